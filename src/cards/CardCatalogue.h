@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+struct ProgramState;
+class Messages;
+
+// Card numbers: 1..22 Major Arcana, 23..36 Wands, 37..50 Cups, 51..64 Pentacles,
+// 65..78 Swords (Ace .. King); 0 the back and 79 the grey blank, for pictures only.
+inline constexpr int kCardBack = 0;
+inline constexpr int kGrayCard = 79;
+inline constexpr int kLastCard = 78;
+
+// The current deck's names, rebuilt from its card-name file.
+struct CardNameTables {
+  std::array<QString, 23> MajorNames;                   // index 1..22
+  std::array<std::array<QString, 5>, 15> SuitCardNames;  // [rank 1..14][suit 1..4]
+  std::array<QString, 5> SuitNames;                     // index 1..4: Wands, Cups, Pentacles, Swords
+  // The deck numbers Justice VIII and Strength XI; lookups in the standard numbering then
+  // exchange cards 9 and 12.
+  bool StrengthJusticeSwapped = false;
+
+  friend bool operator==(const CardNameTables&, const CardNameTables&) = default;
+};
+
+CardNameTables StandardCardNames();
+
+// Reads a card-name file's text; nothing when it ends before all 22 + 4 + 14 fields.
+std::optional<CardNameTables> ParseCardNames(const QString& text);
+
+// Reads DeckPath & "CardNms.Txt" into the name tables. A missing or short file keeps the
+// standard names and is reported once. Returns whether the deck's own names were read.
+bool LoadCardNames(ProgramState& state, Messages& messages);
+
+QString Card_Name(const CardNameTables& names, int card);
+// Picture file name without folder; size 0 small ("-T"), 1 large ("-b"), else no suffix.
+QString Card_Flnm(int card, int size);
+// The astrological key of the card's key word, "" when there is none.
+QString CardAstroKey(const ProgramState& state, int card);
+
+// The card's number in the standard numbering, which the interpretation texts and card
+// keys follow whatever the deck.
+int StandardCardNumber(const CardNameTables& names, int card);

@@ -1,0 +1,47 @@
+#include "components/Messages.h"
+
+#include <QMessageBox>
+
+MessageAnswer WidgetMessages::Show(const QString& text, const QString& title, MessageButtons buttons,
+                                   MessageIcon icon) {
+  QMessageBox box(parent_);
+  box.setWindowTitle(title.isEmpty() ? QString::fromLatin1(kApplicationTitle) : title);
+  box.setText(text);
+  switch (icon) {
+    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+  }
+  switch (buttons) {
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Ok: return MessageAnswer::Ok;
+    case QMessageBox::Cancel: return MessageAnswer::Cancel;
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    default: break;
+  }
+  // Escape on a box without Cancel answers as the box's own safe choice.
+  if (buttons == MessageButtons::YesNo) return MessageAnswer::No;
+  return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+}
+
+MessageAnswer ScriptedMessages::Show(const QString& text, const QString& title, MessageButtons buttons,
+                                     MessageIcon) {
+  shown_.push_back(Shown{text, title.isEmpty() ? QString::fromLatin1(kApplicationTitle) : title, buttons});
+  if (!answers_.empty()) {
+    const MessageAnswer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+  return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes
+                                                                                   : MessageAnswer::Ok;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// A category list string: category numbers joined by ",", in the order chosen; readers
+// also accept "/" and " " and treat a run of separators as one.
+inline constexpr char kCategorySeparators[] = ",/ ";
+
+// Splits at any of `separators`. A text that ends in a separator other than a blank gives a
+// final empty token; an empty text gives none.
+QStringList SplitList(const QString& text, const QString& separators = QString::fromLatin1(kCategorySeparators));
+
+// The names of the listed categories joined by ", "; numbers outside 0..32 are left out.
+QString CategoryListNames(const QString& list, const std::array<QString, 33>& categoryNames);
+
+// Appends the question's categories that the list does not already name.
+void MergeCategoryLists(QString& list, const QString& questionCategories);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtGlobal>
+
+struct ProgramState;
+class TableHost;
+
+// Lowest position 1..CardCount whose main card is empty, or -1.
+int FirstEmptyPosition(const ProgramState& state);
+// Positions 1..CardCount that hold a main card (extras do not count).
+int CountDealt(const ProgramState& state);
+
+struct PositionHit {
+  int position = -1;  // -1 when no box holds the point
+  int card = 0;       // the position's main card
+  int slot = 0;       // 0 the main card, 1..3 an extra
+};
+// The position whose main box holds the table point (the first in index order where boxes
+// overlap), and which of its stacked cards the point falls on.
+PositionHit HitTestPosition(const ProgramState& state, float x, float y);
+
+// Asks for the question (when AutoQuestionOn), reloads the spread, builds, shuffles and
+// cuts a fresh deck. Returns false when the question was cancelled: nothing then changes.
+bool NewReading(ProgramState& state, TableHost& host);
+// Deals from the top of the deck onto every empty position in index order, with animation.
+void DealCards(ProgramState& state, TableHost& host);
+// The same without drawing, animation or sound.
+void DealCardsQuiet(ProgramState& state);
+// Lays a card taken from the deck at stackIndex on the first empty position. Returns false
+// (no room) and changes nothing when every position holds a card.
+bool PlacePickedCard(ProgramState& state, TableHost& host, int stackIndex, int card);
+// Rebuilds the reading for the DeckSizeMode just chosen; name and question are kept.
+void RestartWithDeckSize(ProgramState& state, TableHost& host);

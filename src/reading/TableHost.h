@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtGlobal>
+
+struct ProgramState;
+
+// The steps of a reading that touch the screen, the speaker, a dialog or the spread store.
+// The main window implements them; tests and batch mode supply their own.
+class TableHost {
+ public:
+  virtual ~TableHost() = default;
+
+  // The question dialog of a new reading, opened with empty fields; false when cancelled.
+  virtual bool AskQuestion() = 0;
+  virtual void PaintTableTop() = 0;
+  // Loads spread SpreadId into Layout (every position empty) and sets DeckSizeMode from it.
+  virtual void ReloadSpread() = 0;
+  virtual void ShowSpreadName() = 0;
+  virtual void ComputeTableGeometry() = 0;
+  virtual void DrawPositions() = 0;
+  virtual void DrawDeckStack() = 0;
+  virtual void AnimateShuffle() = 0;
+  // A dealt card appears beside the deck, waits a moment and flies to the position's box.
+  virtual void FlyCardFromDeck(int position, int card) = 0;
+  // A card taken from the deck at stackIndex flies to the position's box.
+  virtual void FlyPickedCard(int stackIndex, int position, int card) = 0;
+  // The flying card lands: scaled on a large table, the drop sound, drawn into the box.
+  virtual void LandCard(int position, int card) = 0;
+};

@@ -1,0 +1,177 @@
+#include "shell/Settings.h"
+
+#include "components/Ini.h"
+#include "components/NumberText.h"
+#include "draw/TableTop.h"
+#include "shell/ProgramState.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace {
+
+const QString kDeckSection = QStringLiteral("Tarot Deck");
+const QString kTableSection = QStringLiteral("Table Top");
+const QString kMainWindowSection = QStringLiteral("Tarot Window");
+
+constexpr int kDefaultWidthPx = 800;
+constexpr int kDefaultHeightPx = 600;
+
+// Restores Busy on every way out.
+class BusyScope {
+ public:
+  explicit BusyScope(ProgramState& state) : state_(state), previous_(state.Busy) { state.Busy = true; }
+  ~BusyScope() { state_.Busy = previous_; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  ProgramState& state_;
+  bool previous_;
+};
+
+bool IsNormal(const QWidget& window) { return !window.isMaximized() && !window.isMinimized(); }
+
+// Reads a key as a number, or the default when it reads as empty.
+qint64 NumberOr(const IniFile& ini, const QString& section, const QString& key, qint64 fallback) {
+  const QString text = ini.ReadString(section, key);
+  return text.isEmpty() ? fallback : LenientNumber(text);
+}
+
+QString Flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+QSize ScreenSizeTwips(const ProgramState& state, const QWidget& window) {
+  const QScreen* screen = window.screen();
+  const QSize px = screen ? screen->geometry().size() : QSize(kDefaultWidthPx, kDefaultHeightPx);
+  return QSize(static_cast<int>(std::lround(px.width() * state.TwipsPerPixelX)),
+               static_cast<int>(std::lround(px.height() * state.TwipsPerPixelY)));
+}
+
+}  // namespace
+
+QString ColorText(quint32 color) {
+  return QStringLiteral("&H%1").arg(color & 0xFFFFFFFu, 7, 16, QLatin1Char('0')).toUpper();
+}
+
+void LoadSettings(ProgramState& state, QWidget* mainWindow) {
+  BusyScope busy(state);
+  const IniFile ini = IniFile::Load(state.SettingsPath());
+
+  state.DeckName = ini.ReadString(kDeckSection, QStringLiteral("Deck Name"));
+  if (state.DeckName.isEmpty()) state.DeckName = QStringLiteral("dovra");
+  state.DeckIndex = ClampToInt16(NumberOr(ini, kDeckSection, QStringLiteral("Deck Index"), 0));
+  state.LastSpreadId = ClampToInt32(NumberOr(ini, kDeckSection, QStringLiteral("Last Spread"), 1));
+  if (state.LastSpreadId == 0) state.LastSpreadId = 1;
+  state.ReversedOn = NumberOr(ini, kDeckSection, QStringLiteral("Reversed Cards"), 0) != 0;
+  state.AstroKeysOn = NumberOr(ini, kDeckSection, QStringLiteral("Astro Keys"), 0) != 0;
+  state.AutoQuestionOn = NumberOr(ini, kDeckSection, QStringLiteral("Auto Question"), 1) != 0;
+  state.SoundsOn = NumberOr(ini, kDeckSection, QStringLiteral("Sounds"), 1) != 0;
+  const qint64 category = NumberOr(ini, kDeckSection, QStringLiteral("Last Category"), 1);
+  state.CurrentCategory = category >= 0 && category <= kCategoryCount ? static_cast<int>(category) : 1;
+  state.HTMLPath = ini.ReadString(kDeckSection, QStringLiteral("HTML Path"));
+  if (state.HTMLPath.isEmpty()) state.HTMLPath = QString::fromLatin1(kDefaultHTMLPath);
+  // Picture addresses are formed as HTMLPath & DeckName & "/", so the path must end in a separator.
+  if (!state.HTMLPath.endsWith(u'/') && !state.HTMLPath.endsWith(u'\\')) state.HTMLPath += u'/';
+  state.HTMLDeckPath = state.HTMLPath + state.DeckName + u'/';
+
+  state.BackgroundFile = ini.ReadString(kTableSection, QStringLiteral("Background File"));
+  const QString style = ini.ReadString(kTableSection, QStringLiteral("Background Style"));
+  if (style.isEmpty()) {
+    ResetTableTop(state);
+  } else {
+    state.BackgroundStyle = ClampToInt16(LenientNumber(style));
+    auto color = [&](const QString& key, quint32 fallback) {
+      const QString text = ini.ReadString(kTableSection, key);
+      return text.isEmpty() ? fallback : static_cast<quint32>(LenientNumber(text));
+    };
+    state.BackgroundColor = color(QStringLiteral("Background Color"), kDefaultBackgroundColor);
+    state.ForegroundColor = color(QStringLiteral("Foreground Color"), kDefaultForegroundColor);
+    state.MaximizeColor = color(QStringLiteral("Maximize Color"), kDefaultMaximizeColor);
+  }
+
+  state.CardPicW = 64;
+  state.CardPicH = 112;
+
+  if (mainWindow && IsNormal(*mainWindow)) RestoreWindowPlacement(state, *mainWindow, kMainWindowSection, true);
+}
+
+bool SaveSettings(ProgramState& state, QWidget* mainWindow) {
+  IniFile ini = IniFile::Load(state.SettingsPath());
+  if (mainWindow && IsNormal(*mainWindow)) SaveWindowPlacement(state, *mainWindow, kMainWindowSection, ini);
+
+  ini.WriteString(kDeckSection, QStringLiteral("Deck Name"), state.DeckName);
+  ini.WriteString(kDeckSection, QStringLiteral("Deck Index"), QString::number(state.DeckIndex));
+  ini.WriteString(kDeckSection, QStringLiteral("Large Deck"), QStringLiteral("0"));
+  ini.WriteString(kDeckSection, QStringLiteral("Last Spread"), QString::number(state.SpreadId));
+  ini.WriteString(kDeckSection, QStringLiteral("Reversed Cards"), Flag(state.ReversedOn));
+  ini.WriteString(kDeckSection, QStringLiteral("Astro Keys"), Flag(state.AstroKeysOn));
+  ini.WriteString(kDeckSection, QStringLiteral("Auto Question"), Flag(state.AutoQuestionOn));
+  ini.WriteString(kDeckSection, QStringLiteral("Sounds"), Flag(state.SoundsOn));
+  ini.WriteString(kDeckSection, QStringLiteral("Last Category"), QString::number(state.CurrentCategory));
+  ini.WriteString(kDeckSection, QStringLiteral("HTML Path"), state.HTMLPath);
+
+  ini.WriteString(kTableSection, QStringLiteral("Background File"), state.BackgroundFile);
+  ini.WriteString(kTableSection, QStringLiteral("Background Style"), QString::number(state.BackgroundStyle));
+  ini.WriteString(kTableSection, QStringLiteral("Background Color"), ColorText(state.BackgroundColor));
+  ini.WriteString(kTableSection, QStringLiteral("Foreground Color"), ColorText(state.ForegroundColor));
+  ini.WriteString(kTableSection, QStringLiteral("Maximize Color"), ColorText(state.MaximizeColor));
+  return ini.Save(state.SettingsPath());
+}
+
+std::optional<StoredPlacement> ReadPlacement(const IniFile& ini, const QString& section) {
+  StoredPlacement placement;
+  int* fields[] = {&placement.Left, &placement.Top, &placement.Width, &placement.Height};
+  const char* keys[] = {"Left", "Top", "Width", "Height"};
+  for (int i = 0; i < 4; ++i) {
+    const QString text = ini.ReadString(section, QString::fromLatin1(keys[i]));
+    if (text.isEmpty()) return std::nullopt;
+    *fields[i] = ClampToInt32(LenientNumber(text));
+  }
+  return placement;
+}
+
+PlacementChoice ChoosePlacement(const std::optional<StoredPlacement>& stored, QSize screenTwips,
+                                bool isMainWindow, float twipsPerPixelX, float twipsPerPixelY) {
+  if (!stored) return PlacementChoice::Keep;
+  const StoredPlacement& p = *stored;
+  const bool unusable = p.Width <= 0 || p.Width > screenTwips.width() || p.Height <= 0 ||
+                        p.Height > screenTwips.height() || p.Left < 0 ||
+                        p.Left > screenTwips.width() - p.Width || p.Top < 0 ||
+                        p.Top > screenTwips.height() - p.Height ||
+                        (isMainWindow && (p.Width / twipsPerPixelX < kDefaultWidthPx ||
+                                          p.Height / twipsPerPixelY < kDefaultHeightPx));
+  return unusable ? PlacementChoice::Default : PlacementChoice::Stored;
+}
+
+void RestoreWindowPlacement(ProgramState& state, QWidget& window, const QString& section, bool isMainWindow) {
+  const auto stored = ReadPlacement(IniFile::Load(state.SettingsPath()), section);
+  const PlacementChoice choice = ChoosePlacement(stored, ScreenSizeTwips(state, window), isMainWindow,
+                                                 state.TwipsPerPixelX, state.TwipsPerPixelY);
+  if (choice == PlacementChoice::Keep) return;
+  BusyScope busy(state);
+  if (choice == PlacementChoice::Default) {
+    window.move(0, 0);
+    window.resize(kDefaultWidthPx, kDefaultHeightPx);
+    return;
+  }
+  window.move(static_cast<int>(std::lround(stored->Left / state.TwipsPerPixelX)),
+              static_cast<int>(std::lround(stored->Top / state.TwipsPerPixelY)));
+  window.resize(static_cast<int>(std::lround(stored->Width / state.TwipsPerPixelX)),
+                static_cast<int>(std::lround(stored->Height / state.TwipsPerPixelY)));
+}
+
+void SaveWindowPlacement(const ProgramState& state, QWidget& window, const QString& section, IniFile& ini) {
+  if (!IsNormal(window)) window.showNormal();
+  auto twips = [](int px, float perPixel) { return QString::number(std::lround(px * perPixel)); };
+  ini.WriteString(section, QStringLiteral("Left"), twips(window.x(), state.TwipsPerPixelX));
+  ini.WriteString(section, QStringLiteral("Top"), twips(window.y(), state.TwipsPerPixelY));
+  ini.WriteString(section, QStringLiteral("Width"), twips(window.width(), state.TwipsPerPixelX));
+  ini.WriteString(section, QStringLiteral("Height"), twips(window.height(), state.TwipsPerPixelY));
+}
+
+bool SaveWindowPlacement(const ProgramState& state, QWidget& window, const QString& section) {
+  IniFile ini = IniFile::Load(state.SettingsPath());
+  SaveWindowPlacement(state, window, section, ini);
+  return ini.Save(state.SettingsPath());
+}

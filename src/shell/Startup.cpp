@@ -1,0 +1,41 @@
+#include "shell/Startup.h"
+
+#include "cards/CardCatalogue.h"
+#include "cards/DeckRegistry.h"
+#include "draw/TableTop.h"
+#include "reading/DeckOps.h"
+#include "shell/ProgramState.h"
+#include "shell/Settings.h"
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  CommandLine result;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    if (arguments[i].compare(QStringLiteral("/cmd"), Qt::CaseInsensitive) == 0 && i + 1 < arguments.size()) {
+      result.batch = true;
+      result.batchFile = arguments[i + 1];
+      break;
+    }
+  }
+  return result;
+}
+
+void PrepareProgramState(ProgramState& state, Messages& messages, QWidget* mainWindow) {
+  state.ReversePercent = 28;
+  state.DeckSizeMode = 0;
+  state.PrintName.clear();
+  state.PrintQuestion.clear();
+  ResetTableTop(state);
+  state.HTMLPath = QString::fromLatin1(kDefaultHTMLPath);
+  state.HTMLDeckPath = state.HTMLPath + state.DeckName + u'/';
+
+  LoadSettings(state, mainWindow);
+  state.DeckPath = DeckFolderPath(state.AppPath, state.DeckName);
+  LoadDeckList(state, messages);
+  LoadCardNames(state, messages);
+
+  BuildDeck(state);
+  ShuffleDeck(state);
+  CutDeck(state);
+  state.CardPicW = 64;
+  state.CardPicH = 112;
+}

@@ -1,0 +1,107 @@
+#include "components/Ini.h"
+#include "support/QtPrint.h"
+#include "support/TempApp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kSample =
+    "; a comment\r\n"
+    "[Tarot Deck]\r\n"
+    "Deck Name=dovra\r\n"
+    "Padded =  spaced out  \r\n"
+    "Quoted=\"with quotes\"\r\n"
+    "Empty=\r\n"
+    "Unused=Not Used\r\n"
+    "Unused2=Not Used yet\r\n"
+    "NotUsedInside=Now Not Used\r\n"
+    "Twice=first\r\n"
+    "Twice=second\r\n"
+    "\r\n"
+    "[Other]\r\n"
+    "Key=other value\r\n";
+
+}  // namespace
+
+TEST(ReadIniString, FollowsTheProfileReadRule) {
+  TempApp app;
+  app.write("t.ini", kSample);
+  const QString path = app.file("t.ini");
+  const struct {
+    const char* section;
+    const char* key;
+    const char* expected;
+  } cases[] = {
+      {"Tarot Deck", "Deck Name", "dovra"},
+      {"tarot deck", "DECK NAME", "dovra"},  // case-insensitive sections and keys
+      {"Tarot Deck", "Padded", "spaced out"},
+      {"Tarot Deck", "Quoted", "with quotes"},
+      {"Tarot Deck", "Empty", ""},
+      {"Tarot Deck", "Unused", ""},
+      {"Tarot Deck", "Unused2", ""},
+      {"Tarot Deck", "NotUsedInside", "Now Not Used"},
+      {"Tarot Deck", "Twice", "first"},
+      {"Tarot Deck", "Missing", ""},
+      {"Missing", "Deck Name", ""},
+      {"Other", "Key", "other value"},
+      {"Other", "Deck Name", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadIniString(QString::fromLatin1(c.section), QString::fromLatin1(c.key), path),
+              QString::fromLatin1(c.expected))
+        << c.section << "/" << c.key;
+  }
+  EXPECT_EQ(ReadIniString("Tarot Deck", "Deck Name", app.file("none.ini")), QString());
+}
+
+TEST(ReadIniString, SeesAtMost254Characters) {
+  TempApp app;
+  app.write("t.ini", "[S]\r\nLong=" + QByteArray(300, 'x') + "\r\n");
+  EXPECT_EQ(ReadIniString("S", "Long", app.file("t.ini")), QString(254, u'x'));
+}
+
+TEST(WriteIniString, CreatesTheFileSectionAndKey) {
+  TempApp app;
+  const QString path = app.file("new.ini");
+  ASSERT_TRUE(WriteIniString("Sec", "Key", "  value  ", path));
+  EXPECT_EQ(app.read("new.ini"), QByteArray("[Sec]\r\nKey=value\r\n"));
+  ASSERT_TRUE(WriteIniString("Sec", "Other", "2", path));
+  ASSERT_TRUE(WriteIniString("Second", "Key", "3", path));
+  EXPECT_EQ(app.read("new.ini"), QByteArray("[Sec]\r\nKey=value\r\nOther=2\r\n[Second]\r\nKey=3\r\n"));
+}
+
+TEST(WriteIniString, ReplacesAKeyInPlaceAndKeepsEverythingElse) {
+  TempApp app;
+  app.write("t.ini", kSample);
+  const QString path = app.file("t.ini");
+  ASSERT_TRUE(WriteIniString("TAROT DECK", "deck name", "other", path));
+  ASSERT_TRUE(WriteIniString("Tarot Deck", "New Key", "n", path));
+  QByteArray expected = kSample;
+  expected.replace("Deck Name=dovra", "deck name=other");
+  expected.replace("Twice=second\r\n", "Twice=second\r\nNew Key=n\r\n");
+  EXPECT_EQ(app.read("t.ini"), expected);
+}
+
+TEST(WriteIniString, AnEmptyValueLeavesTheKeyPresent) {
+  TempApp app;
+  const QString path = app.file("t.ini");
+  ASSERT_TRUE(WriteIniString("S", "K", "x", path));
+  ASSERT_TRUE(WriteIniString("S", "K", "", path));
+  const IniFile ini = IniFile::Load(path);
+  ASSERT_TRUE(ini.Value("S", "K").has_value());
+  EXPECT_EQ(*ini.Value("S", "K"), QString());
+}
+
+TEST(WriteIniString, AFileThatCannotBeWrittenIsReportedAndLeftAlone) {
+  TempApp app;
+  EXPECT_FALSE(WriteIniString("S", "K", "x", app.file("missing-folder/t.ini")));
+  EXPECT_FALSE(app.exists("missing-folder/t.ini"));
+}
+
+TEST(IniFile, LinesWithoutKeysAndUnclosedHeadersDoNotBreakReading) {
+  const IniFile ini = IniFile::FromText(QStringLiteral("garbage line\n[Broken\nk=v\n=novalue\n[Good]\nk=w"));
+  EXPECT_EQ(ini.ReadString("Broken", "k"), QStringLiteral("v"));
+  EXPECT_EQ(ini.ReadString("Good", "k"), QStringLiteral("w"));
+  EXPECT_EQ(ini.ReadString("Good", ""), QString());
+}

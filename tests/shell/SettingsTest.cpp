@@ -1,0 +1,225 @@
+#include "components/Ini.h"
+#include "shell/ProgramState.h"
+#include "shell/Settings.h"
+#include "support/QtPrint.h"
+#include "support/TempApp.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { state.AppPath = app.path(); }
+  void WriteSettings(const QByteArray& text) { app.write("Tarot.ini", text); }
+  QString Stored(const char* section, const char* key) const {
+    return IniFile::Load(app.file("Tarot.ini")).Value(section, key).value_or(QStringLiteral("<missing>"));
+  }
+
+  TempApp app;
+  ProgramState state;
+};
+
+}  // namespace
+
+TEST_F(SettingsTest, NoFileGivesEveryDefault) {
+  state.BackgroundFile = QStringLiteral("/elsewhere.jpg");
+  state.CardPicW = 10;
+  LoadSettings(state, nullptr);
+  EXPECT_EQ(state.DeckName, QStringLiteral("dovra"));
+  EXPECT_EQ(state.DeckIndex, 0);
+  EXPECT_EQ(state.LastSpreadId, 1);
+  EXPECT_FALSE(state.ReversedOn);
+  EXPECT_FALSE(state.AstroKeysOn);
+  EXPECT_TRUE(state.AutoQuestionOn);
+  EXPECT_TRUE(state.SoundsOn);
+  EXPECT_EQ(state.CurrentCategory, 1);
+  EXPECT_EQ(state.HTMLPath, QString::fromLatin1(kDefaultHTMLPath));
+  EXPECT_TRUE(state.HTMLPath.endsWith(QStringLiteral("/tarot/decks/")));
+  EXPECT_EQ(state.HTMLDeckPath, state.HTMLPath + QStringLiteral("dovra/"));
+  EXPECT_EQ(state.BackgroundFile, app.path() + QStringLiteral("/tiles/02.jpg"));
+  EXPECT_EQ(state.BackgroundStyle, 2);
+  EXPECT_EQ(state.BackgroundColor, 0xC0FFFFu);
+  EXPECT_EQ(state.ForegroundColor, 0u);
+  EXPECT_EQ(state.MaximizeColor, 0x808080u);
+  EXPECT_EQ(state.CardPicW, 64);
+  EXPECT_EQ(state.CardPicH, 112);
+  EXPECT_FALSE(state.Busy);
+}
+
+TEST_F(SettingsTest, StoredValuesAreReadLeniently) {
+  WriteSettings(
+      "[tarot deck]\r\nDeck Name=night\r\nDeck Index=2\r\nLast Spread=12abc\r\nReversed Cards=1\r\n"
+      "Astro Keys=1\r\nAuto Question=0\r\nSounds=0\r\nLast Category=17\r\nHTML Path=file:///pics\r\n"
+      "[Table Top]\r\nBackground File=/pics/wood.jpg\r\nBackground Style=3\r\n"
+      "Background Color=&H0FF0000\r\nForeground Color=&HFF\r\nMaximize Color=&H0000000\r\n");
+  LoadSettings(state, nullptr);
+  EXPECT_EQ(state.DeckName, QStringLiteral("night"));
+  EXPECT_EQ(state.DeckIndex, 2);
+  EXPECT_EQ(state.LastSpreadId, 12);
+  EXPECT_TRUE(state.ReversedOn);
+  EXPECT_TRUE(state.AstroKeysOn);
+  EXPECT_FALSE(state.AutoQuestionOn);
+  EXPECT_FALSE(state.SoundsOn);
+  EXPECT_EQ(state.CurrentCategory, 17);
+  EXPECT_EQ(state.HTMLPath, QStringLiteral("file:///pics/"));
+  EXPECT_EQ(state.HTMLDeckPath, QStringLiteral("file:///pics/night/"));
+  EXPECT_EQ(state.BackgroundFile, QStringLiteral("/pics/wood.jpg"));
+  EXPECT_EQ(state.BackgroundStyle, 3);
+  EXPECT_EQ(state.BackgroundColor, 0xFF0000u);
+  EXPECT_EQ(state.ForegroundColor, 0xFFu);
+  EXPECT_EQ(state.MaximizeColor, 0u);
+}
+
+TEST_F(SettingsTest, NotUsedZeroAndJunkFallBackToDefaults) {
+  WriteSettings("[Tarot Deck]\r\nDeck Name=Not Used\r\nLast Spread=0\r\nSounds=Not Used\r\n"
+                "Last Category=40\r\nDeck Index=abc\r\nHTML Path=Not Used either\r\n");
+  LoadSettings(state, nullptr);
+  EXPECT_EQ(state.DeckName, QStringLiteral("dovra"));
+  EXPECT_EQ(state.LastSpreadId, 1);
+  EXPECT_TRUE(state.SoundsOn);
+  EXPECT_EQ(state.CurrentCategory, 1);
+  EXPECT_EQ(state.DeckIndex, 0);
+  EXPECT_EQ(state.HTMLPath, QString::fromLatin1(kDefaultHTMLPath));
+}
+
+TEST_F(SettingsTest, ALongValueIsCutTo254Characters) {
+  WriteSettings("[Tarot Deck]\r\nDeck Name=" + QByteArray(300, 'd') + "\r\n");
+  LoadSettings(state, nullptr);
+  EXPECT_EQ(state.DeckName, QString(254, u'd'));
+}
+
+TEST_F(SettingsTest, ABackgroundFileWithoutAStyleGivesTheDefaultTableTop) {
+  WriteSettings("[Table Top]\r\nBackground File=/pics/wood.jpg\r\nBackground Color=&H0000000\r\n");
+  LoadSettings(state, nullptr);
+  EXPECT_EQ(state.BackgroundFile, app.path() + QStringLiteral("/tiles/02.jpg"));
+  EXPECT_EQ(state.BackgroundColor, 0xC0FFFFu);
+}
+
+TEST_F(SettingsTest, AStyleWithAMissingColourUsesThatColoursDefault) {
+  WriteSettings("[Table Top]\r\nBackground File=\r\nBackground Style=0\r\nForeground Color=&H00000FF\r\n");
+  LoadSettings(state, nullptr);
+  EXPECT_EQ(state.BackgroundStyle, 0);
+  EXPECT_EQ(state.BackgroundFile, QString());
+  EXPECT_EQ(state.BackgroundColor, 0xC0FFFFu);
+  EXPECT_EQ(state.ForegroundColor, 0xFFu);
+  EXPECT_EQ(state.MaximizeColor, 0x808080u);
+}
+
+TEST(ColorText, SevenUpperCaseDigitsZeroPaddedHigherDigitsCut) {
+  EXPECT_EQ(ColorText(0xC0FFFF), QStringLiteral("&H0C0FFFF"));
+  EXPECT_EQ(ColorText(0), QStringLiteral("&H0000000"));
+  EXPECT_EQ(ColorText(0x808080), QStringLiteral("&H0808080"));
+  EXPECT_EQ(ColorText(0xFFFFFFFF), QStringLiteral("&HFFFFFFF"));
+}
+
+TEST_F(SettingsTest, SaveThenLoadGivesTheSameSettings) {
+  for (quint32 color : {0u, 0xFFu, 0xC0FFFFu, 0xFFFFFFu, 0x123456u}) {
+    ProgramState saved;
+    saved.AppPath = app.path();
+    saved.DeckName = QStringLiteral("night");
+    saved.DeckIndex = 1;
+    saved.SpreadId = 9;
+    saved.ReversedOn = true;
+    saved.SoundsOn = false;
+    saved.CurrentCategory = 0;
+    saved.HTMLPath = QStringLiteral("/srv/pics/");
+    saved.BackgroundFile = QStringLiteral("  /pics/x.jpg  ");
+    saved.BackgroundStyle = 1;
+    saved.BackgroundColor = color;
+    saved.ForegroundColor = color ^ 0xFFFFFFu;
+    saved.MaximizeColor = color;
+    ASSERT_TRUE(SaveSettings(saved, nullptr));
+
+    ProgramState loaded;
+    loaded.AppPath = app.path();
+    LoadSettings(loaded, nullptr);
+    EXPECT_EQ(loaded.DeckName, saved.DeckName);
+    EXPECT_EQ(loaded.DeckIndex, 1);
+    EXPECT_EQ(loaded.LastSpreadId, 9);
+    EXPECT_TRUE(loaded.ReversedOn);
+    EXPECT_FALSE(loaded.SoundsOn);
+    EXPECT_EQ(loaded.CurrentCategory, 0);
+    EXPECT_EQ(loaded.HTMLPath, saved.HTMLPath);
+    EXPECT_EQ(loaded.BackgroundFile, QStringLiteral("/pics/x.jpg"));
+    EXPECT_EQ(loaded.BackgroundStyle, 1);
+    EXPECT_EQ(loaded.BackgroundColor, color);
+    EXPECT_EQ(loaded.ForegroundColor, color ^ 0xFFFFFFu);
+    EXPECT_EQ(loaded.MaximizeColor, color);
+  }
+}
+
+TEST_F(SettingsTest, SaveWritesLargeDeckZeroAndTheSpreadOnScreen) {
+  WriteSettings("[Tarot Deck]\r\nLast Spread=4\r\nLarge Deck=1\r\n[EMail]\r\nSMTP Server=mail.local\r\n");
+  LoadSettings(state, nullptr);
+  state.SpreadId = 7;
+  ASSERT_TRUE(SaveSettings(state, nullptr));
+  EXPECT_EQ(Stored("Tarot Deck", "Large Deck"), QStringLiteral("0"));
+  EXPECT_EQ(Stored("Tarot Deck", "Last Spread"), QStringLiteral("7"));
+  EXPECT_EQ(Stored("EMail", "SMTP Server"), QStringLiteral("mail.local"));  // other sections survive
+  EXPECT_EQ(Stored("Tarot Deck", "Background Color"), QStringLiteral("<missing>"));
+  EXPECT_EQ(Stored("Table Top", "Background Color"), QStringLiteral("&H0C0FFFF"));
+}
+
+TEST(ChoosePlacement, AppliesTheUsabilityRule) {
+  const QSize screen(1920 * 15, 1080 * 15);
+  const struct {
+    const char* name;
+    std::optional<StoredPlacement> stored;
+    bool mainWindow;
+    PlacementChoice choice;
+  } cases[] = {
+      {"a missing key", std::nullopt, true, PlacementChoice::Keep},
+      {"fits", StoredPlacement{1500, 1500, 12000, 9000}, true, PlacementChoice::Stored},
+      {"main window of 640 x 480", StoredPlacement{0, 0, 9600, 7200}, true, PlacementChoice::Default},
+      {"viewer of 640 x 480", StoredPlacement{0, 0, 9600, 7200}, false, PlacementChoice::Stored},
+      {"zero width", StoredPlacement{0, 0, 0, 9000}, false, PlacementChoice::Default},
+      {"wider than the screen", StoredPlacement{0, 0, 1921 * 15, 9000}, false, PlacementChoice::Default},
+      {"partly off the right", StoredPlacement{1800 * 15, 0, 12000, 9000}, true, PlacementChoice::Default},
+      {"exactly at the right edge", StoredPlacement{1120 * 15, 0, 12000, 9000}, true, PlacementChoice::Stored},
+      {"negative left", StoredPlacement{-15, 0, 12000, 9000}, true, PlacementChoice::Default},
+      {"off the bottom", StoredPlacement{0, 600 * 15, 12000, 9000}, true, PlacementChoice::Default},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChoosePlacement(c.stored, screen, c.mainWindow, 15, 15), c.choice) << c.name;
+  }
+}
+
+TEST_F(SettingsTest, ThreeOfFourPlacementKeysLeaveTheWindowWhereItIs) {
+  WriteSettings("[Tarot Window]\r\nLeft=0\r\nTop=0\r\nWidth=13000\r\n");
+  QWidget window;
+  window.setGeometry(40, 50, 820, 620);
+  LoadSettings(state, &window);
+  EXPECT_EQ(window.geometry(), QRect(40, 50, 820, 620));
+}
+
+TEST_F(SettingsTest, AnUnusableMainWindowPlacementComesBackAt800By600) {
+  WriteSettings("[Tarot Window]\r\nLeft=300\r\nTop=300\r\nWidth=9600\r\nHeight=7200\r\n");
+  QWidget window;
+  window.setGeometry(40, 50, 900, 700);
+  LoadSettings(state, &window);
+  EXPECT_EQ(window.pos(), QPoint(0, 0));
+  EXPECT_EQ(window.size(), QSize(800, 600));
+}
+
+TEST_F(SettingsTest, AViewerPlacementRoundTrips) {
+  QWidget viewer;
+  viewer.setGeometry(30, 45, 640, 480);
+  ASSERT_TRUE(SaveWindowPlacement(state, viewer, QStringLiteral("Browse Window")));
+  EXPECT_EQ(Stored("Browse Window", "Width"), QStringLiteral("9600"));
+  QWidget restored;
+  RestoreWindowPlacement(state, restored, QStringLiteral("Browse Window"), false);
+  EXPECT_EQ(restored.pos(), QPoint(30, 45));
+  EXPECT_EQ(restored.size(), QSize(640, 480));
+}
+
+TEST_F(SettingsTest, AMaximizedMainWindowIsNotSaved) {
+  WriteSettings("[Tarot Window]\r\nLeft=15\r\nTop=30\r\nWidth=12000\r\nHeight=9000\r\n");
+  QWidget window;
+  window.showMaximized();
+  ASSERT_TRUE(window.isMaximized());
+  ASSERT_TRUE(SaveSettings(state, &window));
+  EXPECT_EQ(Stored("Tarot Window", "Left"), QStringLiteral("15"));
+  EXPECT_EQ(Stored("Tarot Window", "Width"), QStringLiteral("12000"));
+}

@@ -1,0 +1,74 @@
+#include "components/Messages.h"
+#include "shell/MainF.h"
+#include "shell/ProgramState.h"
+#include "shell/Startup.h"
+#include "support/DeckFiles.h"
+#include "support/QtPrint.h"
+#include "support/TempApp.h"
+
+#include <gtest/gtest.h>
+
+TEST(ParseCommandLine, OnlySlashCmdAsksForBatchMode) {
+  const struct {
+    QStringList args;
+    bool batch;
+    const char* file;
+  } cases[] = {
+      {{}, false, ""},
+      {{"reading.bin"}, false, ""},
+      {{"/D"}, false, ""},
+      {{"/cmd"}, false, ""},
+      {{"/cmd", "auto.ini"}, true, "auto.ini"},
+      {{"/D", "/CMD", "auto.ini"}, true, "auto.ini"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.batch, c.batch) << c.args.join(' ').toStdString();
+    EXPECT_EQ(line.batchFile, QString::fromLatin1(c.file));
+  }
+}
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state.AppPath = app.path();
+    app.write("Decks/Decks.txt", "\"Kelmar/Dovra\",\"dovra\"\r\n");
+    app.write("Decks/dovra/CardNms.Txt", StandardCardNamesFile());
+  }
+  TempApp app;
+  ProgramState state;
+  ScriptedMessages messages;
+};
+
+TEST_F(StartupTest, PreparesAFullShuffledDeckFromTheSettings) {
+  app.write("Tarot.ini", "[Tarot Deck]\r\nReversed Cards=1\r\nDeck Index=9\r\n");
+  PrepareProgramState(state, messages, nullptr);
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_TRUE(state.ReversedOn);
+  EXPECT_EQ(state.DeckIndex, 0);
+  EXPECT_EQ(state.DeckPath, app.path() + QStringLiteral("/Decks/dovra/"));
+  EXPECT_EQ(state.DeckString.size(), 78);
+  EXPECT_EQ(state.ReversePercent, 28.0f);
+  EXPECT_EQ(state.Cards.MajorNames[2], QStringLiteral("The Magician I"));
+}
+
+TEST_F(StartupTest, ExitAndTheCloseBoxEachWriteTheSettingsOnce) {
+  PrepareProgramState(state, messages, nullptr);
+  for (bool viaExit : {true, false}) {
+    QFile::remove(app.file("Tarot.ini"));
+    MainF window(state);
+    window.show();
+    if (viaExit) {
+      window.ShutDown();
+    } else {
+      window.close();
+    }
+    ASSERT_TRUE(app.exists("Tarot.ini")) << viaExit;
+    // A second request to end finds the work done and writes nothing.
+    QFile::remove(app.file("Tarot.ini"));
+    window.close();
+    window.ShutDown();
+    EXPECT_FALSE(app.exists("Tarot.ini")) << viaExit;
+    EXPECT_TRUE(window.IsShutDown());
+  }
+}
