@@ -29,7 +29,9 @@ void MainF::UpdateLabels() {
   const QString deck = state_.DeckIndex >= 0 && state_.DeckIndex < state_.DeckCount()
                            ? state_.DeckCaptions[state_.DeckIndex].Caption
                            : state_.DeckName;
-  status_->setText(QStringLiteral("Deck: %1\nCards in the deck: %2").arg(deck).arg(state_.DeckString.size()));
+  status_->setText(QStringLiteral("Deck: %1\nSpread: %2\nCards in the deck: %3")
+                       .arg(deck, state_.SpreadName)
+                       .arg(state_.DeckString.size()));
 }
 
 void MainF::ShutDown() {

@@ -3,9 +3,11 @@
 #include "cards/CardCatalogue.h"
 #include "cards/DeckRegistry.h"
 #include "draw/TableTop.h"
+#include "interp/InterpStore.h"
 #include "reading/DeckOps.h"
 #include "shell/ProgramState.h"
 #include "shell/Settings.h"
+#include "spreads/SpreadStore.h"
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
   CommandLine result;
@@ -36,6 +38,10 @@ void PrepareProgramState(ProgramState& state, Messages& messages, QWidget* mainW
   BuildDeck(state);
   ShuffleDeck(state);
   CutDeck(state);
+  LoadCategories(state, messages);
   state.CardPicW = 64;
   state.CardPicH = 112;
+  // A last spread that is no longer stored leaves an empty table; the deck built above is
+  // kept even though the spread sets its own deck size for the next new reading.
+  LoadSpread(state, messages, state.LastSpreadId);
 }

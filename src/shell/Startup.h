@@ -15,5 +15,6 @@ struct CommandLine {
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 // The start-up steps that need no window: table-top defaults, settings, the deck list, the
-// card names and the first deck (built, shuffled and cut without animation).
+// card names, the first deck (built, shuffled and cut without animation), the category
+// names and the last spread.
 void PrepareProgramState(ProgramState& state, Messages& messages, QWidget* mainWindow);

@@ -5,6 +5,7 @@
 #include "support/DeckFiles.h"
 #include "support/QtPrint.h"
 #include "support/TempApp.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +35,19 @@ class StartupTest : public ::testing::Test {
     state.AppPath = app.path();
     app.write("Decks/Decks.txt", "\"Kelmar/Dovra\",\"dovra\"\r\n");
     app.write("Decks/dovra/CardNms.Txt", StandardCardNamesFile());
+    database.AddCategory(1, QStringLiteral("Focus"));
+    database.AddSpread(3, QStringLiteral("Arcana Only"), 1, 1, 0);
+    database.AddPosition(3, 0, 1, 8, "Deck", " ", QVariant());
+    database.AddPosition(3, 1, 1, 2, "Here", "Where it is.", "1");
   }
   TempApp app;
+  TestDatabase database{app.path()};
   ProgramState state;
   ScriptedMessages messages;
 };
 
 TEST_F(StartupTest, PreparesAFullShuffledDeckFromTheSettings) {
-  app.write("Tarot.ini", "[Tarot Deck]\r\nReversed Cards=1\r\nDeck Index=9\r\n");
+  app.write("Tarot.ini", "[Tarot Deck]\r\nReversed Cards=1\r\nDeck Index=9\r\nLast Spread=3\r\n");
   PrepareProgramState(state, messages, nullptr);
   EXPECT_TRUE(messages.shown().empty());
   EXPECT_TRUE(state.ReversedOn);
@@ -50,6 +56,20 @@ TEST_F(StartupTest, PreparesAFullShuffledDeckFromTheSettings) {
   EXPECT_EQ(state.DeckString.size(), 78);
   EXPECT_EQ(state.ReversePercent, 28.0f);
   EXPECT_EQ(state.Cards.MajorNames[2], QStringLiteral("The Magician I"));
+  EXPECT_EQ(state.CategoryNames[1], QStringLiteral("Focus"));
+  // The spread's own deck size waits for the next new reading.
+  EXPECT_EQ(state.SpreadName, QStringLiteral("Arcana Only"));
+  EXPECT_EQ(state.CardCount, 1);
+  EXPECT_EQ(state.DeckSizeMode, 1);
+}
+
+TEST_F(StartupTest, ALastSpreadThatIsNotStoredGivesAnEmptyTable) {
+  app.write("Tarot.ini", "[Tarot Deck]\r\nLast Spread=44\r\n");
+  PrepareProgramState(state, messages, nullptr);
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_EQ(state.CardCount, 0);
+  EXPECT_EQ(state.SpreadName, QString());
+  EXPECT_EQ(state.SpreadId, 0);
 }
 
 TEST_F(StartupTest, ExitAndTheCloseBoxEachWriteTheSettingsOnce) {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <memory>
+
+class Messages;
+
+// The file that holds the spreads, categories and interpretations.
+QString DatabaseFilePath(const QString& appPath);
+
+// One database operation: opens the file, holds an exclusive lock (no busy wait) until it
+// ends, and closes the file again. Without Commit the work is rolled back.
+class DatabaseSession {
+ public:
+  enum class Failure { None, Missing, Locked, Unreadable };
+
+  explicit DatabaseSession(const QString& filePath);
+  ~DatabaseSession();
+  DatabaseSession(const DatabaseSession&) = delete;
+  DatabaseSession& operator=(const DatabaseSession&) = delete;
+
+  bool IsOpen() const { return failure_ == Failure::None; }
+  Failure failure() const { return failure_; }
+  // The engine's own description of why the open failed.
+  QString errorText() const { return errorText_; }
+  QString filePath() const { return filePath_; }
+
+  // A prepared statement on this connection; values are always bound, never pasted in.
+  QSqlQuery Prepare(const QString& sql);
+  bool Commit();
+
+ private:
+  QString filePath_;
+  QString connectionName_;
+  QSqlDatabase db_;
+  Failure failure_ = Failure::None;
+  QString errorText_;
+  bool committed_ = false;
+};
+
+// Opens a session and reports a failure to open in a "Can't Open Database" box: the
+// engine's text when another program holds the file, a message naming the file when it is
+// missing or damaged. Null when the database could not be opened.
+std::unique_ptr<DatabaseSession> OpenDatabase(const QString& appPath, Messages& messages);
+
+// Reports a statement that failed on an open database (a damaged file or a missing table).
+void ReportDatabaseError(const DatabaseSession& session, const QSqlQuery& query, Messages& messages);
+
+// Runs a prepared statement; false (and a report) when it fails.
+bool ExecOrReport(DatabaseSession& session, QSqlQuery& query, Messages& messages);
+
+// Creates the four tables and their indexes in an empty database (the build's generator
+// and test fixtures use it).
+bool CreateTarotTables(DatabaseSession& session);
+
+// A text field read null-safe: Null gives "", anything else its text without leading and
+// trailing blanks (line breaks are kept).
+QString FieldText(const QVariant& field);

@@ -1,0 +1,197 @@
+#include "spreads/SpreadStore.h"
+
+#include "components/Database.h"
+#include "shell/ProgramState.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+struct StoredPositions {
+  std::vector<LayoutPos> layout;
+  bool complete = true;
+};
+
+std::optional<SpreadHeader> QueryHeader(DatabaseSession& db, Messages& messages, qint32 id) {
+  QSqlQuery query = db.Prepare(QStringLiteral(
+      "SELECT \"Name\", \"Card_Count\", \"DeckSize\", \"LargeTable\" FROM \"Layouts\" WHERE \"ID\" = ?"));
+  query.addBindValue(id);
+  if (!ExecOrReport(db, query, messages) || !query.next()) return std::nullopt;
+  SpreadHeader header;
+  header.Name = query.value(0).toString();
+  header.Card_Count = std::max(0, query.value(1).toInt());
+  header.DeckSize = query.value(2).toInt();
+  header.LargeTable = query.value(3).toInt();
+  return header;
+}
+
+// Positions 0..cardCount, empty apart from what the store holds; reading stops at the first
+// missing row, leaving the rest empty.
+StoredPositions QueryPositions(DatabaseSession& db, Messages& messages, qint32 id, int cardCount) {
+  StoredPositions result;
+  result.layout.assign(static_cast<size_t>(cardCount) + 1, LayoutPos{});
+  QSqlQuery query = db.Prepare(QStringLiteral(
+      "SELECT \"Card_Nmbr\", \"Row\", \"Col\", \"posName\", \"Comment\", \"Categories\" FROM \"Cards\""
+      " WHERE \"ID\" = ? AND \"Card_Nmbr\" BETWEEN 0 AND ? ORDER BY \"Card_Nmbr\""));
+  query.addBindValue(id);
+  query.addBindValue(cardCount);
+  if (!ExecOrReport(db, query, messages)) {
+    result.complete = false;
+    return result;
+  }
+  int expected = 0;
+  while (query.next()) {
+    if (query.value(0).toInt() != expected) break;
+    LayoutPos& pos = result.layout[static_cast<size_t>(expected)];
+    pos.Row = query.value(1).toFloat();
+    pos.Col = query.value(2).toFloat();
+    if (expected == 0 && (pos.Col == 0 || pos.Col == 7)) pos.Col = kDeckColumn;
+    pos.posName = FieldText(query.value(3));
+    pos.Comment = FieldText(query.value(4));
+    pos.Categories = FieldText(query.value(5));
+    ++expected;
+  }
+  result.complete = expected == cardCount + 1;
+  return result;
+}
+
+struct StoredSpread {
+  SpreadHeader header;
+  StoredPositions positions;
+};
+
+// A whole stored spread, read in one session; nothing when the database cannot be opened or
+// the spread is not stored.
+std::optional<StoredSpread> QuerySpread(const QString& appPath, Messages& messages, qint32 id) {
+  auto db = OpenDatabase(appPath, messages);
+  if (!db) return std::nullopt;
+  auto header = QueryHeader(*db, messages, id);
+  if (!header) return std::nullopt;
+  return StoredSpread{*header, QueryPositions(*db, messages, id, header->Card_Count)};
+}
+
+bool RemovePositions(DatabaseSession& db, Messages& messages, qint32 id) {
+  QSqlQuery query = db.Prepare(QStringLiteral("DELETE FROM \"Cards\" WHERE \"ID\" = ?"));
+  query.addBindValue(id);
+  return ExecOrReport(db, query, messages);
+}
+
+QVariant StoredText(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
+
+}  // namespace
+
+bool LoadSpread(ProgramState& state, Messages& messages, qint32 id) {
+  auto spread = QuerySpread(state.AppPath, messages, id);
+  if (!spread) return false;
+  state.SpreadId = id;
+  state.SpreadName = spread->header.Name;
+  state.CardCount = spread->header.Card_Count;
+  state.LargeTable = spread->header.LargeTable;
+  state.Layout = std::move(spread->positions.layout);
+  state.DeckSizeMode = spread->header.DeckSize;
+  state.TableGridSize = spread->header.LargeTable;
+  return spread->positions.complete;
+}
+
+std::optional<SpreadHeader> ReadSpreadHeader(const ProgramState& state, Messages& messages, qint32 id) {
+  auto db = OpenDatabase(state.AppPath, messages);
+  if (!db) return std::nullopt;
+  return QueryHeader(*db, messages, id);
+}
+
+QString ReadSpreadName(const ProgramState& state, Messages& messages, qint32 id) {
+  auto db = OpenDatabase(state.AppPath, messages);
+  if (!db) return {};
+  const auto header = QueryHeader(*db, messages, id);
+  return header ? FieldText(header->Name) : QString();
+}
+
+std::optional<QString> ReadPositionCategories(const ProgramState& state, Messages& messages, qint32 id,
+                                              int position) {
+  auto db = OpenDatabase(state.AppPath, messages);
+  if (!db || !QueryHeader(*db, messages, id)) return std::nullopt;
+  QSqlQuery query = db->Prepare(
+      QStringLiteral("SELECT \"Categories\" FROM \"Cards\" WHERE \"ID\" = ? AND \"Card_Nmbr\" = ?"));
+  query.addBindValue(id);
+  query.addBindValue(position);
+  if (!ExecOrReport(*db, query, messages) || !query.next()) return std::nullopt;
+  return FieldText(query.value(0));
+}
+
+std::vector<SpreadListEntry> ListSpreads(const ProgramState& state, Messages& messages) {
+  std::vector<SpreadListEntry> spreads;
+  auto db = OpenDatabase(state.AppPath, messages);
+  if (!db) return spreads;
+  QSqlQuery query = db->Prepare(QStringLiteral("SELECT \"Name\", \"ID\" FROM \"Layouts\" ORDER BY \"ID\""));
+  if (!ExecOrReport(*db, query, messages)) return spreads;
+  while (query.next()) spreads.push_back(SpreadListEntry{query.value(0).toString(), query.value(1).toInt()});
+  return spreads;
+}
+
+bool LoadSpreadDesign(const ProgramState& state, Messages& messages, qint32 id, SpreadDesign& design) {
+  auto spread = QuerySpread(state.AppPath, messages, id);
+  if (!spread) return false;
+  design.DesignId = id;
+  design.DesignName = spread->header.Name;
+  design.DesignCardCount = spread->header.Card_Count;
+  design.DesignDeckSize = spread->header.DeckSize;
+  design.DesignLargeTable = spread->header.LargeTable;
+  design.DesignLayout = std::move(spread->positions.layout);
+  return spread->positions.complete;
+}
+
+bool SaveSpreadDesign(const ProgramState& state, Messages& messages, SpreadDesign& design) {
+  auto db = OpenDatabase(state.AppPath, messages);
+  if (!db) return false;
+  const int count = std::max(0, design.DesignCardCount);
+  if (static_cast<int>(design.DesignLayout.size()) < count + 1) design.DesignLayout.resize(count + 1);
+
+  qint32 id = design.DesignId;
+  const bool stored = id != 0 && QueryHeader(*db, messages, id).has_value();
+  QSqlQuery header = db->Prepare(
+      stored ? QStringLiteral("UPDATE \"Layouts\" SET \"Name\" = ?, \"Card_Count\" = ?, \"DeckSize\" = ?,"
+                              " \"LargeTable\" = ? WHERE \"ID\" = ?")
+             : QStringLiteral("INSERT INTO \"Layouts\" (\"Name\", \"Card_Count\", \"DeckSize\", \"LargeTable\")"
+                              " VALUES (?, ?, ?, ?)"));
+  header.addBindValue(design.DesignName);
+  header.addBindValue(count);
+  header.addBindValue(design.DesignDeckSize);
+  header.addBindValue(design.DesignLargeTable);
+  if (stored) header.addBindValue(id);
+  if (!ExecOrReport(*db, header, messages)) return false;
+  if (!stored) id = header.lastInsertId().toInt();
+
+  if (!RemovePositions(*db, messages, id)) return false;
+  QSqlQuery row = db->Prepare(QStringLiteral(
+      "INSERT INTO \"Cards\" (\"ID\", \"Card_Nmbr\", \"Row\", \"Col\", \"posName\", \"Comment\", \"Categories\")"
+      " VALUES (?, ?, ?, ?, ?, ?, ?)"));
+  for (int i = 0; i <= count; ++i) {
+    const LayoutPos& pos = design.DesignLayout[static_cast<size_t>(i)];
+    const QString categories = pos.Categories.trimmed();
+    row.addBindValue(id);
+    row.addBindValue(i);
+    row.addBindValue(static_cast<double>(pos.Row));
+    row.addBindValue(static_cast<double>(pos.Col));
+    row.addBindValue(StoredText(pos.posName));
+    row.addBindValue(StoredText(pos.Comment.left(255)));
+    row.addBindValue(categories.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(categories));
+    if (!ExecOrReport(*db, row, messages)) return false;
+  }
+  if (!db->Commit()) return false;
+  design.DesignId = id;
+  return true;
+}
+
+bool DeleteSpread(const ProgramState& state, Messages& messages, qint32 id) {
+  auto db = OpenDatabase(state.AppPath, messages);
+  if (!db || !QueryHeader(*db, messages, id)) return false;
+  QSqlQuery query = db->Prepare(QStringLiteral("DELETE FROM \"Layouts\" WHERE \"ID\" = ?"));
+  query.addBindValue(id);
+  return ExecOrReport(*db, query, messages) && RemovePositions(*db, messages, id) && db->Commit();
+}
+
+bool DeleteSpreadPositions(const ProgramState& state, Messages& messages, qint32 id) {
+  auto db = OpenDatabase(state.AppPath, messages);
+  return db && RemovePositions(*db, messages, id) && db->Commit();
+}

@@ -1,0 +1,221 @@
+// Checks the database the build generates from data/: every card has its texts, the texts
+// keep to the character rules, and the spreads hold together on the table.
+#include "components/Cp1252.h"
+#include "components/Database.h"
+#include "interp/CategoryList.h"
+#include "support/QtPrint.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QSqlQuery>
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace {
+
+class ShippedDatabaseTest : public ::testing::Test {
+ protected:
+  // Each test program reads its own copy: tests run side by side and a session locks its file.
+  static void SetUpTestSuite() {
+    copy_ = new QTemporaryDir;
+    const QString copy = copy_->filePath(QStringLiteral("RIdara.db"));
+    QFile::copy(DatabaseFilePath(QStringLiteral(KESWIN_APP_DIR)), copy);
+    session_ = new DatabaseSession(copy);
+  }
+  static void TearDownTestSuite() {
+    delete session_;
+    session_ = nullptr;
+    delete copy_;
+    copy_ = nullptr;
+  }
+  void SetUp() override { ASSERT_TRUE(session_->IsOpen()) << session_->errorText().toStdString(); }
+
+  static QSqlQuery Select(const QString& sql) {
+    QSqlQuery query = session_->Prepare(sql);
+    EXPECT_TRUE(query.exec()) << sql.toStdString();
+    return query;
+  }
+
+  static std::map<std::pair<int, int>, QString> Texts() {
+    std::map<std::pair<int, int>, QString> texts;
+    QSqlQuery query = Select(QStringLiteral("SELECT DeckIx, CategoryIx, Text FROM Interp"));
+    while (query.next()) texts[{query.value(0).toInt(), query.value(1).toInt()}] = query.value(2).toString();
+    return texts;
+  }
+
+  static QTemporaryDir* copy_;
+  static DatabaseSession* session_;
+};
+
+QTemporaryDir* ShippedDatabaseTest::copy_ = nullptr;
+DatabaseSession* ShippedDatabaseTest::session_ = nullptr;
+
+const char* const kCategories[] = {
+    "Focus",        "Love",         "Relationships",   "Career",           "Money",   "Health",
+    "Home & Family", "Friends",     "Spiritual",       "Personal Growth",  "Creativity", "Advice",
+    "Obstacles",    "Past",         "Present",         "Future",           "Outcome", "Hopes & Fears",
+    "Hidden Influences", "Self",    "Others",          "Decisions",        "Travel",  "Study",
+    "Communication", "Partnership", "Conflict",        "Healing",          "Timing",  "Strengths",
+    "Lessons",      "Daily Guidance"};
+
+}  // namespace
+
+TEST_F(ShippedDatabaseTest, CategoriesAreTheThirtyTwoInTheirOrder) {
+  QSqlQuery query = Select(QStringLiteral("SELECT CategoryIx, CategoryNm FROM Category ORDER BY CategoryIx"));
+  int expected = 1;
+  while (query.next()) {
+    ASSERT_LE(expected, 32);
+    EXPECT_EQ(query.value(0).toInt(), expected);
+    EXPECT_EQ(query.value(1).toString(), QString::fromLatin1(kCategories[expected - 1]));
+    ++expected;
+  }
+  EXPECT_EQ(expected, 33);
+}
+
+TEST_F(ShippedDatabaseTest, EveryCardHasATextForCategoriesOneToSeventeen) {
+  const auto texts = Texts();
+  for (int card = 1; card <= 78; ++card) {
+    for (int category = 1; category <= 17; ++category) {
+      EXPECT_TRUE(texts.count({card, category})) << "card " << card << " category " << category;
+    }
+  }
+  for (const auto& [key, text] : texts) {
+    EXPECT_TRUE(key.first >= 1 && key.first <= 78 && key.second >= 1 && key.second <= 32);
+  }
+}
+
+TEST_F(ShippedDatabaseTest, TextsKeepToTheCharacterAndLengthRules) {
+  for (const auto& [key, text] : Texts()) {
+    const std::string where = "card " + std::to_string(key.first) + " category " + std::to_string(key.second);
+    const qsizetype words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size();
+    EXPECT_GE(words, 40) << where;
+    EXPECT_LE(words, 120) << where;
+    EXPECT_EQ(DecodeCp1252(EncodeCp1252(text)), text) << where;
+    EXPECT_FALSE(text.contains(u'\\') || text.contains(u'{') || text.contains(u'}')) << where;
+    QString withoutBreaks = text;
+    withoutBreaks.remove(QStringLiteral("\r\n"));
+    for (QChar c : withoutBreaks) ASSERT_TRUE(c.unicode() >= 32) << where;
+    EXPECT_EQ(text.trimmed(), text) << where;
+  }
+}
+
+// No sentence of any length is shared by two texts: a frame reused with only the card's name
+// changed would show here too once the names are taken out.
+TEST_F(ShippedDatabaseTest, TextsDoNotRepeatSentences) {
+  QSqlQuery names = Select(QStringLiteral("SELECT DISTINCT DeckIx, Card FROM Interp"));
+  std::map<int, QString> cardNames;
+  while (names.next()) cardNames[names.value(0).toInt()] = names.value(1).toString();
+  std::map<QString, std::string> seen;
+  for (const auto& [key, text] : Texts()) {
+    QString plain = text;
+    plain.replace(cardNames[key.first], QStringLiteral("#"), Qt::CaseInsensitive);
+    const QStringList sentences = plain.split(QRegularExpression(QStringLiteral("(?<=[.!?])\\s+")));
+    for (const QString& sentence : sentences) {
+      if (sentence.split(u' ').size() < 7) continue;
+      const std::string where = std::to_string(key.first) + "/" + std::to_string(key.second);
+      const auto [it, fresh] = seen.emplace(sentence.toLower(), where);
+      EXPECT_TRUE(fresh) << "\"" << sentence.toStdString() << "\" in " << where << " and " << it->second;
+    }
+  }
+}
+
+namespace {
+
+struct ExpectedSpread {
+  int id;
+  const char* name;
+  int positions;
+  int deckSize;
+  int large;
+};
+
+const ExpectedSpread kSpreads[] = {
+    {1, "Celtic Cross", 10, 0, 0},     {2, "Three Card", 3, 0, 0},          {3, "Horseshoe", 7, 0, 0},
+    {4, "Relationship", 7, 0, 0},      {5, "Five Card Cross", 5, 0, 0},     {6, "Decision", 7, 0, 0},
+    {7, "Single Card", 1, 0, 0},       {8, "Tree of Life", 10, 0, 1},       {9, "Astrological Wheel", 12, 0, 1},
+    {10, "Year Ahead", 13, 0, 1},      {11, "Major Arcana Journey", 5, 1, 0}, {12, "Court Card Reading", 3, 2, 0},
+};
+
+struct Box {
+  double x1, y1, x2, y2;
+  bool Overlaps(const Box& o) const { return x1 <= o.x2 && o.x1 <= x2 && y1 <= o.y2 && o.y1 <= y2; }
+};
+
+}  // namespace
+
+TEST_F(ShippedDatabaseTest, SpreadsHoldTogether) {
+  const auto texts = Texts();
+  QSqlQuery header = Select(QStringLiteral("SELECT ID, Name, Card_Count, DeckSize, LargeTable FROM Layouts ORDER BY ID"));
+  size_t count = 0;
+  while (header.next()) {
+    ASSERT_LT(count, std::size(kSpreads));
+    const ExpectedSpread& expected = kSpreads[count++];
+    const int id = header.value(0).toInt();
+    SCOPED_TRACE(expected.name);
+    EXPECT_EQ(id, expected.id);
+    EXPECT_EQ(header.value(1).toString(), QString::fromLatin1(expected.name));
+    EXPECT_EQ(header.value(2).toInt(), expected.positions);
+    EXPECT_EQ(header.value(3).toInt(), expected.deckSize);
+    EXPECT_EQ(header.value(4).toInt(), expected.large);
+
+    // The table of 571 x 549 pixels: cells of 80 x 135 with 64 x 112 cards, or on a large
+    // table cells of 70 x 108 with 54 x 95 cards.
+    const bool large = expected.large == 1;
+    const double cellW = large ? 70 : 80, cellH = large ? 108 : 135;
+    const double cardW = large ? 54 : 64, cardH = large ? 95 : 112;
+    const int columns = large ? 8 : 7, rows = large ? 5 : 4;
+
+    QSqlQuery positions = session_->Prepare(QStringLiteral(
+        "SELECT Card_Nmbr, Row, Col, posName, Comment, Categories FROM Cards WHERE ID = ? ORDER BY Card_Nmbr"));
+    positions.addBindValue(id);
+    ASSERT_TRUE(positions.exec());
+    std::vector<Box> boxes;
+    int number = 0;
+    while (positions.next()) {
+      ASSERT_EQ(positions.value(0).toInt(), number);
+      const double row = positions.value(1).toDouble(), col = positions.value(2).toDouble();
+      const QString label = FieldText(positions.value(3));
+      const QString comment = FieldText(positions.value(4));
+      const QString categories = FieldText(positions.value(5));
+      if (number == 0) {
+        EXPECT_EQ(col, 8.0);
+        ++number;
+        continue;
+      }
+      SCOPED_TRACE(label.toStdString());
+      EXPECT_FALSE(label.isEmpty());
+      EXPECT_TRUE(comment.endsWith(u'.') && comment.count(QStringLiteral(". ")) == 0) << comment.toStdString();
+      EXPECT_FALSE(categories.isEmpty());
+      for (const QString& token : SplitList(categories)) {
+        const int category = token.toInt();
+        for (int card = 1; card <= 78; ++card) ASSERT_TRUE(texts.count({card, category})) << category;
+      }
+      EXPECT_EQ(std::fmod(row * 2, 1.0), 0.0);
+      EXPECT_EQ(std::fmod(col * 2, 1.0), 0.0);
+      const Box box{col * cellW + 1, row * cellH + 1, col * cellW + cardW, row * cellH + cardH};
+      EXPECT_GE(box.x1, 1);
+      EXPECT_GE(box.y1, 1);
+      EXPECT_LE(box.x2, columns * cellW);
+      EXPECT_LE(box.y2, rows * cellH);
+      for (size_t other = 0; other < boxes.size(); ++other) {
+        const bool crossing = id == 1 && other == 0 && number == 2;  // the Celtic Cross's second card
+        EXPECT_EQ(box.Overlaps(boxes[other]), crossing) << "positions " << other + 1 << " and " << number;
+      }
+      boxes.push_back(box);
+      ++number;
+    }
+    EXPECT_EQ(number, expected.positions + 1);
+  }
+  EXPECT_EQ(count, std::size(kSpreads));
+}
+
+TEST_F(ShippedDatabaseTest, KnownLabels) {
+  QSqlQuery query = Select(QStringLiteral(
+      "SELECT ID, Card_Nmbr, posName, Categories FROM Cards WHERE (ID = 1 AND Card_Nmbr = 1) OR ID = 2 ORDER BY ID, Card_Nmbr"));
+  QStringList seen;
+  while (query.next()) seen << query.value(2).toString() + u'=' + FieldText(query.value(3));
+  EXPECT_EQ(seen, (QStringList{"Covers You=15", "Deck=", "Past=14", "Present=15", "Future=16"}));
+}

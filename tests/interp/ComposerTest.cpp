@@ -1,0 +1,120 @@
+#include "components/Messages.h"
+#include "interp/Composer.h"
+#include "shell/ProgramState.h"
+#include "support/QtPrint.h"
+#include "support/TempApp.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ComposerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state.AppPath = app.path();
+    for (int k = 1; k <= 8; ++k) state.CategoryNames[k] = QStringLiteral("C%1").arg(k);
+    state.CardCount = 3;
+    state.Layout.assign(4, LayoutPos{});
+    state.Layout[3].posName = QStringLiteral("Past");
+    state.Layout[3].Card = -23;
+    state.Layout[3].Extra2 = 40;
+    db.AddText(23, 1, QStringLiteral("Ace one."));
+    db.AddText(23, 3, QStringLiteral("Ace three."));
+    db.AddText(23, 5, QStringLiteral("Ace five."));
+    db.AddText(23, 8, QStringLiteral("Ace eight."));
+    db.AddText(40, 1, QStringLiteral("First.\r\n\r\nSecond.\r\n"));
+  }
+  TempApp app;
+  TestDatabase db{app.path()};
+  ProgramState state;
+  ScriptedMessages messages;
+};
+
+}  // namespace
+
+TEST_F(ComposerTest, Captions) {
+  EXPECT_EQ(PositionCaption(state, 3, 0), QStringLiteral("Card #3: Past"));
+  EXPECT_EQ(PositionCaption(state, 3, 2), QStringLiteral("Card #3: Past    (Extra #2)"));
+  EXPECT_EQ(CardCaption(state, 1), QStringLiteral("The Fool"));
+  app.write("CardKey.ini", "[Card Names]\r\n01=Fool\r\n");
+  app.write("AstroKey.ini", "[AstroKey]\r\nFool=Uranus\r\n");
+  state.AstroKeysOn = true;
+  EXPECT_EQ(CardCaption(state, -1), QStringLiteral("The Fool    (Uranus)"));
+  EXPECT_EQ(CardCaption(state, 2), QStringLiteral("The Magician I    ()"));
+}
+
+TEST_F(ComposerTest, CategoryListOfAPosition) {
+  EXPECT_EQ(PositionCategoryList(state, 3), QStringLiteral("1"));
+  state.Layout[3].Categories = QStringLiteral("3,5");
+  state.QuestionCategories = QStringLiteral("5,8");
+  EXPECT_EQ(PositionCategoryList(state, 3), QStringLiteral("3,5,8"));
+  EXPECT_EQ(state.Layout[3].Categories, QStringLiteral("3,5"));
+}
+
+TEST_F(ComposerTest, TextsOfThePositionsAndQuestionsCategoriesInOrder) {
+  state.Layout[3].Categories = QStringLiteral("3,5,4");
+  state.QuestionCategories = QStringLiteral("5,8");
+  EXPECT_EQ(PositionInterpretationRtf(state, messages, 3, 0).value_or("<none>"),
+            QStringLiteral("{\\b C3:\\b0 \\par Ace three.\\par \\b C5:\\b0 \\par Ace five.\\par "
+                           "\\b C8:\\b0 \\par Ace eight.\\par }"));
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ComposerTest, ExtrasUseTheirPositionsCategoriesAndParagraphsBecomeMarks) {
+  EXPECT_EQ(PositionInterpretationRtf(state, messages, 3, 2).value_or("<none>"),
+            QStringLiteral("{\\b C1:\\b0 \\par First.\\par \\par Second.\\par }"));
+}
+
+TEST_F(ComposerTest, EmptySlotsGiveNothingAndMissingTextsGiveAnEmptyBody) {
+  EXPECT_FALSE(PositionInterpretationRtf(state, messages, 3, 1).has_value());
+  EXPECT_FALSE(PositionInterpretationRtf(state, messages, 2, 0).has_value());
+  EXPECT_FALSE(PositionInterpretationRtf(state, messages, 9, 0).has_value());
+  state.Layout[3].Categories = QStringLiteral("2,6");
+  EXPECT_EQ(PositionInterpretationRtf(state, messages, 3, 0).value_or("<none>"), QStringLiteral("{\\par }"));
+}
+
+TEST_F(ComposerTest, SwappedDecksReadTheOtherCardsTexts) {
+  db.AddText(12, 1, QStringLiteral("Justice."));
+  state.Cards.StrengthJusticeSwapped = true;
+  EXPECT_EQ(CardInterpretationsRtf(state, messages, 9, QStringLiteral("1")),
+            QStringLiteral("\\b C1:\\b0 \\par Justice.\\par "));
+}
+
+TEST_F(ComposerTest, NamesAndTextsAreEscapedForRtf) {
+  state.CategoryNames[2] = QStringLiteral("Home {and} \\ Family");
+  db.AddText(23, 2, QString::fromUtf8("Caf\u00e9 {x} \\y \u2014 z"));
+  EXPECT_EQ(CardInterpretationsRtf(state, messages, 23, QStringLiteral("2")),
+            QStringLiteral("\\b Home \\{and\\} \\\\ Family:\\b0 \\par Caf\\'e9 \\{x\\} \\\\y \\'97 z\\par "));
+}
+
+TEST(RtfTextHelpers, ParagraphsAndTrailingBreaks) {
+  const struct {
+    const char* in;
+    const char* paragraphs;
+    const char* endParagraph;
+    const char* endLine;
+  } cases[] = {
+      {"a\r\n\r\nb", "a\\par \\par b", "a\\par \\par b\\par ", "a\\par \\par b\r\n"},
+      {"a\r\n", "a\\par ", "a\\par ", "a\r\n"},
+      {"", "", "\\par ", "\r\n"},
+  };
+  for (const auto& c : cases) {
+    QString text = QString::fromLatin1(c.in);
+    ToRtfParagraphs(text);
+    EXPECT_EQ(text, QString::fromLatin1(c.paragraphs));
+    QString ended = text;
+    EndRtfParagraph(ended);
+    EXPECT_EQ(ended, QString::fromLatin1(c.endParagraph));
+    QString line = text;
+    EndTextLine(line);
+    EXPECT_EQ(line, QString::fromLatin1(c.endLine));
+  }
+  // The two trims run once each, in order: a line break before a final mark stays.
+  QString text = QStringLiteral("x\r\n\\par \r\n");
+  TrimTrailingBreaks(text);
+  EXPECT_EQ(text, QStringLiteral("x\r\n"));
+  text = QStringLiteral("x\\par \\par ");
+  TrimTrailingBreaks(text);
+  EXPECT_EQ(text, QStringLiteral("x"));
+}
