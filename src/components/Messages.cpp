@@ -18,6 +18,10 @@ MessageAnswer WidgetMessages::Show(const QString& text, const QString& title, Me
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNoDefaultNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::No);
+      break;
     case MessageButtons::YesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
@@ -30,7 +34,7 @@ MessageAnswer WidgetMessages::Show(const QString& text, const QString& title, Me
     default: break;
   }
   // Escape on a box without Cancel answers as the box's own safe choice.
-  if (buttons == MessageButtons::YesNo) return MessageAnswer::No;
+  if (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoDefaultNo) return MessageAnswer::No;
   return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
@@ -42,6 +46,10 @@ MessageAnswer ScriptedMessages::Show(const QString& text, const QString& title, 
     answers_.pop_front();
     return answer;
   }
-  return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? MessageAnswer::Yes
-                                                                                   : MessageAnswer::Ok;
+  switch (buttons) {
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel: return MessageAnswer::Yes;
+    case MessageButtons::YesNoDefaultNo: return MessageAnswer::No;
+    default: return MessageAnswer::Ok;
+  }
 }

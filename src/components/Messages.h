@@ -10,7 +10,7 @@ class QWidget;
 // The title of message boxes that name none.
 inline constexpr char kApplicationTitle[] = "Keswin Tarot";
 
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class MessageIcon { None, Information, Warning, Critical, Question };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
@@ -38,7 +38,7 @@ class WidgetMessages : public Messages {
 };
 
 // Answers from a queue and records what was shown; with the queue empty it answers with
-// the first button (OK or Yes).
+// the default button (OK, Yes, or No where No is the default).
 class ScriptedMessages : public Messages {
  public:
   struct Shown {

@@ -1,37 +1,402 @@
 #include "shell/MainF.h"
 
+#include "cards/DeckRegistry.h"
+#include "components/Messages.h"
+#include "components/Paths.h"
+#include "draw/Colors.h"
+#include "draw/PicDraw.h"
+#include "interp/QuestionDialogs.h"
+#include "reading/DeckOps.h"
+#include "reading/Reading.h"
+#include "reading/TableView.h"
+#include "shell/AboutF.h"
+#include "shell/HelpF.h"
+#include "shell/PictureWidgets.h"
 #include "shell/ProgramState.h"
+#include "shell/ReadingSteps.h"
 #include "shell/Settings.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
 
-MainF::MainF(ProgramState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+namespace {
+
+constexpr QSize kBackgroundSize(790, 571);
+constexpr QSize kButtonCell(87, 21);
+constexpr QSize kCategoryCell(99, 19);
+
+struct ButtonPlace {
+  const char* caption;
+  const char* tip;
+  QPoint pos;
+};
+
+// Buttons 0..7 as the window lays them out; 8 (category) and 9 (test) start hidden.
+const ButtonPlace kButtons[10] = {
+    {"File", "File Menu", {2, 269}},          {"Decks", "Select Tarot Deck", {2, 294}},
+    {"Options", "Option Menu", {2, 319}},     {"Spreads", "Select Spread", {2, 346}},
+    {"Shuffle", "Shuffle Deck", {90, 294}},   {"Cut", "Cut Deck", {90, 319}},
+    {"Deal", "Deal Cards", {90, 346}},        {"New Reading", "New Reading", {90, 269}},
+    {"Category", "Select Question Category", {46, 447}}, {"Test", "", {48, 234}},
+};
+
+QImage LoadArt(const ProgramState& state, const char* name) {
+  return QImageReader(ResolvePath(state.AppPath + QStringLiteral("/art/") + QString::fromLatin1(name))).read();
+}
+
+}  // namespace
+
+MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
+    : QMainWindow(parent),
+      state_(state),
+      messages_(messages),
+      draw_(std::make_unique<PicDraw>(state)),
+      view_(std::make_unique<TableView>(state, *draw_, messages)),
+      steps_(std::make_unique<ReadingSteps>(state, *view_, messages, this)) {
   setWindowTitle(QStringLiteral("Keswin Tarot"));
   setObjectName(QStringLiteral("MainF"));
-  resize(800, 600);
+  const QImage icon = LoadArt(state_, "Icon.png");
+  if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+
+  menus_.Build(menuBar(), this);
+  BuildPanels();
+  ConnectMenus();
+  steps_->showSpreadName = [this] { UpdateLabels(); };
+  view_->onLayoutChanged = [this] { SyncFloatingWidgets(); };
+  view_->isWindowVisible = [this] { return isVisible(); };
+  view_->LoadStackPieces();
+
+  // The window's load: 800 x 600 at the top-left corner, menus hidden, the default tile.
   move(0, 0);
+  resize(800, 600);
+  Menus_Off();
+  state_.TwipsPerPixelX = state_.TwipsPerPixelY =
+      static_cast<float>(1440.0 / (screen() ? screen()->logicalDotsPerInch() : 96.0));
+  CenterBackground();
+  view_->TileTable(state_.AppPath + QStringLiteral("/Tiles/02.jpg"));
 
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  QAction* exit = file->addAction(QStringLiteral("E&xit"));
-  exit->setObjectName(QStringLiteral("mnuExit"));
-  connect(exit, &QAction::triggered, this, &MainF::ShutDown);
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  f1->setContext(Qt::ApplicationShortcut);
+  connect(f1, &QShortcut::activated, this, &MainF::ShowHelp);
+  qApp->installEventFilter(this);
+}
 
-  status_ = new QLabel(this);
-  status_->setAlignment(Qt::AlignCenter);
-  setCentralWidget(status_);
+MainF::~MainF() { qApp->removeEventFilter(this); }
+
+void MainF::BuildPanels() {
+  elasMain_ = new QWidget(this);
+  elasMain_->setObjectName(QStringLiteral("elasMain"));
+  elasMain_->setAutoFillBackground(true);
+  setCentralWidget(elasMain_);
+
+  picBkgd_ = new StillPicture(LoadArt(state_, "Background.jpg"), kBackgroundSize, elasMain_);
+  picBkgd_->setObjectName(QStringLiteral("picBkgd"));
+
+  picTable_ = new PictureBox(&view_->table, picBkgd_);
+  picTable_->setObjectName(QStringLiteral("picTable"));
+  picTable_->setGeometry(QRect(TableView::kTablePos, TableView::kTableSize));
+  view_->table.onChanged = [this] { picTable_->update(); };
+
+  picMove_ = new PictureBox(&view_->moving, picTable_);
+  picMove_->setObjectName(QStringLiteral("picMove"));
+  picMove_->hide();
+  view_->moving.onChanged = [this] { picMove_->update(); };
+
+  picPick_ = new PictureBox(&view_->deckBox, picBkgd_);
+  picPick_->setObjectName(QStringLiteral("picPick"));
+  picPick_->setToolTip(QStringLiteral("Deck - Select Card"));
+  picPick_->move(TableView::kDeckBoxLeft, 10);
+  view_->deckBox.onChanged = [this] { picPick_->update(); };
+
+  const QImage strip = LoadArt(state_, "Buttons.png");
+  const QImage categoryStrip = LoadArt(state_, "CategoryButton.png");
+  for (int i = 0; i < 10; ++i) {
+    QImage normal, down;
+    if (i < 8) {
+      normal = StripCell(strip, kButtonCell, 3 * i + 1);
+      down = StripCell(strip, kButtonCell, 3 * i + 2);
+    } else if (i == 8) {
+      normal = StripCell(categoryStrip, kCategoryCell, 1);
+      down = StripCell(categoryStrip, kCategoryCell, 2);
+    }
+    auto* button = new PictureButton(normal, down, QString::fromLatin1(kButtons[i].caption), picBkgd_);
+    button->setObjectName(QStringLiteral("eCmd%1").arg(i));
+    button->setToolTip(QString::fromLatin1(kButtons[i].tip));
+    button->move(kButtons[i].pos);
+    buttons_[static_cast<size_t>(i)] = button;
+  }
+  buttons_[8]->hide();
+  buttons_[9]->hide();
+
+  auto label = [this](const char* name, int y) {
+    auto* l = new QLabel(picBkgd_);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(9);
+    font.setBold(true);
+    l->setFont(font);
+    l->setGeometry(2, y, 175, 20);
+    return l;
+  };
+  lblDeckNm_ = label("lblDeckNm", 378);
+  lblSpreadNm_ = label("lblSpreadNm", 400);
+}
+
+void MainF::ConnectMenus() {
+  auto on = [this](QAction* action, auto&& work) { connect(action, &QAction::triggered, this, work); };
+  connect(buttons_[0], &QAbstractButton::clicked, this, [this] { PopUp(menus_.file, buttons_[0]); });
+  connect(buttons_[1], &QAbstractButton::clicked, this, [this] { PopUp(menus_.decks, buttons_[1]); });
+  connect(buttons_[2], &QAbstractButton::clicked, this, [this] { PopUp(menus_.options, buttons_[2]); });
+  connect(buttons_[3], &QAbstractButton::clicked, this, [this] { PopUp(menus_.spreads, buttons_[3]); });
+  connect(buttons_[4], &QAbstractButton::clicked, this, &MainF::ShuffleCommand);
+  connect(buttons_[5], &QAbstractButton::clicked, this, &MainF::CutCommand);
+  connect(buttons_[6], &QAbstractButton::clicked, this, &MainF::DealCommand);
+  connect(buttons_[7], &QAbstractButton::clicked, this, &MainF::NewReadingCommand);
+  connect(buttons_[8], &QAbstractButton::clicked, this, [this] { PopUp(menus_.category, buttons_[8]); });
+  connect(buttons_[9], &QAbstractButton::clicked, this, [this] { PopUp(menus_.test, buttons_[9]); });
+
+  on(menus_.help, &MainF::ShowHelp);
+  on(menus_.about, &MainF::ShowAbout);
+  on(menus_.inputQuestion, &MainF::InputQuestionCommand);
+  on(menus_.exit, &MainF::ShutDown);
+
+  connect(menus_.options, &QMenu::aboutToShow, this, [this] { menus_.RefreshOptions(state_); });
+  for (int i = 0; i < 3; ++i) on(menus_.deckSizes[i], [this, i] { DeckSizeCommand(i); });
+  on(menus_.reversedCards, [this] { state_.ReversedOn = !state_.ReversedOn; menus_.RefreshOptions(state_); });
+  on(menus_.astroKeys, [this] { state_.AstroKeysOn = !state_.AstroKeysOn; menus_.RefreshOptions(state_); });
+  on(menus_.sounds, [this] { state_.SoundsOn = !state_.SoundsOn; menus_.RefreshOptions(state_); });
+  on(menus_.autoQuestion, [this] { state_.AutoQuestionOn = !state_.AutoQuestionOn; menus_.RefreshOptions(state_); });
+
+  for (QAction* entry : menus_.categoryEntries) {
+    on(entry, [this, entry] {
+      state_.CurrentCategory = entry->data().toInt();
+      menus_.RefreshCategories(state_);
+    });
+  }
+  for (QAction* entry : menus_.cardEntries) on(entry, [this, entry] { ChooseCardCommand(entry->data().toInt()); });
+  on(menus_.reverse, &MainF::ReverseCommand);
+
+  for (QAction* entry : menus_.tileEntries) on(entry, [this, entry] { TileCommand(entry->data().toInt()); });
+  on(menus_.drawGrid, [this] { view_->DrawGridCheck(); });
+  on(menus_.gridSizes[0], [this] { GridSizeCommand(0); });
+  on(menus_.gridSizes[1], [this] { GridSizeCommand(1); });
+  on(menus_.size800, [this] {
+    resize(QSize(800, 600) - (frameGeometry().size() - size()));
+    QApplication::processEvents();
+  });
+  on(menus_.size800Inside, [this] {
+    resize(800, 600);
+    QApplication::processEvents();
+  });
+  on(menus_.categorySelect, [this] {
+    QString list = QStringLiteral("10,5");
+    ChooseCategories(this, state_.CategoryNames, list);
+  });
+  on(menus_.menusOff, &MainF::Menus_Off);
+  on(menus_.menusOn, &MainF::Menus_On);
+}
+
+void MainF::FinishStartUp() {
+  view_->PaintTableTop();
+  menus_.RefreshOptions(state_);
+  menus_.RebuildDecks(state_, this);
+  for (QAction* entry : menus_.deckEntries) {
+    connect(entry, &QAction::triggered, this, [this, entry] { SelectDeckCommand(entry->data().toInt()); });
+  }
+  menus_.RefreshCardNames(state_);
   UpdateLabels();
+  view_->ComputeTableGeometry();
+  menus_.RefreshCategories(state_);
+  view_->DrawDeckStack();
+  view_->DrawPositions();
 }
 
 void MainF::UpdateLabels() {
-  const QString deck = state_.DeckIndex >= 0 && state_.DeckIndex < state_.DeckCount()
-                           ? state_.DeckCaptions[state_.DeckIndex].Caption
-                           : state_.DeckName;
-  status_->setText(QStringLiteral("Deck: %1\nSpread: %2\nCards in the deck: %3")
-                       .arg(deck, state_.SpreadName)
-                       .arg(state_.DeckString.size()));
+  lblDeckNm_->setText(state_.DeckIndex >= 0 && state_.DeckIndex < state_.DeckCount()
+                          ? state_.DeckCaptions[state_.DeckIndex].Caption
+                          : QString());
+  lblSpreadNm_->setText(state_.SpreadName);
+}
+
+void MainF::Menus_On() {
+  menuBar()->show();
+  CenterBackground();
+}
+
+void MainF::Menus_Off() {
+  menuBar()->hide();
+  CenterBackground();
+}
+
+QWidget* MainF::tableWidget() const { return picTable_; }
+QWidget* MainF::deckWidget() const { return picPick_; }
+QWidget* MainF::backgroundPanel() const { return picBkgd_; }
+
+void MainF::CenterBackground() {
+  if (!picBkgd_ || isMinimized()) return;
+  QPalette palette = elasMain_->palette();
+  palette.setColor(QPalette::Window, ToQColor(state_.MaximizeColor));
+  elasMain_->setPalette(palette);
+  const QSize outer = elasMain_->size();
+  picBkgd_->move((outer.width() - kBackgroundSize.width()) / 2, (outer.height() - kBackgroundSize.height()) / 2);
+}
+
+void MainF::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  CenterBackground();
+}
+
+void MainF::SyncFloatingWidgets() {
+  picPick_->setVisible(view_->deckBoxVisible);
+  picPick_->setGeometry(QRect(view_->deckBoxPos, view_->deckBox.size()));
+  picMove_->setGeometry(QRect(view_->movingPos, view_->moving.size()));
+  picMove_->setVisible(view_->movingVisible);
+  picTable_->update();
+}
+
+void MainF::PopUp(QMenu* menu, QWidget* under) { menu->exec(under->mapToGlobal(QPoint(0, 0))); }
+
+bool MainF::CommandsBlocked() const { return state_.DealInProgress || animating_ || state_.Busy; }
+
+void MainF::Animating(const std::function<void()>& work) {
+  animating_ = true;
+  work();
+  animating_ = false;
+}
+
+void MainF::NewReadingCommand() {
+  if (CommandsBlocked()) return;
+  Animating([this] { NewReading(state_, *steps_); });
+}
+
+void MainF::ShuffleCommand() {
+  if (CommandsBlocked()) return;
+  Animating([this] {
+    ShuffleDeck(state_);
+    view_->PlayShuffleAnimation();
+  });
+}
+
+void MainF::CutCommand() {
+  if (CommandsBlocked()) return;
+  Animating([this] {
+    CutDeck(state_);
+    view_->PlayCutAnimation();
+  });
+}
+
+void MainF::DealCommand() {
+  if (CommandsBlocked()) return;
+  DealCards(state_, *steps_);
+}
+
+void MainF::SelectDeckCommand(int index) {
+  if (CommandsBlocked()) {
+    menus_.RefreshDeckChecks(state_);
+    return;
+  }
+  SelectDeck(state_, index, messages_);
+  UpdateLabels();
+  menus_.RefreshDeckChecks(state_);
+  menus_.RefreshCardNames(state_);
+  view_->ComputeTableGeometry();
+  view_->RedrawTable();
+}
+
+void MainF::DeckSizeCommand(int mode) {
+  if (CommandsBlocked()) {
+    menus_.RefreshOptions(state_);
+    return;
+  }
+  state_.DeckSizeMode = mode;
+  menus_.RefreshOptions(state_);
+  Animating([this] { RestartWithDeckSize(state_, *steps_); });
+  menus_.RefreshOptions(state_);
+}
+
+void MainF::InputQuestionCommand() { AskQuestion(this, state_, true); }
+
+void MainF::ShowHelp() {
+  if (!help_) help_ = new HelpF(state_.AppPath, this);
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+}
+
+void MainF::ShowAbout() {
+  AboutF about(state_.AppPath, this);
+  about.exec();
+}
+
+void MainF::TileCommand(int index) {
+  const QString failure = view_->TileTable(state_.AppPath + QStringLiteral("/Tiles/%1.jpg").arg(index, 2, 10, QLatin1Char('0')));
+  if (!failure.isEmpty()) messages_.Show(failure, {}, MessageButtons::Ok, MessageIcon::Warning);
+  menus_.tileEntries[static_cast<size_t>(lastTileIndex_)]->setChecked(false);
+  menus_.tileEntries[static_cast<size_t>(index)]->setChecked(true);
+  lastTileIndex_ = index;
+}
+
+void MainF::GridSizeCommand(int size) {
+  state_.TableGridSize = size;
+  view_->TileTable(state_.AppPath + QStringLiteral("/Tiles/02.jpg"));
+  view_->DrawGridCheck();
+}
+
+void MainF::ChooseCardCommand(int card) {
+  const int position = MenuPosition;
+  MenuPosition = 0;
+  if (position < 1 || position > state_.CardCount) return;
+  LayoutPos& pos = state_.Layout[position];
+  pos.Card = static_cast<qint16>(card);
+  view_->DrawCardAt(view_->CardPicture(card), pos.X1, pos.Y1);
+}
+
+void MainF::ReverseCommand() {
+  const int position = MenuPosition;
+  MenuPosition = 0;
+  if (position < 1 || position > state_.CardCount) return;
+  LayoutPos& pos = state_.Layout[position];
+  if (pos.Card == 0) return;
+  pos.Card = static_cast<qint16>(-pos.Card);
+  view_->DrawCardAt(view_->CardPicture(pos.Card), pos.X1, pos.Y1);
+}
+
+void MainF::AskForTestMenu() {
+  const QString text = QStringLiteral("You pressed Shift-F9 do you want to turn on the Test Menu?") + QString(16, u' ') +
+                       u'\r' + QString(41, u' ') + u'\r';
+  if (messages_.Show(text, QStringLiteral("Warning!"), MessageButtons::YesNoDefaultNo, MessageIcon::Critical) ==
+      MessageAnswer::Yes) {
+    buttons_[9]->show();
+  }
+}
+
+bool MainF::eventFilter(QObject* watched, QEvent* event) {
+  // The window sees Shift+F9 before its controls do.
+  if (event->type() == QEvent::KeyPress && isActiveWindow()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F9 && key->modifiers() == Qt::ShiftModifier && !key->isAutoRepeat()) {
+      AskForTestMenu();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainF::RaiseRestored() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
 }
 
 void MainF::ShutDown() {
@@ -39,6 +404,7 @@ void MainF::ShutDown() {
   shutDown_ = true;
   SaveSettings(state_, this);
   hide();
+  if (help_) help_->close();
   QApplication::quit();
 }
 

@@ -1,29 +1,103 @@
 #pragma once
 
+#include "shell/MainMenus.h"
+
 #include <QMainWindow>
+#include <array>
+#include <memory>
 
-struct ProgramState;
+class HelpF;
+class Messages;
+class PicDraw;
+class PictureBox;
+class PictureButton;
 class QLabel;
+class ReadingSteps;
+class StillPicture;
+class TableView;
+struct ProgramState;
 
-// The program's one lasting window.
+// The program's one lasting window: the table, the deck, the eight command buttons, the two
+// labels, and the menus that pop up under the buttons.
 class MainF : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit MainF(ProgramState& state, QWidget* parent = nullptr);
+  MainF(ProgramState& state, Messages& messages, QWidget* parent = nullptr);
+  ~MainF() override;
 
+  // The start-up steps that need the window, after the program state is prepared.
+  void FinishStartUp();
   // Writes the settings once and ends the program, whichever way it is asked for.
   void ShutDown();
   bool IsShutDown() const { return shutDown_; }
 
-  // Shows the current deck and spread.
+  void Menus_On();
+  void Menus_Off();
   void UpdateLabels();
+  // Brings the window to the front, restored (a second copy of the program asks for this).
+  void RaiseRestored();
+
+  // Commands of the buttons and menus.
+  void NewReadingCommand();
+  void ShuffleCommand();
+  void CutCommand();
+  void DealCommand();
+  void SelectDeckCommand(int index);
+  void DeckSizeCommand(int mode);
+  void InputQuestionCommand();
+  void ShowHelp();
+  void ShowAbout();
+  void TileCommand(int index);
+  void GridSizeCommand(int size);
+  void ChooseCardCommand(int card);
+  void ReverseCommand();
+
+  // Deck- and position-changing commands wait while a deal or an animation runs.
+  bool CommandsBlocked() const;
+
+  TableView& view() { return *view_; }
+  MainMenus& menus() { return menus_; }
+  PictureButton* commandButton(int index) { return buttons_[static_cast<size_t>(index)]; }
+  QWidget* tableWidget() const;
+  QWidget* deckWidget() const;
+  QWidget* backgroundPanel() const;
+  // The position whose Cards menu was opened by a right click; 0 for none.
+  int MenuPosition = 0;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void BuildPanels();
+  void ConnectMenus();
+  void PopUp(QMenu* menu, QWidget* under);
+  void SyncFloatingWidgets();
+  void CenterBackground();
+  void AskForTestMenu();
+  // Runs an animated command with the commands blocked meanwhile.
+  void Animating(const std::function<void()>& work);
+
   ProgramState& state_;
-  QLabel* status_ = nullptr;
+  Messages& messages_;
+  std::unique_ptr<PicDraw> draw_;
+  std::unique_ptr<TableView> view_;
+  std::unique_ptr<ReadingSteps> steps_;
+  MainMenus menus_;
+
+  QWidget* elasMain_ = nullptr;
+  StillPicture* picBkgd_ = nullptr;
+  PictureBox* picTable_ = nullptr;
+  PictureBox* picPick_ = nullptr;
+  PictureBox* picMove_ = nullptr;
+  std::array<PictureButton*, 10> buttons_{};
+  QLabel* lblDeckNm_ = nullptr;
+  QLabel* lblSpreadNm_ = nullptr;
+  HelpF* help_ = nullptr;
+
   bool shutDown_ = false;
+  bool animating_ = false;
+  int lastTileIndex_ = 0;
 };

@@ -67,6 +67,7 @@ struct ProgramState {
   QString QuerentName;
   QString Question;
   QString QuestionCategories;
+  QString PendingCategories;  // the question dialog's working copy
   QString PrintName;
   QString PrintQuestion;
 

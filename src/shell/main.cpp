@@ -2,6 +2,7 @@
 #include "components/Paths.h"
 #include "shell/MainF.h"
 #include "shell/ProgramState.h"
+#include "shell/SingleInstance.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -13,15 +14,21 @@ int main(int argc, char* argv[]) {
 
   auto state = std::make_unique<ProgramState>();
   state->AppPath = DefaultAppPath();
+
+  // A second copy brings the first to the front and ends without touching the settings.
+  SingleInstance instance(state->AppPath);
+  if (instance.AskRunningCopyToShow()) return 0;
+
   const CommandLine commandLine = ParseCommandLine(QApplication::arguments().mid(1));
   state->BatchMode = commandLine.batch;
   state->BatchFile = commandLine.batchFile;
 
   WidgetMessages messages;
-  MainF window(*state);
+  MainF window(*state, messages);
   messages.SetParent(&window);
+  instance.Listen([&window] { window.RaiseRestored(); });
   PrepareProgramState(*state, messages, &window);
-  window.UpdateLabels();
+  window.FinishStartUp();
   window.show();
   return QApplication::exec();
 }

@@ -76,7 +76,7 @@ TEST_F(StartupTest, ExitAndTheCloseBoxEachWriteTheSettingsOnce) {
   PrepareProgramState(state, messages, nullptr);
   for (bool viaExit : {true, false}) {
     QFile::remove(app.file("Tarot.ini"));
-    MainF window(state);
+    MainF window(state, messages);
     window.show();
     if (viaExit) {
       window.ShutDown();

@@ -1,0 +1,191 @@
+#include "interp/QuestionDialogs.h"
+
+#include "interp/CategoryList.h"
+#include "shell/ProgramState.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+CategoryF::CategoryF(const std::array<QString, 33>& names, const QString& list, QWidget* parent)
+    : QDialog(parent), chooser_(list), names_(names) {
+  setWindowTitle(QStringLiteral("Select Categories"));
+  setObjectName(QStringLiteral("CategoryF"));
+  availableList_ = new QListWidget(this);
+  availableList_->setObjectName(QStringLiteral("lstAvailable"));
+  chosenList_ = new QListWidget(this);
+  chosenList_->setObjectName(QStringLiteral("lstSelected"));
+  auto* add = new QPushButton(QStringLiteral("&Add"), this);
+  add->setObjectName(QStringLiteral("cmdAdd"));
+  auto* del = new QPushButton(QStringLiteral("Del"), this);
+  del->setObjectName(QStringLiteral("cmdDel"));
+  auto* clear = new QPushButton(QStringLiteral("Clear"), this);
+  clear->setObjectName(QStringLiteral("cmdClear"));
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  ok->setObjectName(QStringLiteral("cmdOK"));
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  cancel->setObjectName(QStringLiteral("cmdCancel"));
+
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(new QLabel(QStringLiteral("Categories"), this), 0, 0);
+  grid->addWidget(new QLabel(QStringLiteral("Selected"), this), 0, 2);
+  grid->addWidget(availableList_, 1, 0);
+  auto* middle = new QVBoxLayout;
+  middle->addStretch();
+  middle->addWidget(add);
+  middle->addWidget(del);
+  middle->addWidget(clear);
+  middle->addStretch();
+  grid->addLayout(middle, 1, 1);
+  grid->addWidget(chosenList_, 1, 2);
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch();
+  bottom->addWidget(ok);
+  bottom->addWidget(cancel);
+  grid->addLayout(bottom, 2, 0, 1, 3);
+  resize(460, 380);
+
+  connect(add, &QPushButton::clicked, this, [this] {
+    ReadSelections();
+    chooser_.Add();
+    Refill();
+  });
+  connect(del, &QPushButton::clicked, this, [this] {
+    ReadSelections();
+    chooser_.Del();
+    Refill();
+  });
+  connect(clear, &QPushButton::clicked, this, [this] {
+    chooser_.Clear();
+    Refill();
+  });
+  connect(availableList_, &QListWidget::itemDoubleClicked, add, &QPushButton::click);
+  connect(chosenList_, &QListWidget::itemDoubleClicked, del, &QPushButton::click);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  Refill();
+}
+
+void CategoryF::ReadSelections() {
+  chooser_.availableRow = availableList_->currentRow();
+  chooser_.chosenRow = chosenList_->currentItem() && chosenList_->currentItem()->isSelected() ? chosenList_->currentRow() : -1;
+}
+
+void CategoryF::Refill() {
+  auto fill = [this](QListWidget* list, const std::vector<int>& numbers, int row) {
+    list->clear();
+    for (int number : numbers) {
+      auto* item = new QListWidgetItem(names_[static_cast<size_t>(number)], list);
+      item->setData(Qt::UserRole, number);
+    }
+    list->setCurrentRow(row);
+  };
+  fill(availableList_, chooser_.available(), chooser_.availableRow);
+  fill(chosenList_, chooser_.chosen(), chooser_.chosenRow);
+}
+
+void ChooseCategories(QWidget* parent, const std::array<QString, 33>& names, QString& list) {
+  CategoryF dialog(names, list, parent);
+  if (dialog.exec() == QDialog::Accepted) list = dialog.Result();
+}
+
+QuestF::QuestF(ProgramState& state, bool prefill, QWidget* parent) : QDialog(parent), state_(state) {
+  setWindowTitle(QStringLiteral("Question"));
+  setObjectName(QStringLiteral("QuestF"));
+  name_ = new QLineEdit(this);
+  name_->setObjectName(QStringLiteral("txtName"));
+  question_ = new QPlainTextEdit(this);
+  question_->setObjectName(QStringLiteral("txtQuestion"));
+  question_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  question_->setTabChangesFocus(true);
+  categories_ = new QLabel(this);
+  categories_->setObjectName(QStringLiteral("lblCategories"));
+  categories_->setFrameShape(QFrame::Box);
+  categories_->setAutoFillBackground(true);
+  categories_->setStyleSheet(QStringLiteral("background: white; padding: 3px;"));
+  categories_->setWordWrap(true);
+  categories_->setMinimumHeight(40);
+  auto* choose = new QPushButton(QStringLiteral("C&ategories"), this);
+  choose->setObjectName(QStringLiteral("cmdCategories"));
+  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+  ok->setObjectName(QStringLiteral("cmdOK"));
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  cancel->setObjectName(QStringLiteral("cmdCancel"));
+
+  auto* layout = new QVBoxLayout(this);
+  auto* heading = new QLabel(QStringLiteral("Question for Reading:"), this);
+  heading->setAlignment(Qt::AlignCenter);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  layout->addWidget(heading);
+  layout->addWidget(new QLabel(QStringLiteral("Reading for (Name):"), this));
+  layout->addWidget(name_);
+  layout->addWidget(new QLabel(QStringLiteral("Question/Comments:"), this));
+  layout->addWidget(question_, 1);
+  auto* categoryRow = new QHBoxLayout;
+  categoryRow->addWidget(new QLabel(QStringLiteral("Additional Question Categories:"), this), 1);
+  categoryRow->addWidget(choose);
+  layout->addLayout(categoryRow);
+  layout->addWidget(categories_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+  resize(420, 360);
+
+  if (prefill) {
+    name_->setText(state_.QuerentName);
+    question_->setPlainText(QString(state_.Question).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    state_.PendingCategories = state_.QuestionCategories;
+  } else {
+    state_.PendingCategories.clear();
+  }
+  ShowCategories();
+  name_->installEventFilter(this);
+  question_->installEventFilter(this);
+
+  connect(choose, &QPushButton::clicked, this, [this] {
+    ChooseCategories(this, state_.CategoryNames, state_.PendingCategories);
+    ShowCategories();
+  });
+  connect(ok, &QPushButton::clicked, this, [this] {
+    Commit();
+    accept();
+  });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void QuestF::ShowCategories() { categories_->setText(CategoryListNames(state_.PendingCategories, state_.CategoryNames)); }
+
+void QuestF::Commit() {
+  state_.QuerentName = name_->text().trimmed();
+  // The question keeps Windows line ends, as reading files and reports expect them.
+  state_.Question = question_->toPlainText().trimmed().replace(u'\n', QStringLiteral("\r\n"));
+  state_.QuestionCategories = state_.PendingCategories;
+}
+
+bool QuestF::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    // Entering a field selects all of its text (after the click that entered it).
+    if (watched == name_) QTimer::singleShot(0, name_, &QLineEdit::selectAll);
+    if (watched == question_) QTimer::singleShot(0, question_, &QPlainTextEdit::selectAll);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool AskQuestion(QWidget* parent, ProgramState& state, bool prefill) {
+  QuestF dialog(state, prefill, parent);
+  return dialog.exec() == QDialog::Accepted;
+}

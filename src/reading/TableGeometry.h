@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QtGlobal>
+
+struct ProgramState;
+
+// What the geometry is computed from: the letter "X" of the table's font, the table's inner
+// size and the deck's measuring picture.
+struct GeometryInputs {
+  int letterWidth = 0;
+  int letterHeight = 0;
+  QSize table;
+  QSize picture;           // the small picture of card 2, or the large one when there is none
+  bool bigPicturesOnly = false;
+};
+
+// Sets the grid, margins, cell and card sizes and the extra-card steps.
+void ComputeTableGeometry(ProgramState& state, const GeometryInputs& inputs);
+
+// Grid columns and rows for a grid size (0: 7 x 4, 1: 8 x 5, anything else: none).
+QSize GridCells(int gridSize);
+
+struct CardBox {
+  qint16 X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+// The box of a grid place on a normal table: one pixel inside its cell, at card size.
+CardBox PositionBox(const ProgramState& state, float row, float col);
+// On a large table the box takes the large-table card size.
+void LargeTableBox(const ProgramState& state, CardBox& box);
+
+// The deck stack: top piece, one middle piece per card between, bottom piece.
+int StackHeightFor(int cards, int topHeight, int middleHeight, int bottomHeight);
+// Which card (1 = top) has its edge at height y of the stack; 0 outside.
+int StackIndexAt(const ProgramState& state, double y);
+// Where card k's edge begins.
+int StackOffsetOf(const ProgramState& state, int k);

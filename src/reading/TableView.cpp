@@ -1,0 +1,456 @@
+#include "reading/TableView.h"
+
+#include "cards/CardCatalogue.h"
+#include "components/Messages.h"
+#include "components/NumberText.h"
+#include "components/Paths.h"
+#include "draw/Colors.h"
+#include "draw/PicDraw.h"
+#include "draw/TableTop.h"
+#include "shell/ProgramState.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTimer>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+QImage LoadPicture(const QString& path) {
+  QImageReader reader(ResolvePath(path));
+  return reader.read();
+}
+
+// Plain stack pieces, for a window whose pictures are missing.
+QImage PlainPiece(int height, bool top) {
+  QImage piece(21, height, QImage::Format_RGB32);
+  piece.fill(QColor(245, 240, 225));
+  QPainter p(&piece);
+  p.setPen(QColor(90, 80, 70));
+  if (top) {
+    p.fillRect(1, 1, 19, height - 3, QColor(60, 40, 110));
+    p.drawRect(0, 0, 20, height - 2);
+  }
+  p.drawLine(0, height - 1, 20, height - 1);
+  return piece;
+}
+
+// A card whose picture is missing: grey, framed, with its name.
+QImage PlaceholderCard(QSize size, const QString& name) {
+  QImage card(size, QImage::Format_RGB32);
+  card.fill(QColor(200, 200, 200));
+  QPainter p(&card);
+  p.setPen(QColor(90, 90, 90));
+  p.drawRect(0, 0, size.width() - 1, size.height() - 1);
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(std::max(8, size.width() / 7));
+  p.setFont(font);
+  p.drawText(QRect(2, 2, size.width() - 4, size.height() - 4), Qt::AlignCenter | Qt::TextWordWrap, name);
+  return card;
+}
+
+}  // namespace
+
+TableView::TableView(ProgramState& state, PicDraw& draw, Messages& messages)
+    : table(kTableSize, 0xFFFFFF), state_(state), draw_(draw), messages_(messages) {
+  // The table's own font, in which the letter "X" is measured and labels are written.
+  tableFont_ = QFont(QStringLiteral("Liberation Sans"));
+  tableFont_.setPointSizeF(8);
+  table.font = tableFont_;
+}
+
+void TableView::LayoutChanged() {
+  if (onLayoutChanged) onLayoutChanged();
+}
+
+void TableView::LoadStackPieces() {
+  const QString art = state_.AppPath + QStringLiteral("/art/");
+  stackTop_ = LoadPicture(art + QStringLiteral("StackTop.png"));
+  stackMid_ = LoadPicture(art + QStringLiteral("StackMid.png"));
+  stackBottom_ = LoadPicture(art + QStringLiteral("StackBottom.png"));
+  if (stackTop_.isNull()) stackTop_ = PlainPiece(26, true);
+  if (stackMid_.isNull()) stackMid_ = PlainPiece(7, false);
+  if (stackBottom_.isNull()) stackBottom_ = PlainPiece(11, false);
+}
+
+void TableView::ComputeTableGeometry() {
+  draw_.pSurfacePic(&table);
+  GeometryInputs inputs;
+  draw_.pCharSize(inputs.letterWidth, inputs.letterHeight);
+  inputs.table = table.size();
+  const QString small = state_.DeckPath + QStringLiteral("Major01-t.jpg");
+  inputs.bigPicturesOnly = !PathExists(small);
+  const QString measured = inputs.bigPicturesOnly ? state_.DeckPath + QStringLiteral("Major01-b.jpg") : small;
+  inputs.picture = QImageReader(ResolvePath(measured)).size();
+  if (!inputs.picture.isValid() || inputs.picture.isEmpty()) {
+    // Keep the card size the table had; a size of 0 would make every card vanish.
+    inputs.picture = QSize();
+    inputs.bigPicturesOnly = false;
+  }
+  ::ComputeTableGeometry(state_, inputs);
+}
+
+void TableView::DrawGridCheck() {
+  draw_.pSurfacePic(&table);
+  int w = 0, h = 0;
+  draw_.pCharSize(w, h);
+  state_.MarginX = w / 2;
+  state_.MarginY = h / 2;
+  const QSize cells = GridCells(state_.TableGridSize);
+  if (cells.isEmpty()) return;
+  const int sw = table.size().width(), sh = table.size().height();
+  state_.CellW = (sw - 2 * state_.MarginX) / cells.width();
+  state_.CellH = (sh - 2 * state_.MarginX) / cells.height();
+  state_.GridLeft = (sw - cells.width() * state_.CellW) / 2;
+  state_.GridTop = (sh - cells.height() * state_.CellH) / 2;
+  state_.LargeCardH = state_.CellH - h;
+  state_.LargeCardW = static_cast<qint32>(
+      std::floor(static_cast<float>(static_cast<double>(state_.LargeCardH) * state_.CardPicW / state_.CardPicH)));
+
+  const quint32 previous = draw_.pForeColor(pColor(QStringLiteral("lightblue")));
+  const int right = state_.GridLeft + cells.width() * state_.CellW;
+  const int bottom = state_.GridTop + cells.height() * state_.CellH;
+  draw_.pBox(state_.GridLeft, state_.GridTop, right, bottom);
+  draw_.pForeColor(pColor(QStringLiteral("darkblue")));
+  for (int i = 1; i <= cells.width(); ++i) {
+    const int x = state_.GridLeft + i * state_.CellW;
+    draw_.pLine(x, state_.GridTop, x, bottom);
+  }
+  for (int i = 0; i <= cells.height(); ++i) {
+    const int y = state_.GridTop + i * state_.CellH;
+    draw_.pLine(state_.GridLeft, y, right, y);
+  }
+  for (int i = 0; i < cells.width(); ++i) {
+    const int x = state_.GridLeft + state_.CellW / 2 + i * state_.CellW;
+    draw_.pLineStyle(x, state_.GridTop, x, bottom, 2);
+  }
+  for (int i = 0; i < cells.height(); ++i) {
+    const int y = state_.GridTop + state_.CellH / 2 + i * state_.CellH;
+    draw_.pLineStyle(state_.GridLeft, y, right, y, 2);
+  }
+  draw_.pForeColor(previous);
+
+  int k = 0;
+  for (int row = 0; row < cells.height(); ++row) {
+    for (int col = 0; col < cells.width(); ++col) {
+      QImage picture = CardPicture(++k);
+      CardBox box = PositionBox(state_, static_cast<float>(row), static_cast<float>(col));
+      if (state_.TableGridSize == 1) {
+        picture = picture.scaled(state_.LargeCardW, state_.LargeCardH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      }
+      box.X2 = static_cast<qint16>(box.X1 + picture.width() - 1);
+      box.Y2 = static_cast<qint16>(box.Y1 + picture.height() - 1);
+      table.PaintImage([&](QPainter& p) { p.drawImage(box.X1, box.Y1, picture); });
+      draw_.pBox(box.X1 - 1, box.Y1 - 1, box.X2 + 1, box.Y2 + 1);
+    }
+  }
+}
+
+void TableView::PaintTableTop() {
+  // A table top that cannot be painted is reported, reset to the defaults and painted again
+  // once; should the default fail too, the table shows its plain colour.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      PaintTableTopOnce();
+      return;
+    } catch (const std::runtime_error& failure) {
+      messages_.Show(QString::fromStdString(failure.what()) + QStringLiteral(" in Table_Set\r\nResetting values..."));
+      ResetTableTop(state_);
+    }
+  }
+  state_.BackgroundFile.clear();
+  state_.BackgroundStyle = 0;
+  PaintTableTopOnce();
+}
+
+void TableView::PaintTableTopOnce() {
+  table.SetBackColor(state_.BackgroundColor);
+  table.foreColor = state_.ForegroundColor;
+  table.font = tableFont_;
+  if (!state_.BackgroundFile.isEmpty() && !QFileInfo(ResolvePath(state_.BackgroundFile)).isFile()) {
+    state_.BackgroundFile.clear();
+    state_.BackgroundStyle = 0;
+  }
+  auto load = [&] {
+    QImageReader reader(ResolvePath(state_.BackgroundFile));
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+      throw std::runtime_error(QStringLiteral("The picture %1 could not be loaded: %2")
+                                   .arg(state_.BackgroundFile, reader.errorString())
+                                   .toStdString());
+    }
+    return picture;
+  };
+  const QSize size = table.size();
+  switch (state_.BackgroundStyle) {
+    case 0:
+      state_.BackgroundFile.clear();
+      table.Cls();
+      break;
+    case 1: {
+      table.Cls();
+      if (state_.BackgroundFile.isEmpty()) break;
+      const QImage picture = load();
+      table.PaintImage([&](QPainter& p) {
+        p.drawImage((size.width() - picture.width()) / 2, (size.height() - picture.height()) / 2, picture);
+      });
+      break;
+    }
+    case 2: {
+      if (state_.BackgroundFile.isEmpty()) {
+        table.Cls();
+        break;
+      }
+      const QString failure = TileTable(state_.BackgroundFile);
+      if (!failure.isEmpty()) throw std::runtime_error(failure.toStdString());
+      break;
+    }
+    case 3: {
+      if (state_.BackgroundFile.isEmpty()) {
+        table.Cls();
+        break;
+      }
+      const QImage picture = load();
+      table.PaintImage([&](QPainter& p) { p.drawImage(QRect(QPoint(0, 0), size), picture); });
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+QString TableView::TileTable(const QString& file) {
+  QImageReader reader(ResolvePath(file));
+  const QImage tile = reader.read();
+  if (tile.isNull()) return QStringLiteral("The picture %1 could not be loaded: %2").arg(file, reader.errorString());
+  const QSize size = table.size();
+  const int rows = static_cast<int>(RoundHalfEven(static_cast<double>(size.height()) / tile.height()));
+  const int columns = static_cast<int>(RoundHalfEven(static_cast<double>(size.width()) / tile.width()));
+  table.PaintImage([&](QPainter& p) {
+    for (int i = 0; i <= rows; ++i) {
+      for (int j = 0; j <= columns; ++j) p.drawImage(j * tile.width(), i * tile.height(), tile);
+    }
+  });
+  return {};
+}
+
+void TableView::DrawPositions() {
+  draw_.pSurfacePic(&table);
+  for (int i = 1; i <= state_.CardCount && i < static_cast<int>(state_.Layout.size()); ++i) {
+    LayoutPos& pos = state_.Layout[i];
+    CardBox box = PositionBox(state_, pos.Row, pos.Col);
+    LargeTableBox(state_, box);
+    pos.X1 = box.X1;
+    pos.Y1 = box.Y1;
+    pos.X2 = box.X2;
+    pos.Y2 = box.Y2;
+
+    const quint32 previous = draw_.pForeColor(0);
+    draw_.pBox(box.X1, box.Y1, box.X2, box.Y2);
+    for (int y = box.Y1 + 3; y < box.Y2; y += 3) draw_.pLine(box.X1, y, box.X2, y);
+
+    draw_.pForeColor(state_.ForegroundColor);
+    draw_.pcxPrint(box.X1, box.X2, box.Y2 + 1, QString::number(i) + u' ' + pos.posName);
+
+    const QFont font = table.font;
+    draw_.FontSet(QStringLiteral("Times New Roman"), 12, true, false, false);
+    int w = 0, h = 0;
+    draw_.pCharSize(w, h);
+    const QString number = QString::number(i);
+    draw_.pForeColor(state_.BackgroundColor);
+    draw_.pcxPrint(box.X1, box.X2, box.Y1 + 2 * h - 1 + 1, number);
+    draw_.pForeColor(state_.ForegroundColor);
+    draw_.pcxPrint(box.X1, box.X2, box.Y1 + 2 * h - 1, number);
+    table.font = font;
+    draw_.pForeColor(previous);
+  }
+}
+
+QImage TableView::CardPicture(int card) {
+  const QSize size(state_.CardPicW, state_.CardPicH);
+  const int c = std::abs(card);
+  QImage picture = LoadPicture(state_.DeckPath + Card_Flnm(c, state_.BigPicturesOnly ? 1 : 0));
+  if (picture.isNull()) {
+    picture = PlaceholderCard(size, Card_Name(state_.Cards, c));
+  } else if (state_.BigPicturesOnly && picture.size() != size) {
+    picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  if (card < 0) picture = picture.mirrored(true, true);
+  return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+void TableView::DrawCardAt(const QImage& picture, int x1, int y1) {
+  QImage shown = picture;
+  if (state_.LargeTable != 0) {
+    shown = picture.scaled(state_.LargeCardW, state_.LargeCardH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  const int x2 = x1 + shown.width() - 1;
+  const int y2 = y1 + shown.height() - 1;
+  table.PaintImage([&](QPainter& p) {
+    p.drawImage(x1, y1, shown);
+    p.setPen(Qt::black);
+    p.drawRect(x1 - 1, y1 - 1, x2 - x1 + 2, y2 - y1 + 2);
+  });
+}
+
+void TableView::DrawDealtCards() {
+  for (int i = 1; i <= state_.CardCount && i < static_cast<int>(state_.Layout.size()); ++i) {
+    const LayoutPos& pos = state_.Layout[i];
+    for (int slot = 0; slot <= 3; ++slot) {
+      const int card = pos.Slot(slot);
+      if (card == 0) continue;
+      DrawCardAt(CardPicture(card), pos.X1 + slot * state_.ExtraStepX, pos.Y1 + slot * state_.ExtraStepY);
+    }
+  }
+}
+
+void TableView::RedrawTable() {
+  PaintTableTop();
+  DrawPositions();
+  DrawDealtCards();
+}
+
+void TableView::DrawStackPicture(int height, bool twoTops) {
+  deckBox.Resize(QSize(stackTop_.width(), height));
+  deckBoxPos = QPoint(kDeckBoxLeft, kTablePos.y() + kTableSize.height() + 10 - height);
+  deckBox.PaintImage([&](QPainter& p) {
+    p.fillRect(QRect(QPoint(0, 0), deckBox.size()), Qt::black);
+    p.drawImage(0, 0, stackTop_);
+    if (twoTops) {
+      p.drawImage(0, height / 2, stackTop_);
+      return;
+    }
+    const int cards = static_cast<int>(state_.DeckString.size());
+    int y = stackTop_.height();
+    for (int i = 0; i < cards - 2; ++i, y += stackMid_.height()) p.drawImage(0, y, stackMid_);
+    p.drawImage(0, y, stackBottom_);
+  });
+  deckBoxVisible = true;
+  LayoutChanged();
+}
+
+void TableView::DrawDeckStack() {
+  const int cards = static_cast<int>(state_.DeckString.size());
+  if (cards == 0) {
+    deckBoxVisible = false;
+    LayoutChanged();
+    return;
+  }
+  state_.StackTopH = stackTop_.height();
+  state_.StackMidH = stackMid_.height();
+  state_.StackBotH = stackBottom_.height();
+  state_.StackHeight = StackHeightFor(cards, state_.StackTopH, state_.StackMidH, state_.StackBotH);
+  DrawStackPicture(state_.StackHeight, false);
+}
+
+void TableView::ShowMovingCard(int card, QPoint from) {
+  moving.SetPicture(CardPicture(card));
+  movingPos = from;
+  movingVisible = true;
+  LayoutChanged();
+}
+
+void TableView::AnimateCardMove(QPoint from, QPoint to) {
+  const int dx = static_cast<int>(RoundHalfEven((to.x() - from.x()) / 8.0));
+  const int dy = static_cast<int>(RoundHalfEven((to.y() - from.y()) / 8.0));
+  QPoint at = from;
+  QElapsedTimer clock;
+  clock.start();
+  for (int step = 0; step < 8; ++step) {
+    const qint64 started = clock.elapsed();
+    movingPos = at;
+    LayoutChanged();
+    at += QPoint(dx, dy);
+    WaitUntil(started + static_cast<qint64>(30 * timeScale), clock);
+  }
+}
+
+void TableView::HideMovingCard() {
+  movingVisible = false;
+  LayoutChanged();
+}
+
+void TableView::LandMovingCard(int position) {
+  if (position < 1 || position >= static_cast<int>(state_.Layout.size())) {
+    HideMovingCard();
+    return;
+  }
+  const LayoutPos& pos = state_.Layout[position];
+  PlaySound(QStringLiteral("/sound/cardDrop.WAV"));
+  DrawCardAt(moving.image(), pos.X1, pos.Y1);
+  HideMovingCard();
+}
+
+void TableView::WaitUntil(qint64 deadlineMs, const QElapsedTimer& clock) {
+  const qint64 remaining = deadlineMs - clock.elapsed();
+  if (remaining <= 0) {
+    QCoreApplication::processEvents();
+    return;
+  }
+  // The window stays responsive while the program waits.
+  QEventLoop loop;
+  QTimer::singleShot(static_cast<int>(remaining), &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+void TableView::Pause(double seconds) {
+  QElapsedTimer clock;
+  clock.start();
+  WaitUntil(static_cast<qint64>(seconds * 1000 * timeScale), clock);
+}
+
+void TableView::PlayShuffleAnimation() {
+  if (!isWindowVisible()) return;
+  const QByteArray copy = state_.DeckString;
+  const int n = static_cast<int>(copy.size());
+  PlaySound(QStringLiteral("/sound/SHUFFLE.WAV"));
+  QElapsedTimer clock;
+  clock.start();
+  const qint64 shrinkEnd = static_cast<qint64>(250 * timeScale);
+  for (int length = n; length >= 1; --length) {
+    state_.DeckString = copy.left(length);
+    DrawDeckStack();
+    if (clock.elapsed() > shrinkEnd) break;
+  }
+  WaitUntil(shrinkEnd, clock);
+  state_.DeckString.clear();
+  const qint64 growEnd = clock.elapsed() + static_cast<qint64>(125 * timeScale);
+  for (int i = 0; i < n; ++i) {
+    state_.DeckString.append(copy[i]);
+    DrawDeckStack();
+    if (clock.elapsed() > growEnd) break;
+  }
+  WaitUntil(growEnd, clock);
+  state_.DeckString = copy;
+  DrawDeckStack();
+}
+
+void TableView::PlayCutAnimation() {
+  if (!isWindowVisible()) return;
+  const QByteArray copy = state_.DeckString;
+  const int n = static_cast<int>(copy.size());
+  PlaySound(QStringLiteral("/sound/Shuffle03.wav"));
+  QElapsedTimer clock;
+  clock.start();
+  const qint64 shrinkEnd = static_cast<qint64>(25 * timeScale);
+  for (int length = n; length >= 1; --length) {
+    state_.DeckString = copy.left(length);
+    DrawDeckStack();
+    if (clock.elapsed() > shrinkEnd) break;
+  }
+  WaitUntil(shrinkEnd, clock);
+  const qint64 t1 = clock.elapsed();
+  PlaySound(QStringLiteral("/sound/Typekey2.wav"));
+  DrawStackPicture(2 * stackTop_.height(), true);
+  WaitUntil(t1 + static_cast<qint64>(125 * timeScale), clock);
+  const qint64 t2 = clock.elapsed();
+  DrawStackPicture(stackTop_.height(), false);
+  WaitUntil(t2 + static_cast<qint64>(125 * timeScale), clock);
+  state_.DeckString = copy;
+  DrawDeckStack();
+}
+
+void TableView::PlaySound(const QString& relativePath) { sounds_.Play(state_.AppPath + relativePath, state_.SoundsOn); }

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "draw/Surface.h"
+#include "reading/SoundPlayer.h"
+#include "reading/TableGeometry.h"
+
+#include <QImage>
+#include <QPoint>
+#include <functional>
+
+class Messages;
+class PicDraw;
+struct ProgramState;
+
+// Everything the user sees of a reading: the table with its table top, empty places and
+// cards, the deck stack beside it, the card that flies from the deck, and the sounds.
+// Pictures live in memory; the window shows them and is told when they move or change.
+class TableView {
+ public:
+  static constexpr QPoint kTablePos{179, 11};
+  static constexpr QSize kTableSize{571, 549};
+  static constexpr int kDeckBoxLeft = 760;
+
+  TableView(ProgramState& state, PicDraw& draw, Messages& messages);
+
+  ImageSurface table;    // the table, kept between redraws
+  ImageSurface deckBox;  // the deck stack
+  ImageSurface moving;   // the card in flight
+  QPoint movingPos;      // in table pixels
+  bool movingVisible = false;
+  QPoint deckBoxPos{kDeckBoxLeft, 10};  // on the background panel
+  bool deckBoxVisible = true;
+
+  // The window's part: repaint after the deck box or the flying card moved.
+  std::function<void()> onLayoutChanged;
+  // Animations run only while the window shows.
+  std::function<bool()> isWindowVisible = [] { return true; };
+  // 1 for real time; tests make the waits shorter.
+  double timeScale = 1.0;
+
+  void LoadStackPieces();
+  void ComputeTableGeometry();
+  // The Test menu's grid check, on the current TableGridSize.
+  void DrawGridCheck();
+
+  void PaintTableTop();
+  void DrawPositions();
+  void DrawDealtCards();
+  void RedrawTable();
+  void DrawDeckStack();
+  // Tiles the table with a picture; the failure's description, or nothing.
+  QString TileTable(const QString& file);
+
+  // The card's picture at card size, turned when the card is reversed.
+  QImage CardPicture(int card);
+  // Draws a picture at (X1, Y1) with its black frame; on a large table scaled to the large size.
+  void DrawCardAt(const QImage& picture, int x1, int y1);
+  // The flying card: show it for `card` at `from`, move it towards `to` in 8 steps.
+  void ShowMovingCard(int card, QPoint from);
+  void AnimateCardMove(QPoint from, QPoint to);
+  void HideMovingCard();
+  // The flying card lands on a position's main place: scaled, sound, drawn, hidden.
+  void LandMovingCard(int position);
+
+  void Pause(double seconds);
+  void PlayShuffleAnimation();
+  void PlayCutAnimation();
+  void PlaySound(const QString& relativePath);
+  const SoundPlayer& sounds() const { return sounds_; }
+
+  // Where the deck box's top-left corner and card k's edge lie in table pixels.
+  QPoint DeckToTable(QPoint deckPoint) const { return deckPoint + deckBoxPos - kTablePos; }
+
+ private:
+  void PaintTableTopOnce();
+  void WaitUntil(qint64 deadlineMs, const class QElapsedTimer& clock);
+  void DrawStackPicture(int height, bool twoTops);
+  void LayoutChanged();
+
+  ProgramState& state_;
+  PicDraw& draw_;
+  Messages& messages_;
+  SoundPlayer sounds_;
+  QImage stackTop_, stackMid_, stackBottom_;
+  QFont tableFont_;
+};

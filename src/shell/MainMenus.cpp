@@ -1,0 +1,187 @@
+#include "shell/MainMenus.h"
+
+#include "cards/CardCatalogue.h"
+#include "shell/ProgramState.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+const char* const kTileNames[22] = {
+    "00 Default Stucco",    "01 Green Swirl Dark",   "02 Light Blue Marble",   "03 Green Swirl ",
+    "04 Marble Gray/Yellow", "05 Gray Pulp",         "06 Blue Carpet",         "07 Marble Green Gray",
+    "08 Brown Relief",      "09 Gray Relief",        "10 Pebbles Dark",        "11 Pebbles Lt Blue",
+    "12 Blue Grain",        "13 Gray/Tan Creases",   "14 Gray Vertical Grain", "15 Blue/Brown Slats",
+    "16 Orange/Brown Swirl", "17 Wood Blonde",       "18 Wood Mahogany",       "19 Yellow/Brown Birds Eye Maple",
+    "20 Wood Dark Mahogany", "21 Color Squares"};
+
+namespace {
+
+QAction* Entry(QMenu* menu, const char* caption, const char* name, bool enabled = true) {
+  QAction* action = menu->addAction(QString::fromLatin1(caption));
+  action->setObjectName(QString::fromLatin1(name));
+  action->setEnabled(enabled);
+  return action;
+}
+
+QAction* Toggle(QMenu* menu, const char* caption, const char* name) {
+  QAction* action = Entry(menu, caption, name);
+  action->setCheckable(true);
+  return action;
+}
+
+// Names from data files show their "&" instead of taking it as a shortcut mark.
+QString MenuText(const QString& text) { return QString(text).replace(u'&', QStringLiteral("&&")); }
+
+QMenu* Submenu(QMenu* parent, const char* caption, const char* name) {
+  QMenu* menu = parent->addMenu(QString::fromLatin1(caption));
+  menu->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+}  // namespace
+
+void MainMenus::Build(QMenuBar* bar, QObject* owner) {
+  file = bar->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  help = Entry(file, "Help... (F1) ", "mnuHelp");
+  about = Entry(file, "About Tarot...", "mnuAbout");
+  file->addSeparator();
+  inputQuestion = Entry(file, "Input Question/Categories...", "mnuQuestion");
+  file->addSeparator();
+  // Commands that arrive with their own windows stay disabled until then.
+  loadReading = Entry(file, "Load Reading...", "mnuLoad", false);
+  saveReading = Entry(file, "Save Reading...", "mnuSave", false);
+  file->addSeparator();
+  showReport = Entry(file, "Show Report", "mnuShowReport", false);
+  printReport = Entry(file, "Print Report", "mnuPrintReport", false);
+  printLayout = Entry(file, "Print Reading Layout", "mnuPrintLayout", false);
+  reportToFile = Submenu(file, "Report to File", "mnuReportToFile");
+  rtfFile = Entry(reportToFile, "RTF File", "mnuRtfFile", false);
+  htmlFile = Entry(reportToFile, "HTML File", "mnuHtmlFile", false);
+  emailReading = Entry(file, "Email Reading...", "mnuEmail", false);
+  emailReading->setVisible(false);
+  file->addSeparator();
+  exit = Entry(file, "Exit", "mnuExit");
+
+  decks = bar->addMenu(QStringLiteral("&Decks"));
+  decks->setObjectName(QStringLiteral("mnuDecks"));
+
+  options = bar->addMenu(QStringLiteral("&Options"));
+  options->setObjectName(QStringLiteral("mnuOptions"));
+  const char* sizeCaptions[] = {"Complete Deck", "Major Arcana", "Court Cards"};
+  const char* sizeNames[] = {"mnuCompleteDeck", "mnuMajorArcana", "mnuCourtCards"};
+  for (int i = 0; i < 3; ++i) deckSizes[i] = Toggle(options, sizeCaptions[i], sizeNames[i]);
+  options->addSeparator();
+  htmlPath = Entry(options, "HTML Path...", "mnuHtmlPath", false);
+  options->addSeparator();
+  reversedCards = Toggle(options, "Reversed Cards", "mnuReversed");
+  astroKeys = Toggle(options, "Astrological Keys", "mnuAstroKeys");
+  sounds = Toggle(options, "Sounds On", "mnuSounds");
+  autoQuestion = Toggle(options, "Auto Question Input", "mnuAutoQuestion");
+  popupInterpretations = Submenu(options, "Popup Interpretations", "mnuPopup");
+  Toggle(popupInterpretations, "Quick Show", "mnuQuickShow")->setChecked(true);
+  Toggle(popupInterpretations, "Browse Show", "mnuBrowseShow");
+  popupInterpretations->menuAction()->setVisible(false);
+  options->addSeparator();
+  tableTop = Entry(options, "Table Top...", "mnuTableTop", false);
+
+  spreads = bar->addMenu(QStringLiteral("&Spreads"));
+  spreads->setObjectName(QStringLiteral("mnuSpreads"));
+  selectSpread = Entry(spreads, "Select Spread...", "mnuSelectSpread", false);
+  editSpreads = Entry(spreads, "Edit Spreads...", "mnuEditSpreads", false);
+
+  category = bar->addMenu(QStringLiteral("&Category"));
+  category->setObjectName(QStringLiteral("mnuCategory"));
+  auto* categoryGroup = new QActionGroup(owner);
+  for (int i = 0; i <= kCategoryCount; ++i) {
+    QAction* entry = Toggle(category, i == 0 ? "None" : i == 1 ? "Focus" : "", "mnuCategoryEntry");
+    entry->setData(i);
+    categoryGroup->addAction(entry);
+    categoryEntries.push_back(entry);
+  }
+
+  cards = bar->addMenu(QStringLiteral("C&ards"));
+  cards->setObjectName(QStringLiteral("mnuCards"));
+  majorArcana = Submenu(cards, "Major Arcana", "mnuMajor");
+  const CardNameTables standard = StandardCardNames();
+  for (int card = 1; card <= 22; ++card) {
+    QAction* entry = majorArcana->addAction(Card_Name(standard, card));
+    entry->setData(card);
+    cardEntries.push_back(entry);
+  }
+  const char* suitNames[] = {"Wands", "Cups", "Pentacles", "Swords"};
+  for (int suit = 0; suit < 4; ++suit) {
+    suitMenus[suit] = Submenu(cards, suitNames[suit], "mnuSuit");
+    for (int rank = 1; rank <= 14; ++rank) {
+      const int card = 22 + suit * 14 + rank;
+      QAction* entry = suitMenus[suit]->addAction(Card_Name(standard, card));
+      entry->setData(card);
+      cardEntries.push_back(entry);
+    }
+  }
+  cards->addSeparator();
+  reverse = Entry(cards, "Reverse", "mnuReverse");
+
+  test = bar->addMenu(QStringLiteral("&Test"));
+  test->setObjectName(QStringLiteral("mnuTest"));
+  QMenu* tiles = Submenu(test, "Tiles", "mnuTiles");
+  for (int k = 0; k < 22; ++k) {
+    QAction* entry = Toggle(tiles, kTileNames[k], "mnuTile");
+    entry->setData(k);
+    tileEntries.push_back(entry);
+  }
+  tileEntries[0]->setChecked(true);
+  drawGrid = Entry(test, "Draw Grid", "mnuDrawGrid");
+  QMenu* gridSize = Submenu(test, "Grid Size", "mnuGridSize");
+  gridSizes[0] = Entry(gridSize, "7 x 4", "mnuGrid74");
+  gridSizes[1] = Entry(gridSize, "8 x 5", "mnuGrid85");
+  size800 = Entry(test, "Size 800 x 600", "mnuSize800");
+  size800Inside = Entry(test, "Size 800 x 600 Inside", "mnuSize800Inside");
+  printerSizes = Entry(test, "Printer Sizes", "mnuPrinterSizes", false);
+  printerTestSheet = Entry(test, "Printer Test Sheet", "mnuPrinterTestSheet", false);
+  categorySelect = Entry(test, "Category Select", "mnuCategorySelect");
+  menusOff = Entry(test, "Menus Off", "mnuMenusOff");
+  menusOn = Entry(test, "Menus On", "mnuMenusOn");
+}
+
+void MainMenus::RefreshOptions(const ProgramState& state) {
+  for (int i = 0; i < 3; ++i) deckSizes[i]->setChecked(state.DeckSizeMode == i);
+  reversedCards->setChecked(state.ReversedOn);
+  astroKeys->setChecked(state.AstroKeysOn);
+  autoQuestion->setChecked(state.AutoQuestionOn);
+  sounds->setText(state.SoundsOn ? QStringLiteral("Sounds On") : QStringLiteral("Sounds Off"));
+  sounds->setChecked(state.SoundsOn);
+}
+
+void MainMenus::RebuildDecks(const ProgramState& state, QObject* owner) {
+  decks->clear();
+  deckEntries.clear();
+  auto* group = new QActionGroup(owner);
+  for (int i = 0; i < state.DeckCount(); ++i) {
+    QAction* entry = decks->addAction(MenuText(state.DeckCaptions[i].Caption));
+    entry->setObjectName(QStringLiteral("mnuDeck%1").arg(i));
+    entry->setCheckable(true);
+    entry->setData(i);
+    group->addAction(entry);
+    deckEntries.push_back(entry);
+  }
+  RefreshDeckChecks(state);
+}
+
+void MainMenus::RefreshDeckChecks(const ProgramState& state) {
+  for (size_t i = 0; i < deckEntries.size(); ++i) deckEntries[i]->setChecked(static_cast<int>(i) == state.DeckIndex);
+}
+
+void MainMenus::RefreshCardNames(const ProgramState& state) {
+  for (QAction* entry : cardEntries) entry->setText(MenuText(Card_Name(state.Cards, entry->data().toInt())));
+  for (int suit = 0; suit < 4; ++suit) suitMenus[suit]->setTitle(MenuText(state.Cards.SuitNames[suit + 1]));
+}
+
+void MainMenus::RefreshCategories(const ProgramState& state) {
+  for (int i = 0; i <= kCategoryCount; ++i) {
+    categoryEntries[i]->setText(MenuText(state.CategoryNames[i]));
+    categoryEntries[i]->setChecked(i == state.CurrentCategory);
+  }
+}

@@ -1,0 +1,67 @@
+#include "shell/PictureWidgets.h"
+
+#include "draw/Surface.h"
+
+#include <QPainter>
+
+PictureBox::PictureBox(const ImageSurface* surface, QWidget* parent) : QWidget(parent), surface_(surface) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::SetSurface(const ImageSurface* surface) {
+  surface_ = surface;
+  update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (surface_ && !surface_->image().isNull()) {
+    p.drawImage(0, 0, surface_->image());
+  } else {
+    p.fillRect(rect(), Qt::black);
+  }
+}
+
+StillPicture::StillPicture(const QImage& picture, QSize size, QWidget* parent) : QWidget(parent), picture_(picture) {
+  setFixedSize(size);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void StillPicture::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (picture_.isNull()) {
+    // Without its picture the panel is a plain dark ground.
+    QLinearGradient ground(0, 0, 0, height());
+    ground.setColorAt(0, QColor(52, 30, 70));
+    ground.setColorAt(1, QColor(24, 14, 36));
+    p.fillRect(rect(), ground);
+  } else {
+    p.drawImage(rect(), picture_);
+  }
+}
+
+PictureButton::PictureButton(const QImage& normal, const QImage& down, const QString& caption, QWidget* parent)
+    : QAbstractButton(parent), normal_(normal), down_(down) {
+  setText(caption);
+  setFixedSize(normal.isNull() ? QSize(87, 21) : normal.size());
+  setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QImage& cell = isDown() ? down_ : normal_;
+  if (!cell.isNull()) {
+    p.drawImage(0, 0, cell);
+    return;
+  }
+  // Without the button pictures: a plain bevelled caption.
+  p.fillRect(rect(), isDown() ? QColor(70, 50, 100) : QColor(110, 80, 150));
+  p.setPen(Qt::white);
+  p.drawText(rect().translated(isDown() ? 1 : 0, isDown() ? 1 : 0), Qt::AlignCenter, text());
+}
+
+QImage StripCell(const QImage& strip, QSize cell, int index) {
+  if (strip.isNull()) return {};
+  return strip.copy(0, index * cell.height(), cell.width(), cell.height());
+}
