@@ -1,0 +1,142 @@
+#include "interp/CategoryChooser.h"
+#include "interp/QuestionDialogs.h"
+#include "shell/ProgramState.h"
+#include "support/QtPrint.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<int> Numbers(std::initializer_list<int> n) { return n; }
+
+// Runs `answer` on the next modal dialog that opens.
+void AnswerNextDialog(std::function<void(QDialog*)> answer) {
+  QTimer::singleShot(0, [answer] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    answer(dialog);
+  });
+}
+
+void Click(QDialog* dialog, const char* name) {
+  auto* button = dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+  ASSERT_NE(button, nullptr) << name;
+  button->click();
+}
+
+}  // namespace
+
+TEST(CategoryChooser, OpensWithTheListInItsOrder) {
+  CategoryChooser chooser(QStringLiteral("10,5"));
+  EXPECT_EQ(chooser.chosen(), Numbers({10, 5}));
+  EXPECT_EQ(chooser.available().size(), 30u);
+  EXPECT_EQ(chooser.Result(), QStringLiteral("10,5"));
+  EXPECT_EQ(chooser.availableRow, 0);
+}
+
+TEST(CategoryChooser, IgnoresNoneOutOfRangeAndRepeats) {
+  CategoryChooser chooser(QStringLiteral("0,40,7,7,x"));
+  EXPECT_EQ(chooser.Result(), QStringLiteral("7"));
+}
+
+TEST(CategoryChooser, DelPutsACategoryBackInNumberOrder) {
+  CategoryChooser chooser(QStringLiteral("3"));
+  chooser.availableRow = 3;  // category 5
+  chooser.Add();
+  EXPECT_EQ(chooser.chosen(), Numbers({3, 5}));
+  EXPECT_EQ(chooser.availableRow, 3);  // now category 6
+  chooser.chosenRow = 1;
+  chooser.Del();
+  EXPECT_EQ(chooser.available()[3], 5);
+  EXPECT_EQ(chooser.available()[2], 4);
+  EXPECT_EQ(chooser.chosenRow, -1);
+  chooser.Del();  // no selection: nothing happens
+  EXPECT_EQ(chooser.chosen(), Numbers({3}));
+}
+
+TEST(CategoryChooser, AddingTheLastEntryMovesTheSelectionToTheNewLast) {
+  CategoryChooser chooser{QString()};
+  chooser.availableRow = 31;
+  chooser.Add();
+  EXPECT_EQ(chooser.chosen(), Numbers({32}));
+  EXPECT_EQ(chooser.availableRow, 30);
+  chooser.Clear();
+  EXPECT_EQ(chooser.Result(), QString());
+  EXPECT_EQ(chooser.available().size(), 32u);
+  chooser.availableRow = -1;
+  chooser.Add();
+  EXPECT_TRUE(chooser.chosen().empty());
+}
+
+TEST(CategoryDialog, OkCommitsAndCancelLeavesTheList) {
+  std::array<QString, 33> names;
+  for (int i = 0; i <= 32; ++i) names[i] = QStringLiteral("C%1").arg(i);
+  QString list = QStringLiteral("10,5");
+  AnswerNextDialog([](QDialog* dialog) {
+    auto* selected = dialog->findChild<QListWidget*>(QStringLiteral("lstSelected"));
+    EXPECT_EQ(selected->item(0)->text(), QStringLiteral("C10"));
+    EXPECT_EQ(selected->item(1)->text(), QStringLiteral("C5"));
+    selected->setCurrentRow(0);
+    Click(dialog, "cmdDel");
+    Click(dialog, "cmdOK");
+  });
+  ChooseCategories(nullptr, names, list);
+  EXPECT_EQ(list, QStringLiteral("5"));
+
+  AnswerNextDialog([](QDialog* dialog) {
+    Click(dialog, "cmdClear");
+    Click(dialog, "cmdCancel");
+  });
+  ChooseCategories(nullptr, names, list);
+  EXPECT_EQ(list, QStringLiteral("5"));
+}
+
+TEST(QuestionDialog, OkStoresTrimmedTextsAndTheChosenCategories) {
+  ProgramState state;
+  state.QuerentName = QStringLiteral("Old");
+  state.QuestionCategories = QStringLiteral("2");
+  AnswerNextDialog([](QDialog* dialog) {
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(), QStringLiteral("Old"));
+    dialog->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("  Ann Lee  "));
+    dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtQuestion"))->setPlainText(QStringLiteral(" Will it\nwork? "));
+    AnswerNextDialog([](QDialog* categories) {
+      auto* available = categories->findChild<QListWidget*>(QStringLiteral("lstAvailable"));
+      available->setCurrentRow(6);  // category 8
+      Click(categories, "cmdAdd");
+      Click(categories, "cmdOK");
+    });
+    Click(dialog, "cmdCategories");
+    Click(dialog, "cmdOK");
+  });
+  EXPECT_TRUE(AskQuestion(nullptr, state, true));
+  EXPECT_EQ(state.QuerentName, QStringLiteral("Ann Lee"));
+  EXPECT_EQ(state.Question, QStringLiteral("Will it\r\nwork?"));
+  EXPECT_EQ(state.QuestionCategories, QStringLiteral("2,8"));
+}
+
+TEST(QuestionDialog, CancelCommitsNothingEvenAfterChoosingCategories) {
+  ProgramState state;
+  state.QuerentName = QStringLiteral("Kept");
+  state.QuestionCategories = QStringLiteral("4");
+  AnswerNextDialog([](QDialog* dialog) {
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(), QString());  // no prefill
+    dialog->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("Other"));
+    AnswerNextDialog([](QDialog* categories) {
+      Click(categories, "cmdAdd");
+      Click(categories, "cmdOK");
+    });
+    Click(dialog, "cmdCategories");
+    Click(dialog, "cmdCancel");
+  });
+  EXPECT_FALSE(AskQuestion(nullptr, state, false));
+  EXPECT_EQ(state.QuerentName, QStringLiteral("Kept"));
+  EXPECT_EQ(state.QuestionCategories, QStringLiteral("4"));
+  EXPECT_EQ(state.PendingCategories, QStringLiteral("1"));  // what was chosen meanwhile stays pending
+}
