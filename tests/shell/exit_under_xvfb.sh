@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Starts the program as a user would, under a virtual display, starts a second copy (which
+# must hand over and end), ends the first through the File button's "Exit" and checks the
+# settings it wrote. Argument: the build folder.
+set -euo pipefail
+build=$1
+app=$(mktemp -d)
+trap 'rm -rf "$app"' EXIT
+for item in Decks RIdara.db Tiles art sound CardKey.ini AstroKey.ini tarot_help.html; do
+  [ -e "$build/$item" ] && cp -r "$build/$item" "$app/"
+done
+export TAROT_APP_PATH=$app
+
+timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  "$1" & pid=$!
+  for _ in $(seq 100); do
+    xdotool search --name "^Keswin Tarot$" >/dev/null 2>&1 && break
+    sleep 0.2
+  done
+  sleep 1
+  # A second copy hands over to the running one and ends without writing the settings.
+  timeout 10 "$1" || { echo "the second copy did not end"; kill "$pid"; exit 1; }
+  [ ! -e "$TAROT_APP_PATH/Tarot.ini" ] || { echo "the second copy wrote the settings"; kill "$pid"; exit 1; }
+  # The File button lies at (2, 269) on the background panel, which sits at (5, 14).
+  xdotool mousemove 50 293 click 1
+  sleep 0.7
+  xdotool key Up Return
+  wait "$pid"' _ "$build/keswin-tarot"
+
+ini=$app/Tarot.ini
+[ -f "$ini" ] || { echo "no Tarot.ini written"; exit 1; }
+grep -q '^Large Deck=0' "$ini" || { echo "Large Deck missing"; cat "$ini"; exit 1; }
+grep -q '^Last Spread=1' "$ini" || { echo "Last Spread missing"; cat "$ini"; exit 1; }
+grep -q '^Width=12000' "$ini" || { echo "window placement missing"; cat "$ini"; exit 1; }
+echo "1 passed, 0 failed"
