@@ -373,6 +373,24 @@ void TableView::HideMovingCard() {
   LayoutChanged();
 }
 
+void TableView::ShowDraggedCard(int card, QPoint windowPos) {
+  dragged.SetPicture(CardPicture(card));
+  draggedPos = windowPos;
+  draggedVisible = true;
+  LayoutChanged();
+}
+
+void TableView::MoveDraggedCard(QPoint windowPos) {
+  draggedPos = windowPos;
+  LayoutChanged();
+}
+
+void TableView::HideDraggedCard() {
+  if (!draggedVisible) return;
+  draggedVisible = false;
+  LayoutChanged();
+}
+
 void TableView::LandMovingCard(int position) {
   if (position < 1 || position >= static_cast<int>(state_.Layout.size())) {
     HideMovingCard();

@@ -30,6 +30,9 @@ class TableView {
   bool movingVisible = false;
   QPoint deckBoxPos{kDeckBoxLeft, 10};  // on the background panel
   bool deckBoxVisible = true;
+  ImageSurface dragged;  // a card taken from the deck, carried over the window
+  QPoint draggedPos;     // in window pixels
+  bool draggedVisible = false;
 
   // The window's part: repaint after the deck box or the flying card moved.
   std::function<void()> onLayoutChanged;
@@ -59,6 +62,10 @@ class TableView {
   void ShowMovingCard(int card, QPoint from);
   void AnimateCardMove(QPoint from, QPoint to);
   void HideMovingCard();
+  // The card taken from the deck while the user carries it.
+  void ShowDraggedCard(int card, QPoint windowPos);
+  void MoveDraggedCard(QPoint windowPos);
+  void HideDraggedCard();
   // The flying card lands on a position's main place: scaled, sound, drawn, hidden.
   void LandMovingCard(int position);
 

@@ -6,6 +6,7 @@
 #include "draw/Colors.h"
 #include "draw/PicDraw.h"
 #include "interp/QuestionDialogs.h"
+#include "reading/CardPointer.h"
 #include "reading/DeckOps.h"
 #include "reading/Reading.h"
 #include "reading/TableView.h"
@@ -15,10 +16,14 @@
 #include "shell/ProgramState.h"
 #include "shell/ReadingSteps.h"
 #include "shell/Settings.h"
+#include "spreads/SpreadF.h"
+#include "spreads/SpreadStore.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -60,7 +65,8 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
       messages_(messages),
       draw_(std::make_unique<PicDraw>(state)),
       view_(std::make_unique<TableView>(state, *draw_, messages)),
-      steps_(std::make_unique<ReadingSteps>(state, *view_, messages, this)) {
+      steps_(std::make_unique<ReadingSteps>(state, *view_, messages, this)),
+      pointer_(std::make_unique<CardPointer>(state, *view_, *steps_)) {
   setWindowTitle(QStringLiteral("Keswin Tarot"));
   setObjectName(QStringLiteral("MainF"));
   const QImage icon = LoadArt(state_, "Icon.png");
@@ -73,6 +79,10 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
   view_->onLayoutChanged = [this] { SyncFloatingWidgets(); };
   view_->isWindowVisible = [this] { return isVisible(); };
   view_->LoadStackPieces();
+  pointer_->showCardsMenu = [this](int position) {
+    MenuPosition = position;
+    menus_.cards->exec(QCursor::pos());
+  };
 
   // The window's load: 800 x 600 at the top-left corner, menus hidden, the default tile.
   move(0, 0);
@@ -115,6 +125,17 @@ void MainF::BuildPanels() {
   picPick_->setToolTip(QStringLiteral("Deck - Select Card"));
   picPick_->move(TableView::kDeckBoxLeft, 10);
   view_->deckBox.onChanged = [this] { picPick_->update(); };
+
+  // A card taken from the deck is carried above everything else on the window.
+  picSrc_ = new PictureBox(&view_->dragged, elasMain_);
+  picSrc_->setObjectName(QStringLiteral("picSrc"));
+  picSrc_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  picSrc_->hide();
+  view_->dragged.onChanged = [this] { picSrc_->update(); };
+  for (QWidget* surface : {static_cast<QWidget*>(picTable_), static_cast<QWidget*>(picPick_),
+                           static_cast<QWidget*>(picMove_)}) {
+    surface->installEventFilter(this);
+  }
 
   const QImage strip = LoadArt(state_, "Buttons.png");
   const QImage categoryStrip = LoadArt(state_, "CategoryButton.png");
@@ -165,6 +186,7 @@ void MainF::ConnectMenus() {
   connect(buttons_[8], &QAbstractButton::clicked, this, [this] { PopUp(menus_.category, buttons_[8]); });
   connect(buttons_[9], &QAbstractButton::clicked, this, [this] { PopUp(menus_.test, buttons_[9]); });
 
+  on(menus_.selectSpread, &MainF::SelectSpreadCommand);
   on(menus_.help, &MainF::ShowHelp);
   on(menus_.about, &MainF::ShowAbout);
   on(menus_.inputQuestion, &MainF::InputQuestionCommand);
@@ -239,6 +261,7 @@ void MainF::Menus_Off() {
 }
 
 QWidget* MainF::tableWidget() const { return picTable_; }
+QWidget* MainF::draggedCardWidget() const { return picSrc_; }
 QWidget* MainF::deckWidget() const { return picPick_; }
 QWidget* MainF::backgroundPanel() const { return picBkgd_; }
 
@@ -261,7 +284,58 @@ void MainF::SyncFloatingWidgets() {
   picPick_->setGeometry(QRect(view_->deckBoxPos, view_->deckBox.size()));
   picMove_->setGeometry(QRect(view_->movingPos, view_->moving.size()));
   picMove_->setVisible(view_->movingVisible);
+  picSrc_->setGeometry(QRect(view_->draggedPos, view_->dragged.size()));
+  picSrc_->setVisible(view_->draggedVisible);
+  if (view_->draggedVisible) picSrc_->raise();
   picTable_->update();
+}
+
+void MainF::UpdatePointerFrames() {
+  PointerFrames& frames = pointer_->frames;
+  frames.deckOrigin = picPick_->mapTo(elasMain_, QPoint(0, 0));
+  frames.deckSize = picPick_->size();
+  frames.tableOrigin = picTable_->mapTo(elasMain_, QPoint(0, 0));
+  frames.tableSize = picTable_->size();
+}
+
+bool MainF::HandlePointer(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPointF at = mouse->position();
+  CardPointer& pointer = *pointer_;
+  if (watched == picMove_) {
+    if (type == QEvent::MouseButtonPress && !pointer.TableDragActive) pointer.FloatingCardClick();
+    return false;
+  }
+  UpdatePointerFrames();
+  if (watched == picTable_) {
+    if (type == QEvent::MouseButtonPress) {
+      if (state_.DealInProgress || animating_) return true;
+      pointer.TablePress(PointerCode(mouse->button(), mouse->modifiers()), at.x(), at.y());
+    } else if (type == QEvent::MouseMove) {
+      pointer.TableMove(at.x(), at.y());
+    } else {
+      pointer.TableRelease(at.x(), at.y());
+    }
+    return true;
+  }
+  if (watched == picPick_) {
+    // The box shrinks as cards leave it, so the pointer is placed by its window position, not
+    // by the box it was pressed on: a click on the bottom card stays a click on the deck.
+    const QPointF window = elasMain_->mapFromGlobal(mouse->globalPosition());
+    const QPointF at = window - QPointF(pointer.frames.deckOrigin);
+    if (type == QEvent::MouseButtonPress) {
+      if (state_.DealInProgress || animating_) return true;
+      pointer.DeckPress(PointerCode(mouse->button(), mouse->modifiers()), at.x(), at.y());
+    } else if (type == QEvent::MouseMove) {
+      pointer.DeckMove(at.x(), at.y());
+    } else {
+      pointer.DeckRelease(at.x(), at.y());
+    }
+    return true;
+  }
+  return false;
 }
 
 void MainF::PopUp(QMenu* menu, QWidget* under) { menu->exec(under->mapToGlobal(QPoint(0, 0))); }
@@ -371,6 +445,21 @@ void MainF::ReverseCommand() {
   view_->DrawCardAt(view_->CardPicture(pos.Card), pos.X1, pos.Y1);
 }
 
+void MainF::SelectSpreadCommand() {
+  if (CommandsBlocked()) return;
+  const qint32 chosen = SelectSpread(this, state_, messages_, state_.SpreadId);
+  if (chosen <= 0) return;
+  state_.DeckSizeMode = 0;
+  LoadSpread(state_, messages_, chosen);
+  UpdateLabels();
+  view_->ComputeTableGeometry();
+  state_.PrintName.clear();
+  state_.PrintQuestion.clear();
+  view_->PaintTableTop();
+  view_->DrawPositions();
+  Animating([this] { NewReading(state_, *steps_); });
+}
+
 void MainF::AskForTestMenu() {
   const QString text = QStringLiteral("You pressed Shift-F9 do you want to turn on the Test Menu?") + QString(16, u' ') +
                        u'\r' + QString(41, u' ') + u'\r';
@@ -381,6 +470,7 @@ void MainF::AskForTestMenu() {
 }
 
 bool MainF::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == picTable_ || watched == picPick_ || watched == picMove_) && HandlePointer(watched, event)) return true;
   // The window sees Shift+F9 before its controls do.
   if (event->type() == QEvent::KeyPress && isActiveWindow()) {
     const auto* key = static_cast<QKeyEvent*>(event);

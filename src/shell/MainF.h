@@ -8,6 +8,7 @@
 
 class HelpF;
 class Messages;
+class CardPointer;
 class PicDraw;
 class PictureBox;
 class PictureButton;
@@ -52,11 +53,14 @@ class MainF : public QMainWindow {
   void GridSizeCommand(int size);
   void ChooseCardCommand(int card);
   void ReverseCommand();
+  void SelectSpreadCommand();
 
   // Deck- and position-changing commands wait while a deal or an animation runs.
   bool CommandsBlocked() const;
 
   TableView& view() { return *view_; }
+  CardPointer& pointer() { return *pointer_; }
+  QWidget* draggedCardWidget() const;
   MainMenus& menus() { return menus_; }
   PictureButton* commandButton(int index) { return buttons_[static_cast<size_t>(index)]; }
   QWidget* tableWidget() const;
@@ -77,6 +81,9 @@ class MainF : public QMainWindow {
   void SyncFloatingWidgets();
   void CenterBackground();
   void AskForTestMenu();
+  // Mouse on the table, the deck box and the flying card.
+  bool HandlePointer(QObject* watched, QEvent* event);
+  void UpdatePointerFrames();
   // Runs an animated command with the commands blocked meanwhile.
   void Animating(const std::function<void()>& work);
 
@@ -85,6 +92,7 @@ class MainF : public QMainWindow {
   std::unique_ptr<PicDraw> draw_;
   std::unique_ptr<TableView> view_;
   std::unique_ptr<ReadingSteps> steps_;
+  std::unique_ptr<CardPointer> pointer_;
   MainMenus menus_;
 
   QWidget* elasMain_ = nullptr;
@@ -92,6 +100,7 @@ class MainF : public QMainWindow {
   PictureBox* picTable_ = nullptr;
   PictureBox* picPick_ = nullptr;
   PictureBox* picMove_ = nullptr;
+  PictureBox* picSrc_ = nullptr;
   std::array<PictureButton*, 10> buttons_{};
   QLabel* lblDeckNm_ = nullptr;
   QLabel* lblSpreadNm_ = nullptr;

@@ -89,7 +89,7 @@ void MainMenus::Build(QMenuBar* bar, QObject* owner) {
 
   spreads = bar->addMenu(QStringLiteral("&Spreads"));
   spreads->setObjectName(QStringLiteral("mnuSpreads"));
-  selectSpread = Entry(spreads, "Select Spread...", "mnuSelectSpread", false);
+  selectSpread = Entry(spreads, "Select Spread...", "mnuSelectSpread");
   editSpreads = Entry(spreads, "Edit Spreads...", "mnuEditSpreads", false);
 
   category = bar->addMenu(QStringLiteral("&Category"));

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+class TableHost;
+class TableView;
+struct ProgramState;
+
+// The four-character code of a press: the button's digit ("1" left, "2" right, "4" middle),
+// then "1" or "0" for Shift, Ctrl and Alt.
+QString PointerCode(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+
+// Where the deck box and the table lie in the window, in pixels.
+struct PointerFrames {
+  QPoint deckOrigin;
+  QSize deckSize;
+  QPoint tableOrigin;
+  QSize tableSize;
+
+  bool InDeck(QPoint window) const;
+  bool InTable(QPoint window) const;
+};
+
+struct DropTarget {
+  int position = -1;
+  int slot = 0;
+};
+
+// The cards in the user's hand: picking from the deck by click or drag, Shift-dragging dealt
+// cards, right clicks for the Cards menu and clicks that open the card viewer.
+class CardPointer {
+ public:
+  CardPointer(ProgramState& state, TableView& view, TableHost& host);
+
+  int DragX = 0;
+  int DragY = 0;
+  int GrabX = 0;
+  int GrabY = 0;
+  int MovingCard = 0;
+  bool TableDragActive = false;
+  int DeckPickIndex = 0;
+  int DeckPickState = 0;
+  int PickedCard = 0;
+  PointerFrames frames;
+
+  std::function<void(int position, int slot)> openViewer;
+  std::function<void(int position)> showCardsMenu;
+
+  void TablePress(const QString& code, double x, double y);
+  void TableMove(double x, double y);
+  void TableRelease(double x, double y);
+  void FloatingCardClick();
+  void DeckPress(const QString& code, double x, double y);
+  void DeckMove(double x, double y);
+  void DeckRelease(double x, double y);
+
+  // Where a card dragged with the current grab offset and released at (x, y) would land.
+  DropTarget FindDropTarget(double x, double y) const;
+
+ private:
+  QPoint DeckToWindow(double x, double y) const;
+  // Lays a card on a slot of a position and draws it there.
+  void LayCard(const DropTarget& target, int card, const class QImage& picture);
+  // Puts a card back at `index`, unless the deck's first card is that very card.
+  void ReturnUnlessOnTop(int index, int card);
+
+  ProgramState& state_;
+  TableView& view_;
+  TableHost& host_;
+};
