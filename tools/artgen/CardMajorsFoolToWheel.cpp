@@ -1,0 +1,771 @@
+// Emblems of the Major Arcana from the Fool to the Wheel of Fortune, drawn in the emblem box
+// (-50, -60) .. (50, 60); grounds reach past it so that taller panels stay filled.
+
+#include <QtMath>
+
+#include "CardArt.h"
+#include "CardShapes.h"
+
+namespace cardart {
+
+namespace {
+
+void Grass(QPainter& p, const Ink& ink, std::initializer_list<QPointF> tufts) {
+  QPainterPath blades;
+  for (const QPointF& t : tufts) {
+    for (int k = -2; k <= 2; ++k) {
+      blades.moveTo(t + QPointF(k * 1.2, 0));
+      blades.quadTo(t + QPointF(k * 1.6, -3), t + QPointF(k * 2.4, -5.5 + std::abs(k)));
+    }
+  }
+  Stroke(p, blades, ink.leaf.darker(120), ink.width * 0.8);
+}
+
+void Fool(QPainter& p, const Ink& ink) {
+  DrawSun(p, {30, -40}, 9, ink, 16, false);
+  Paint(p, HillsPath({{-70, 22}, {-44, -4}, {-24, 10}, {0, -14}, {28, 8}, {52, -2}, {80, 22}}, 60), Distant(ink), ink,
+        0.6);
+  // The valley far below the cliff.
+  Paint(p, HillsPath({{10, 40}, {40, 34}, {80, 38}}, 100), Mix(Distant(ink), ink.leaf, 0.35), ink, 0.5);
+
+  QPainterPath cliff;
+  cliff.moveTo(-90, 100);
+  cliff.lineTo(-90, 18);
+  cliff.quadTo(-40, 9, 8, 13);
+  cliff.lineTo(17, 15);
+  cliff.lineTo(14, 25);
+  cliff.lineTo(20, 33);
+  cliff.lineTo(15, 45);
+  cliff.lineTo(21, 58);
+  cliff.lineTo(17, 100);
+  cliff.closeSubpath();
+  Paint(p, cliff, Vertical(ink.ground.lighter(112), ink.ground.darker(135), 10, 80), ink);
+  QPainterPath strata;
+  strata.moveTo(-60, 30);
+  strata.quadTo(-20, 26, 12, 29);
+  strata.moveTo(-70, 48);
+  strata.quadTo(-20, 44, 13, 47);
+  Stroke(p, strata, WithAlpha(ink.line, 90), ink.width * 0.6);
+  QPainterPath grassTop;
+  grassTop.moveTo(-90, 18);
+  grassTop.quadTo(-40, 9, 8, 13);
+  grassTop.lineTo(8, 17);
+  grassTop.quadTo(-40, 13, -90, 22);
+  grassTop.closeSubpath();
+  Paint(p, grassTop, ink.leaf, ink, 0.5);
+  Grass(p, ink, {{-40, 12}, {-6, 13}});
+
+  // A staff leaning on the edge with a bundle hanging from its tip.
+  QPainterPath staff;
+  staff.moveTo(-36, 14);
+  staff.lineTo(2, -30);
+  Limb(p, staff, Wood(ink), ink, 2.6);
+  QPainterPath tie;
+  tie.moveTo(1, -29);
+  tie.lineTo(6, -23);
+  Stroke(p, tie, ink.line, ink.width);
+  QPainterPath bundle;
+  bundle.moveTo(6, -24);
+  bundle.cubicTo(-4, -22, -3, -4, 8, -4);
+  bundle.cubicTo(19, -4, 19, -22, 6, -24);
+  bundle.closeSubpath();
+  Paint(p, bundle, Shaded(ink.bodyLight, ink.bodyDark, bundle.boundingRect()), ink);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink.metal);
+  for (QPointF d : {QPointF(4, -16), QPointF(10, -12), QPointF(7, -8), QPointF(12, -18)}) p.drawEllipse(d, 1.1, 1.1);
+  Paint(p, PolygonPath({{3, -25}, {6, -29}, {9, -25}}), ink.body, ink, 0.8);
+
+  // A white rose in the grass at the front.
+  QPainterPath stem;
+  stem.moveTo(-26, 58);
+  stem.quadTo(-30, 46, -24, 36);
+  Stroke(p, stem, ink.leaf.darker(130), ink.width * 1.4);
+  Paint(p, LeafPath({-27, 48}, 9, 4.5, 200), ink.leaf, ink, 0.7);
+  Paint(p, LeafPath({-27, 44}, 8, 4, -20), ink.leaf, ink, 0.7);
+  Paint(p, RosePath({-24, 34}, 8), ink.pale, ink);
+  Paint(p, RosePath({-24, 34}, 4), Mix(ink.pale, ink.metal, 0.25), ink, 0.6);
+  Paint(p, CirclePath({-24, 34}, 1.6), ink.metal, ink, 0.5);
+}
+
+void Magician(QPainter& p, const Ink& ink) {
+  Halo(p, {0, -44}, 26, WithAlpha(ink.glow, 220));
+  const QPainterPath infinity = LemniscatePath({0, -44}, 17, 7);
+  Stroke(p, infinity, ink.line, 5);
+  Stroke(p, infinity, ink.metal, 3);
+  Stroke(p, infinity, WithAlpha(ink.glow, 200), 1);
+
+  // Light falls from the sign onto the table.
+  QPainterPath beam = PolygonPath({{-6, -36}, {6, -36}, {30, -6}, {-30, -6}});
+  p.setPen(Qt::NoPen);
+  p.setBrush(Vertical(WithAlpha(ink.glow, 150), WithAlpha(ink.glow, 0), -36, -6));
+  p.drawPath(beam);
+
+  const QColor wood = Wood(ink);
+  for (double x : {-36.0, 31.0}) {
+    QPainterPath leg;
+    leg.addRect(QRectF(x, 20, 5, 32));
+    Paint(p, leg, Vertical(wood.lighter(120), wood.darker(130), 20, 52), ink);
+  }
+  Paint(p, PolygonPath({{-42, 4}, {42, 4}, {36, -4}, {-36, -4}}), Vertical(wood.lighter(130), wood, -4, 4), ink);
+  QPainterPath cloth;
+  cloth.moveTo(-42, 4);
+  cloth.lineTo(42, 4);
+  cloth.lineTo(42, 24);
+  for (int i = 0; i < 7; ++i) {
+    const double x = 42 - i * 12;
+    cloth.quadTo(x - 6, 30, x - 12, 24);
+  }
+  cloth.closeSubpath();
+  Paint(p, cloth, Vertical(ink.body, ink.bodyDark, 4, 28), ink);
+  QPainterPath hem;
+  hem.moveTo(-42, 8);
+  hem.lineTo(42, 8);
+  Stroke(p, hem, ink.metal, 1.4);
+
+  // The four tools of the suits.
+  Ink tools = ink;
+  DrawSuitSymbolAt(p, Suit::Wands, {-27, -16}, 24, Recoloured(tools, Wood(ink).lighter(130)), ink.width * 0.8);
+  Ink cup = Recoloured(tools, ink.accent);
+  DrawSuitSymbolAt(p, Suit::Cups, {-9, -13.5}, 19, cup, ink.width * 0.8);
+  Ink coin = Recoloured(tools, ink.leaf);
+  DrawSuitSymbolAt(p, Suit::Pentacles, {9, -12.5}, 20, coin, ink.width * 0.8);
+  Ink sword = Recoloured(tools, Mix(ink.pale, ink.water, 0.25));
+  sword.accent = ink.body;
+  DrawSuitSymbolAt(p, Suit::Swords, {27, -16}, 24, sword, ink.width * 0.8);
+
+  // Roses and lilies in front.
+  for (int i = 0; i < 5; ++i) {
+    const QPointF at(-36 + i * 18, 56 - (i % 2) * 4);
+    Paint(p, LeafPath(at + QPointF(0, 4), 9, 4, 200), ink.leaf, ink, 0.6);
+    Paint(p, LeafPath(at + QPointF(0, 4), 9, 4, -20), ink.leaf, ink, 0.6);
+    Paint(p, RosePath(at, 6), i % 2 == 0 ? ink.body : ink.pale, ink, 0.8);
+    Paint(p, CirclePath(at, 1.6), ink.metal, ink, 0.4);
+  }
+}
+
+void Pillar(QPainter& p, const Ink& ink, double x, const QColor& colour) {
+  QPainterPath shaft;
+  shaft.addRect(QRectF(x - 6.5, -36, 13, 80));
+  Paint(p, shaft, QBrush([&] {
+          QLinearGradient g(x - 7, 0, x + 7, 0);
+          g.setColorAt(0, colour.lighter(135));
+          g.setColorAt(0.5, colour);
+          g.setColorAt(1, colour.darker(150));
+          return g;
+        }()),
+        ink);
+  QPainterPath flutes;
+  for (double fx : {-3.0, 0.0, 3.0}) {
+    flutes.moveTo(x + fx, -32);
+    flutes.lineTo(x + fx, 40);
+  }
+  Stroke(p, flutes, WithAlpha(ink.line, 60), ink.width * 0.5);
+  // Lotus capital and a stepped base.
+  QPainterPath capital = PolygonPath({{x - 6.5, -36}, {x + 6.5, -36}, {x + 10, -42}, {x - 10, -42}});
+  Paint(p, capital, colour, ink);
+  Paint(p, EllipsePath({x, -46}, 7, 5), colour.lighter(115), ink);
+  Paint(p, LeafPath({x, -44}, 9, 5, -90), colour.lighter(125), ink, 0.7);
+  QPainterPath base;
+  base.addRect(QRectF(x - 9, 44, 18, 5));
+  base.addRect(QRectF(x - 11, 49, 22, 5));
+  Paint(p, base, colour, ink);
+}
+
+void HighPriestess(QPainter& p, const Ink& ink) {
+  Paint(p, HillsPath({{-90, 46}, {90, 46}}, 100), Vertical(ink.ground, ink.ground.darker(160), 46, 70), ink);
+  // The veil between the pillars, sewn with pomegranates.
+  const QRectF veil(-27, -32, 54, 78);
+  QPainterPath cloth;
+  cloth.addRect(veil);
+  Paint(p, cloth, Vertical(ink.body, ink.bodyDark, veil.top(), veil.bottom()), ink);
+  for (int row = 0; row < 5; ++row) {
+    for (int col = 0; col < 4; ++col) {
+      const double x = -20 + col * 13.3 + (row % 2) * 6.6;
+      if (x > 22) continue;
+      const QPointF at(x, -24 + row * 14);
+      Paint(p, LeafPath(at + QPointF(0, -3), 4.5, 3, -120), ink.leaf, ink, 0.4);
+      Paint(p, LeafPath(at + QPointF(0, -3), 4.5, 3, -60), ink.leaf, ink, 0.4);
+      Paint(p, CirclePath(at, 3.2), Radial(ink.bodyLight.lighter(120), ink.accent, at - QPointF(1, 1), 4), ink, 0.5);
+    }
+  }
+  QPainterPath rod;
+  rod.moveTo(-30, -33);
+  rod.lineTo(30, -33);
+  Limb(p, rod, ink.metal, ink, 2);
+
+  Pillar(p, ink, -34, ink.bodyDark.darker(140));
+  Pillar(p, ink, 34, ink.pale);
+
+  // The moon's three faces crown the veil; a crescent lies at the foot.
+  Halo(p, {0, -46}, 18, WithAlpha(ink.glow, 200));
+  Paint(p, CirclePath({0, -46}, 5.5), ink.glow, ink);
+  Paint(p, CrescentPath({-10, -46}, 5.5, 0.5, 0), ink.glow, ink, 0.8);
+  Paint(p, CrescentPath({10, -46}, 5.5, 0.5, 180), ink.glow, ink, 0.8);
+  Halo(p, {0, 44}, 22, WithAlpha(ink.glow, 180));
+  Paint(p, CrescentPath({0, 42}, 13, 0.55, -90), Radial(ink.glow.lighter(110), ink.metal, {0, 48}, 14), ink);
+}
+
+void Empress(QPainter& p, const Ink& ink) {
+  Paint(p, HillsPath({{-80, 20}, {-40, 10}, {0, 18}, {40, 8}, {80, 18}}, 100),
+        Vertical(ink.leaf.lighter(115), ink.leaf.darker(140), 10, 60), ink);
+  for (double x : {-38.0, 38.0}) {
+    Paint(p, EllipsePath({x, -2}, 6, 20), Vertical(ink.leaf.darker(115), ink.leaf.darker(170), -22, 18), ink, 0.8);
+  }
+  // The crown of twelve stars over a golden circlet.
+  Halo(p, {0, -30}, 36, WithAlpha(ink.glow, 160));
+  const QPainterPath circlet = EllipsePath({0, -22}, 22, 5);
+  Stroke(p, circlet, ink.line, 4.4);
+  Stroke(p, circlet, ink.metal, 2.6);
+  for (int i = 0; i < 12; ++i) {
+    const double a = qDegreesToRadians(180.0 + 180.0 * (i + 0.5) / 12);
+    const QPointF at(30 * std::cos(a), -24 + 24 * std::sin(a));
+    Paint(p, StarPath(at, 6, 4.4, 1.9), ink.glow, ink, 0.7);
+  }
+  // A heart-shaped shield with the sign of Venus.
+  const QPainterPath heart = HeartPath({0, 8}, 16);
+  Paint(p, heart, Shaded(ink.bodyLight, ink.bodyDark, heart.boundingRect()), ink);
+  QPainterPath venus;
+  venus.addEllipse(QPointF(0, 3), 5, 5);
+  venus.moveTo(0, 8);
+  venus.lineTo(0, 17);
+  venus.moveTo(-4, 13);
+  venus.lineTo(4, 13);
+  Stroke(p, venus, ink.line, 3.4);
+  Stroke(p, venus, ink.metal, 1.8);
+  // Wheat on both sides.
+  for (int side : {-1, 1}) {
+    for (int k = 0; k < 3; ++k) {
+      const QPointF foot(side * (30 + k * 5), 60);
+      const QPointF head(side * (22 + k * 9), 26 + k * 3);
+      QPainterPath stalk;
+      stalk.moveTo(foot);
+      stalk.quadTo(foot + QPointF(0, -14), head);
+      Stroke(p, stalk, ink.metalDark, ink.width * 1.2);
+      const QPointF tip = head + QPointF(side * 2, -14);
+      for (int g = 0; g < 5; ++g) {
+        const QPointF at = head + (tip - head) * (g / 5.0);
+        Paint(p, LeafPath(at, 5.5, 3, -90 - side * 30), ink.metal, ink, 0.5);
+        Paint(p, LeafPath(at, 5.5, 3, -90 + side * 10), ink.metal.lighter(110), ink, 0.5);
+      }
+    }
+  }
+}
+
+// A ram's head with curled horns, looking out from a throne's corner.
+void RamHead(QPainter& p, const Ink& ink, QPointF at, int side) {
+  QPainterPath horn;
+  const int steps = 40;
+  for (int i = 0; i <= steps; ++i) {
+    const double t = static_cast<double>(i) / steps;
+    const double angle = -90 + side * 540 * t;
+    const double r = 7.5 * (1 - 0.75 * t);
+    const QPointF pt = at + QPointF(side * 4, -1) +
+                       QPointF(r * std::cos(qDegreesToRadians(angle)), r * std::sin(qDegreesToRadians(angle)));
+    if (i == 0) {
+      horn.moveTo(pt);
+    } else {
+      horn.lineTo(pt);
+    }
+  }
+  Limb(p, horn, ink.metalDark.lighter(130), ink, 2.2);
+  QPainterPath face;
+  face.moveTo(at + QPointF(-4, -5));
+  face.quadTo(at + QPointF(0, -7), at + QPointF(4, -5));
+  face.quadTo(at + QPointF(3, 5), at + QPointF(0, 7));
+  face.quadTo(at + QPointF(-3, 5), at + QPointF(-4, -5));
+  face.closeSubpath();
+  Paint(p, face, Shaded(ink.metal.lighter(120), ink.metal.darker(120), face.boundingRect()), ink);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink.line);
+  p.drawEllipse(at + QPointF(-1.6, -1), 0.8, 0.8);
+  p.drawEllipse(at + QPointF(1.6, -1), 0.8, 0.8);
+}
+
+void Emperor(QPainter& p, const Ink& ink) {
+  Paint(p,
+        PolygonPath({{-90, 40},
+                     {-60, -8},
+                     {-48, 2},
+                     {-30, -28},
+                     {-14, 0},
+                     {0, -12},
+                     {16, 4},
+                     {34, -26},
+                     {50, -4},
+                     {64, -14},
+                     {90, 30},
+                     {90, 100},
+                     {-90, 100}}),
+        Vertical(Mix(ink.bodyDark, ink.ground, 0.5).lighter(125), Mix(ink.bodyDark, ink.ground, 0.5), -28, 40), ink);
+  Paint(p, HillsPath({{-90, 44}, {90, 44}}, 100), Vertical(ink.ground, ink.ground.darker(160), 44, 80), ink);
+
+  const QColor stone = Stone(ink);
+  QPainterPath back;
+  back.addRoundedRect(QRectF(-25, -40, 50, 64), 5, 5);
+  Paint(p, back, Vertical(stone.lighter(115), stone.darker(125), -40, 24), ink);
+  QPainterPath panel;
+  panel.addRoundedRect(QRectF(-18, -32, 36, 44), 3, 3);
+  Paint(p, panel, Vertical(ink.body, ink.bodyDark, -32, 12), ink, 0.7);
+  RamHead(p, ink, {-25, -40}, -1);
+  RamHead(p, ink, {25, -40}, 1);
+
+  QPainterPath seat;
+  seat.addRect(QRectF(-32, 16, 64, 30));
+  Paint(p, seat, Vertical(stone, stone.darker(140), 16, 46), ink);
+  for (int side : {-1, 1}) {
+    QPainterPath arm;
+    arm.addRoundedRect(QRectF(side > 0 ? 24 : -36, 4, 12, 18), 3, 3);
+    Paint(p, arm, Vertical(stone.lighter(110), stone.darker(120), 4, 22), ink);
+    RamHead(p, ink, {side * 30.0, 6}, side);
+  }
+  QPainterPath cushion;
+  cushion.addRoundedRect(QRectF(-22, 10, 44, 8), 4, 4);
+  Paint(p, cushion, Vertical(ink.bodyLight, ink.bodyDark, 10, 18), ink);
+
+  // The orb of rule and an ankh sceptre.
+  Halo(p, {0, -2}, 20, WithAlpha(ink.glow, 150));
+  QPainterPath ankh;
+  ankh.addEllipse(QPointF(15, -22), 3.2, 4.2);
+  ankh.moveTo(15, -17.8);
+  ankh.lineTo(15, 10);
+  ankh.moveTo(10.5, -16);
+  ankh.lineTo(19.5, -16);
+  Stroke(p, ankh, ink.line, 3.8);
+  Stroke(p, ankh, ink.metal, 2);
+  Paint(p, CirclePath({0, 1}, 9), Radial(ink.glow, ink.metal, {-3, -2}, 11), ink);
+  QPainterPath band;
+  band.moveTo(-9, 1);
+  band.quadTo(0, 4, 9, 1);
+  band.moveTo(0, -8);
+  band.lineTo(0, 10);
+  Stroke(p, band, ink.metalDark, ink.width);
+  QPainterPath cross;
+  cross.moveTo(0, -8);
+  cross.lineTo(0, -15);
+  cross.moveTo(-3, -12);
+  cross.lineTo(3, -12);
+  Stroke(p, cross, ink.line, 3);
+  Stroke(p, cross, ink.metal, 1.5);
+}
+
+// A key along +x from its bow at the origin.
+QPainterPath KeyPath() {
+  QPainterPath key;
+  for (double a : {-90.0, 30.0, 150.0}) {
+    key.addEllipse(QPointF(4.5 * std::cos(qDegreesToRadians(a)), 4.5 * std::sin(qDegreesToRadians(a))), 4.2, 4.2);
+  }
+  key.addRect(QRectF(5, -1.7, 36, 3.4));
+  key.addRect(QRectF(12, -3, 2, 6));
+  key.addRect(QRectF(31, 1.5, 10, 8));
+  key.setFillRule(Qt::WindingFill);
+  QPainterPath solid = key.simplified();
+  QPainterPath holes;
+  holes.addEllipse(QPointF(0, 0), 2.6, 2.6);
+  holes.addRect(QRectF(35, 5, 2.6, 4.6));
+  return solid.subtracted(holes);
+}
+
+void Hierophant(QPainter& p, const Ink& ink) {
+  // A stone archway frames the sign.
+  const QColor stone = Stone(ink);
+  QPainterPath gate;
+  gate.addRect(QRectF(-70, -80, 140, 180));
+  QPainterPath opening;
+  opening.moveTo(-36, 100);
+  opening.lineTo(-36, -12);
+  opening.arcTo(QRectF(-36, -48, 72, 72), 180, -180);
+  opening.lineTo(36, 100);
+  opening.closeSubpath();
+  Paint(p, gate.subtracted(opening), Vertical(stone.lighter(110), stone.darker(130), -60, 60), ink);
+  QPainterPath voussoirs;
+  for (int k = 0; k <= 8; ++k) {
+    const double a = qDegreesToRadians(180.0 + k * 22.5);
+    voussoirs.moveTo(36 * std::cos(a), -12 + 36 * std::sin(a));
+    voussoirs.lineTo(44 * std::cos(a), -12 + 44 * std::sin(a));
+  }
+  Stroke(p, voussoirs, WithAlpha(ink.line, 120), ink.width * 0.8);
+  Paint(p, HillsPath({{-36, 48}, {36, 48}}, 100), Vertical(ink.ground, ink.ground.darker(150), 48, 70), ink, 0.6);
+
+  // The triple crown.
+  Halo(p, {0, -26}, 28, WithAlpha(ink.glow, 170));
+  QPainterPath tiara;
+  tiara.moveTo(-14, -6);
+  tiara.cubicTo(-15, -26, -9, -40, 0, -44);
+  tiara.cubicTo(9, -40, 15, -26, 14, -6);
+  tiara.closeSubpath();
+  Paint(p, tiara, Shaded(ink.pale, Mix(ink.pale, ink.ground, 0.3), tiara.boundingRect()), ink);
+  for (double y : {-8.0, -20.0, -32.0}) {
+    const double half = y > -10 ? 14.4 : y > -25 ? 13.2 : 9.5;
+    QPainterPath band;
+    band.addRect(QRectF(-half, y - 2.2, half * 2, 4.4));
+    Paint(p, band, ink.metal, ink, 0.8);
+    for (int k = -2; k <= 2; ++k) {
+      const double x = k * half * 0.42;
+      Paint(p, PolygonPath({{x - 2, y - 2.2}, {x, y - 5.6}, {x + 2, y - 2.2}}), ink.metal, ink, 0.6);
+    }
+  }
+  Paint(p, CirclePath({0, -46.5}, 2.6), ink.metal, ink, 0.7);
+  QPainterPath cross;
+  cross.moveTo(0, -49);
+  cross.lineTo(0, -56);
+  cross.moveTo(-2.8, -53.5);
+  cross.lineTo(2.8, -53.5);
+  Stroke(p, cross, ink.line, 2.6);
+  Stroke(p, cross, ink.metal, 1.2);
+
+  // The crossed keys of gold and silver.
+  for (int side : {-1, 1}) {
+    p.save();
+    p.translate(0, 24);
+    p.rotate(side * 40 + 180 * (side < 0));
+    p.translate(-21, 0);
+    if (side < 0) p.scale(1, -1);
+    Paint(p, KeyPath(),
+          side < 0 ? Shaded(ink.metal.lighter(125), ink.metal.darker(130), QRectF(-5, -5, 46, 14))
+                   : Shaded(ink.pale, Mix(ink.pale, ink.water, 0.5), QRectF(-5, -5, 46, 14)),
+          ink);
+    p.restore();
+  }
+  Paint(p, CirclePath({0, 24}, 3), ink.body, ink, 0.8);
+}
+
+void Lovers(QPainter& p, const Ink& ink) {
+  DrawSun(p, {0, -42}, 11, ink, 12, true);
+  Paint(p, PolygonPath({{-34, 36}, {0, -10}, {34, 36}}), Distant(ink), ink, 0.6);
+  Paint(p, PolygonPath({{-8, 0.8}, {0, -10}, {8, 0.8}, {4, 0}, {0, 3}, {-4, 0}}), ink.pale, ink, 0.5);
+  Paint(p, HillsPath({{-80, 34}, {-30, 28}, {0, 34}, {30, 28}, {80, 34}}, 100),
+        Vertical(ink.leaf.lighter(110), ink.leaf.darker(150), 28, 70), ink);
+  // Two trees: one in flame-like leaf, one bearing fruit.
+  for (int side : {-1, 1}) {
+    QPainterPath trunk;
+    trunk.moveTo(side * 38, 34);
+    trunk.lineTo(side * 38, 4);
+    Limb(p, trunk, Wood(ink), ink, 2.6);
+    const QPointF crown(side * 38, -6);
+    if (side < 0) {
+      QPainterPath flames;
+      for (int k = 0; k < 5; ++k)
+        flames.addPath(FlamePath(crown + QPointF(-8 + k * 4, 8 - std::abs(k - 2) * 2), 14 - std::abs(k - 2) * 2, 5));
+      flames.setFillRule(Qt::WindingFill);
+      Paint(p, flames.simplified(), Vertical(kFireInner, kFireOuter, -12, 8), ink, 0.7);
+    } else {
+      QPainterPath leaves;
+      for (QPointF d : {QPointF(-6, 2), QPointF(6, 2), QPointF(0, -6), QPointF(-4, -2), QPointF(4, -3)}) {
+        leaves.addEllipse(crown + d, 7, 6);
+      }
+      leaves.setFillRule(Qt::WindingFill);
+      Paint(p, leaves.simplified(), Radial(ink.leaf.lighter(125), ink.leaf.darker(130), crown, 12), ink, 0.8);
+      for (QPointF d : {QPointF(-5, 2), QPointF(4, -3), QPointF(6, 5)}) {
+        Paint(p, CirclePath(crown + d, 1.8), ink.body, ink, 0.4);
+      }
+    }
+  }
+  // The pair, their hands joined, a heart between them.
+  const QPainterPath left = FigurePath({-15, 46}, 50);
+  const QPainterPath right = FigurePath({15, 46}, 50);
+  Paint(p, left, Shaded(ink.pale, Mix(ink.pale, ink.ground, 0.3), left.boundingRect()), ink);
+  Paint(p, right, Shaded(ink.bodyLight, ink.body, right.boundingRect()), ink);
+  QPainterPath hands;
+  hands.moveTo(-10, 12);
+  hands.quadTo(0, 22, 10, 12);
+  Limb(p, hands, Mix(ink.pale, ink.bodyLight, 0.5), ink, 2.6);
+  Halo(p, {0, -12}, 14, WithAlpha(ink.glow, 200));
+  Paint(p, HeartPath({0, -12}, 7), Radial(ink.bodyLight.lighter(120), ink.body, {-2, -14}, 9), ink);
+}
+
+// A sphinx lying in profile, facing `side` (-1 left, 1 right), standing on `at`.
+void Sphinx(QPainter& p, const Ink& ink, QPointF at, int side, const QColor& colour) {
+  auto P = [&](double x, double y) { return at + QPointF(side * x, y); };
+  QPainterPath tail;
+  tail.moveTo(P(-13, -4));
+  tail.cubicTo(P(-20, -6), P(-19, -15), P(-13, -14));
+  Limb(p, tail, colour, ink, 1.4);
+  QPainterPath body;
+  body.moveTo(P(-14, 0));
+  body.cubicTo(P(-16, -8), P(-12, -13), P(-5, -11));
+  body.lineTo(P(4, -10));
+  body.cubicTo(P(8, -12), P(8, -18), P(9, -20));
+  body.lineTo(P(13, -12));
+  body.lineTo(P(12, -4));
+  body.lineTo(P(20, -4));
+  body.quadTo(P(22.5, -2), P(20, 0));
+  body.closeSubpath();
+  Paint(p, body, Vertical(colour.lighter(118), colour.darker(125), at.y() - 20, at.y()), ink);
+  QPainterPath haunch;
+  haunch.moveTo(P(-9, -1));
+  haunch.quadTo(P(-8, -9), P(-2, -7));
+  haunch.moveTo(P(6, -4));
+  haunch.lineTo(P(6, -1));
+  Stroke(p, haunch, WithAlpha(ink.line, 150), ink.width * 0.8);
+  // The striped head-cloth and the face.
+  QPainterPath cloth = PolygonPath({P(4, -23), P(12, -26), P(15, -20), P(14, -12), P(9, -9), P(3, -13)});
+  Paint(p, cloth, Vertical(ink.metal, ink.metalDark, at.y() - 26, at.y() - 9), ink);
+  QPainterPath stripes;
+  for (double y : {-19.5, -16.0, -12.5}) {
+    stripes.moveTo(P(3.5, y));
+    stripes.lineTo(P(9, y - 1));
+  }
+  Stroke(p, stripes, ink.bodyDark, ink.width * 0.8);
+  QPainterPath face;
+  face.moveTo(P(11, -24));
+  face.quadTo(P(16.5, -23), P(16, -18));
+  face.lineTo(P(17.2, -15.5));
+  face.lineTo(P(15.6, -15));
+  face.quadTo(P(15.6, -11.5), P(12, -11.5));
+  face.closeSubpath();
+  Paint(p, face, colour.lighter(112), ink, 0.8);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink.line);
+  p.drawEllipse(P(14, -19.5), 0.7, 0.7);
+}
+
+void Chariot(QPainter& p, const Ink& ink) {
+  // A walled city on the horizon.
+  QPainterPath wall;
+  wall.moveTo(-90, 20);
+  wall.lineTo(-90, 6);
+  for (double x = -90; x < 90; x += 6) {
+    const bool tower = static_cast<int>(x + 90) % 36 == 0;
+    const double top = tower ? -6 : 4;
+    wall.lineTo(x, top);
+    wall.lineTo(x + 3, top);
+    wall.lineTo(x + 3, top + 2);
+    wall.lineTo(x + 6, top + 2);
+  }
+  wall.lineTo(90, 20);
+  wall.closeSubpath();
+  Paint(p, wall, Distant(ink), ink, 0.5);
+  Paint(p, HillsPath({{-90, 18}, {90, 18}}, 100), Vertical(ink.leaf, ink.ground.darker(130), 18, 70), ink);
+
+  // Wheels behind the car.
+  for (int side : {-1, 1}) {
+    const QPointF hub(side * 33, 22);
+    Stroke(p, CirclePath(hub, 14), ink.line, 4.6);
+    Stroke(p, CirclePath(hub, 14), ink.metal, 2.8);
+    QPainterPath spokes;
+    for (int k = 0; k < 8; ++k) {
+      const double a = qDegreesToRadians(k * 22.5 * 2);
+      spokes.moveTo(hub);
+      spokes.lineTo(hub + QPointF(13 * std::cos(a), 13 * std::sin(a)));
+    }
+    Limb(p, spokes, ink.metal, ink, 1.2);
+    Paint(p, CirclePath(hub, 3), ink.metal, ink);
+  }
+  // Posts and a starry canopy.
+  for (double x : {-27.0, 27.0}) {
+    QPainterPath post;
+    post.moveTo(x, 4);
+    post.lineTo(x, -38);
+    Limb(p, post, ink.metal, ink, 2.2);
+  }
+  QPainterPath canopy;
+  canopy.moveTo(-34, -48);
+  canopy.quadTo(0, -54, 34, -48);
+  canopy.lineTo(34, -36);
+  for (int k = 0; k < 6; ++k) {
+    const double x = 34 - k * (68.0 / 6);
+    canopy.quadTo(x - 68.0 / 12, -31, x - 68.0 / 6, -36);
+  }
+  canopy.closeSubpath();
+  Paint(p, canopy, Vertical(ink.accent.lighter(115), ink.accent.darker(140), -52, -32), ink);
+  for (int k = 0; k < 7; ++k) {
+    Paint(p, StarPath({-24 + k * 8.0, -43 + (k % 2) * 3.0}, 5, 2.4, 1.0), ink.glow, ink, 0.3);
+  }
+  // The car with a winged disc.
+  QPainterPath car = PolygonPath({{-30, 2}, {30, 2}, {26, 34}, {-26, 34}});
+  Paint(p, car, Vertical(Stone(ink).lighter(110), Stone(ink).darker(130), 2, 34), ink);
+  QPainterPath rim;
+  rim.addRect(QRectF(-32, -2, 64, 5));
+  Paint(p, rim, ink.metal, ink);
+  QPainterPath wings;
+  for (int side : {-1, 1}) {
+    for (int k = 0; k < 3; ++k) {
+      wings.addPath(LeafPath({side * 3.5, 13.0 + k * 1.6}, 15 - k * 3, 4.5, side > 0 ? -10 + k * 14 : 190 - k * 14));
+    }
+  }
+  Paint(p, wings, ink.metal, ink, 0.6);
+  Paint(p, CirclePath({0, 14}, 4.2), Radial(ink.glow, kFireOuter, {-1, 13}, 5), ink);
+
+  for (int side : {-1, 1}) {
+    p.save();
+    p.translate(side * 21, 59);
+    p.scale(1.3, 1.3);
+    Sphinx(p, ink, {0, 0}, side, side < 0 ? ink.bodyDark.darker(150) : ink.pale);
+    p.restore();
+  }
+}
+
+void Strength(QPainter& p, const Ink& ink) {
+  Paint(p, HillsPath({{-80, 40}, {-30, 34}, {10, 40}, {80, 32}}, 100),
+        Vertical(ink.leaf.lighter(110), ink.leaf.darker(150), 32, 70), ink);
+  Halo(p, {0, -52}, 16, WithAlpha(ink.glow, 200));
+  const QPainterPath infinity = LemniscatePath({0, -51}, 12, 5);
+  Stroke(p, infinity, ink.line, 4);
+  Stroke(p, infinity, ink.metal, 2.2);
+
+  const QPointF c(0, 0);
+  const QColor maneLight = Mix(ink.metal, kFireOuter, 0.25);
+  const QColor maneDark = Mix(ink.metalDark, ink.bodyDark, 0.3);
+  // The mane: two rings of locks like petals.
+  for (int ring = 0; ring < 2; ++ring) {
+    const int locks = ring == 0 ? 18 : 16;
+    QPainterPath mane;
+    for (int i = 0; i < locks; ++i) {
+      const double deg = -90 + (i + ring * 0.5) * 360.0 / locks;
+      const double a = qDegreesToRadians(deg);
+      const QPointF base = c + QPointF(14 * std::cos(a), 14 * std::sin(a));
+      mane.addPath(LeafPath(base, ring == 0 ? 26 : 20, ring == 0 ? 13 : 11, deg + 12));
+    }
+    mane.setFillRule(Qt::WindingFill);
+    Paint(p, mane.simplified(), Radial(ring == 0 ? maneDark.lighter(115) : maneLight, maneDark, c, ring == 0 ? 40 : 34),
+          ink);
+  }
+  // Ears and face.
+  for (int side : {-1, 1}) {
+    Paint(p, CirclePath({side * 14.0, -17}, 5.5), ink.metal, ink);
+    Paint(p, CirclePath({side * 14.0, -17}, 2.6), maneDark, ink, 0);
+  }
+  QPainterPath face;
+  face.moveTo(0, -21);
+  face.cubicTo(12, -22, 19, -12, 18, -1);
+  face.cubicTo(17, 10, 10, 20, 0, 23);
+  face.cubicTo(-10, 20, -17, 10, -18, -1);
+  face.cubicTo(-19, -12, -12, -22, 0, -21);
+  face.closeSubpath();
+  Paint(p, face, Radial(ink.metal.lighter(140), ink.metal.darker(110), {0, -4}, 24), ink);
+  QPainterPath brow;
+  brow.moveTo(-12, -9);
+  brow.quadTo(-7, -12, -3, -8);
+  brow.moveTo(12, -9);
+  brow.quadTo(7, -12, 3, -8);
+  brow.moveTo(0, -16);
+  brow.lineTo(0, -10);
+  Stroke(p, brow, ink.metalDark, ink.width);
+  for (int side : {-1, 1}) {
+    QPainterPath eye;
+    eye.moveTo(side * 3.5, -4);
+    eye.quadTo(side * 7.5, -7, side * 11.5, -4.5);
+    eye.quadTo(side * 7.5, -2.2, side * 3.5, -4);
+    eye.closeSubpath();
+    Paint(p, eye, ink.pale, ink, 0.8);
+    Paint(p, CirclePath({side * 7.8, -4.5}, 1.4), ink.bodyDark.darker(150), ink, 0);
+  }
+  // Muzzle, nose and mouth.
+  for (int side : {-1, 1}) Paint(p, CirclePath({side * 4.2, 12}, 5), ink.pale, ink, 0.8);
+  Paint(p, PolygonPath({{-5, 4}, {5, 4}, {0, 10}}), ink.bodyDark, ink);
+  QPainterPath mouth;
+  mouth.moveTo(0, 10);
+  mouth.lineTo(0, 14);
+  mouth.moveTo(-5, 18);
+  mouth.quadTo(0, 16, 5, 18);
+  Stroke(p, mouth, ink.line, ink.width);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink.line);
+  for (int side : {-1, 1}) {
+    for (QPointF d : {QPointF(3.2, 11), QPointF(5.2, 13), QPointF(3.4, 14.5)}) {
+      p.drawEllipse(QPointF(side * d.x(), d.y()), 0.55, 0.55);
+    }
+  }
+  // A garland of roses beneath.
+  for (int i = 0; i < 7; ++i) {
+    const double a = qDegreesToRadians(155.0 - i * 21.7);
+    const QPointF at(36 * std::cos(a), 30 + 14 * std::sin(a));
+    Paint(p, LeafPath(at, 6, 3, 90 + (i - 3) * 20), ink.leaf, ink, 0.5);
+    Paint(p, RosePath(at, 4.2), i % 2 ? ink.pale : ink.body, ink, 0.7);
+  }
+}
+
+void Hermit(QPainter& p, const Ink& ink) {
+  Paint(p, PolygonPath({{-90, 70}, {-40, 18}, {-26, 26}, {4, -2}, {26, 18}, {40, 12}, {90, 60}, {90, 100}, {-90, 100}}),
+        Vertical(Distant(ink), Distant(ink).darker(150), -2, 60), ink);
+  Paint(p, PolygonPath({{-10, 12}, {4, -2}, {16, 9}, {9, 7}, {4, 11}, {-2, 8}}), ink.pale, ink, 0.6);
+  Paint(p, PolygonPath({{-90, 70}, {-60, 40}, {-30, 46}, {0, 40}, {40, 48}, {90, 42}, {90, 100}, {-90, 100}}),
+        Vertical(ink.ground, ink.ground.darker(150), 40, 70), ink);
+
+  // The staff with a crook, and the lantern hanging from it.
+  QPainterPath staff;
+  staff.moveTo(-24, 60);
+  staff.lineTo(-18, -36);
+  staff.quadTo(-16, -48, -2, -46);
+  staff.quadTo(8, -45, 9, -38);
+  Limb(p, staff, Wood(ink), ink, 2.6);
+  QPainterPath chain;
+  chain.moveTo(9, -38);
+  chain.lineTo(9, -33);
+  Stroke(p, chain, ink.line, ink.width * 1.2);
+
+  const QPointF lamp(9, -12);
+  Halo(p, lamp, 38, WithAlpha(ink.glow, 230));
+  Stroke(p, CirclePath({9, -31}, 2.2), ink.line, ink.width * 1.4);
+  Paint(p, PolygonPath({{3, -29}, {15, -29}, {20, -22}, {-2, -22}}), Vertical(ink.metal, ink.metalDark, -29, -22), ink);
+  QPainterPath glass;
+  glass.addRect(QRectF(-1, -22, 20, 22));
+  Paint(p, glass,
+        Radial(WithAlpha(ink.glow.lighter(110), 255), WithAlpha(Mix(ink.glow, ink.metal, 0.4), 230), lamp, 16), ink);
+  Paint(p, StarPath(lamp, 6, 7.5, 4, -90), Radial(QColor(255, 255, 245), ink.glow, lamp, 8), ink, 0.7);
+  QPainterPath bars;
+  for (double x : {4.0, 14.0}) {
+    bars.moveTo(x, -22);
+    bars.lineTo(x, 0);
+  }
+  Stroke(p, bars, ink.metalDark, ink.width * 1.1);
+  Paint(p, PolygonPath({{-2, 0}, {20, 0}, {16, 5}, {2, 5}}), Vertical(ink.metal, ink.metalDark, 0, 5), ink);
+  Paint(p, CirclePath({9, 6.5}, 1.8), ink.metal, ink, 0.6);
+}
+
+void Wheel(QPainter& p, const Ink& ink) {
+  DrawCloud(p, {-34, -42}, 26, 10, ink);
+  DrawCloud(p, {34, -42}, 26, 10, ink);
+  DrawCloud(p, {-36, 54}, 28, 10, ink);
+  DrawCloud(p, {36, 54}, 28, 10, ink);
+  const QPointF c(0, 4);
+  Halo(p, c, 58, WithAlpha(ink.glow, 220));
+  const QPainterPath rim = CirclePath(c, 38).subtracted(CirclePath(c, 29));
+  Paint(p, CirclePath(c, 29), Radial(ink.pale, Mix(ink.pale, ink.bodyLight, 0.4), c, 30), ink);
+  Paint(p, rim, Radial(ink.bodyLight, ink.bodyDark, c, 40), ink);
+  for (int k = 0; k < 8; ++k) {
+    const double a = qDegreesToRadians(-90 + 22.5 + k * 45);
+    const QPointF at = c + QPointF(33.5 * std::cos(a), 33.5 * std::sin(a));
+    if (k % 2 == 0) {
+      Paint(p, StarPath(at, 4, 3.6, 1.2, -90), ink.glow, ink, 0.5);
+    } else {
+      Paint(p, CirclePath(at, 2.2), ink.metal, ink, 0.5);
+    }
+  }
+  QPainterPath spokes;
+  for (int k = 0; k < 8; ++k) {
+    const double a = qDegreesToRadians(-90 + k * 45);
+    spokes.moveTo(c + QPointF(7 * std::cos(a), 7 * std::sin(a)));
+    spokes.lineTo(c + QPointF(29 * std::cos(a), 29 * std::sin(a)));
+  }
+  Limb(p, spokes, ink.metal, ink, 2.4);
+  const QPainterPath ring = CirclePath(c, 19).subtracted(CirclePath(c, 15.5));
+  Paint(p, ring, ink.metal, ink, 0.8);
+  for (int k = 0; k < 4; ++k) {
+    const double a = qDegreesToRadians(-90 + k * 90);
+    Paint(p, CirclePath(c + QPointF(29 * std::cos(a), 29 * std::sin(a)), 3.6), ink.metal, ink, 0.8);
+  }
+  Paint(p, CirclePath(c, 7.5), Radial(ink.glow, ink.metal, c - QPointF(2, 2), 9), ink);
+  Paint(p, CirclePath(c, 2.4), ink.body, ink, 0.6);
+}
+
+}  // namespace
+
+void DrawMajorsFoolToWheel(QPainter& p, Major major, const Ink& ink) {
+  switch (major) {
+    case Major::Fool: Fool(p, ink); break;
+    case Major::Magician: Magician(p, ink); break;
+    case Major::HighPriestess: HighPriestess(p, ink); break;
+    case Major::Empress: Empress(p, ink); break;
+    case Major::Emperor: Emperor(p, ink); break;
+    case Major::Hierophant: Hierophant(p, ink); break;
+    case Major::Lovers: Lovers(p, ink); break;
+    case Major::Chariot: Chariot(p, ink); break;
+    case Major::Strength: Strength(p, ink); break;
+    case Major::Hermit: Hermit(p, ink); break;
+    case Major::Wheel: Wheel(p, ink); break;
+    default: break;
+  }
+}
+
+}  // namespace cardart
