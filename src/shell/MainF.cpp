@@ -5,6 +5,7 @@
 #include "components/Paths.h"
 #include "draw/Colors.h"
 #include "draw/PicDraw.h"
+#include "interp/CardViewer.h"
 #include "interp/QuestionDialogs.h"
 #include "reading/CardPointer.h"
 #include "reading/DeckOps.h"
@@ -79,6 +80,12 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
   view_->onLayoutChanged = [this] { SyncFloatingWidgets(); };
   view_->isWindowVisible = [this] { return isVisible(); };
   view_->LoadStackPieces();
+  pointer_->openViewer = [this](int position, int slot) {
+    OpenCardViewer(
+        this, state_, messages_,
+        [this](int stored) { return ReadPositionCategories(state_, messages_, state_.SpreadId, stored); }, position,
+        slot);
+  };
   pointer_->showCardsMenu = [this](int position) {
     MenuPosition = position;
     menus_.cards->exec(QCursor::pos());

@@ -68,6 +68,8 @@ struct ProgramState {
   QString Question;
   QString QuestionCategories;
   QString PendingCategories;  // the question dialog's working copy
+  int ViewerPos = 1;   // the card viewer's place: position and slot
+  int ViewerSlot = 0;
   QString PrintName;
   QString PrintQuestion;
 

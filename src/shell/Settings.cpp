@@ -1,11 +1,11 @@
 #include "shell/Settings.h"
 
 #include "components/Ini.h"
+#include "components/BusyScope.h"
 #include "components/NumberText.h"
 #include "draw/TableTop.h"
 #include "shell/ProgramState.h"
 
-#include <QScreen>
 #include <QWidget>
 #include <cmath>
 
@@ -15,24 +15,6 @@ const QString kDeckSection = QStringLiteral("Tarot Deck");
 const QString kTableSection = QStringLiteral("Table Top");
 const QString kMainWindowSection = QStringLiteral("Tarot Window");
 
-constexpr int kDefaultWidthPx = 800;
-constexpr int kDefaultHeightPx = 600;
-
-// Restores Busy on every way out.
-class BusyScope {
- public:
-  explicit BusyScope(ProgramState& state) : state_(state), previous_(state.Busy) { state.Busy = true; }
-  ~BusyScope() { state_.Busy = previous_; }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-
- private:
-  ProgramState& state_;
-  bool previous_;
-};
-
-bool IsNormal(const QWidget& window) { return !window.isMaximized() && !window.isMinimized(); }
-
 // Reads a key as a number, or the default when it reads as empty.
 qint64 NumberOr(const IniFile& ini, const QString& section, const QString& key, qint64 fallback) {
   const QString text = ini.ReadString(section, key);
@@ -40,13 +22,6 @@ qint64 NumberOr(const IniFile& ini, const QString& section, const QString& key, 
 }
 
 QString Flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
-
-QSize ScreenSizeTwips(const ProgramState& state, const QWidget& window) {
-  const QScreen* screen = window.screen();
-  const QSize px = screen ? screen->geometry().size() : QSize(kDefaultWidthPx, kDefaultHeightPx);
-  return QSize(static_cast<int>(std::lround(px.width() * state.TwipsPerPixelX)),
-               static_cast<int>(std::lround(px.height() * state.TwipsPerPixelY)));
-}
 
 }  // namespace
 
@@ -93,12 +68,12 @@ void LoadSettings(ProgramState& state, QWidget* mainWindow) {
   state.CardPicW = 64;
   state.CardPicH = 112;
 
-  if (mainWindow && IsNormal(*mainWindow)) RestoreWindowPlacement(state, *mainWindow, kMainWindowSection, true);
+  if (mainWindow && IsNormalWindow(*mainWindow)) RestoreWindowPlacement(state, *mainWindow, kMainWindowSection, true);
 }
 
 bool SaveSettings(ProgramState& state, QWidget* mainWindow) {
   IniFile ini = IniFile::Load(state.SettingsPath());
-  if (mainWindow && IsNormal(*mainWindow)) SaveWindowPlacement(state, *mainWindow, kMainWindowSection, ini);
+  if (mainWindow && IsNormalWindow(*mainWindow)) SaveWindowPlacement(state, *mainWindow, kMainWindowSection, ini);
 
   ini.WriteString(kDeckSection, QStringLiteral("Deck Name"), state.DeckName);
   ini.WriteString(kDeckSection, QStringLiteral("Deck Index"), QString::number(state.DeckIndex));
@@ -119,59 +94,3 @@ bool SaveSettings(ProgramState& state, QWidget* mainWindow) {
   return ini.Save(state.SettingsPath());
 }
 
-std::optional<StoredPlacement> ReadPlacement(const IniFile& ini, const QString& section) {
-  StoredPlacement placement;
-  int* fields[] = {&placement.Left, &placement.Top, &placement.Width, &placement.Height};
-  const char* keys[] = {"Left", "Top", "Width", "Height"};
-  for (int i = 0; i < 4; ++i) {
-    const QString text = ini.ReadString(section, QString::fromLatin1(keys[i]));
-    if (text.isEmpty()) return std::nullopt;
-    *fields[i] = ClampToInt32(LenientNumber(text));
-  }
-  return placement;
-}
-
-PlacementChoice ChoosePlacement(const std::optional<StoredPlacement>& stored, QSize screenTwips,
-                                bool isMainWindow, float twipsPerPixelX, float twipsPerPixelY) {
-  if (!stored) return PlacementChoice::Keep;
-  const StoredPlacement& p = *stored;
-  const bool unusable = p.Width <= 0 || p.Width > screenTwips.width() || p.Height <= 0 ||
-                        p.Height > screenTwips.height() || p.Left < 0 ||
-                        p.Left > screenTwips.width() - p.Width || p.Top < 0 ||
-                        p.Top > screenTwips.height() - p.Height ||
-                        (isMainWindow && (p.Width / twipsPerPixelX < kDefaultWidthPx ||
-                                          p.Height / twipsPerPixelY < kDefaultHeightPx));
-  return unusable ? PlacementChoice::Default : PlacementChoice::Stored;
-}
-
-void RestoreWindowPlacement(ProgramState& state, QWidget& window, const QString& section, bool isMainWindow) {
-  const auto stored = ReadPlacement(IniFile::Load(state.SettingsPath()), section);
-  const PlacementChoice choice = ChoosePlacement(stored, ScreenSizeTwips(state, window), isMainWindow,
-                                                 state.TwipsPerPixelX, state.TwipsPerPixelY);
-  if (choice == PlacementChoice::Keep) return;
-  BusyScope busy(state);
-  if (choice == PlacementChoice::Default) {
-    window.move(0, 0);
-    window.resize(kDefaultWidthPx, kDefaultHeightPx);
-    return;
-  }
-  window.move(static_cast<int>(std::lround(stored->Left / state.TwipsPerPixelX)),
-              static_cast<int>(std::lround(stored->Top / state.TwipsPerPixelY)));
-  window.resize(static_cast<int>(std::lround(stored->Width / state.TwipsPerPixelX)),
-                static_cast<int>(std::lround(stored->Height / state.TwipsPerPixelY)));
-}
-
-void SaveWindowPlacement(const ProgramState& state, QWidget& window, const QString& section, IniFile& ini) {
-  if (!IsNormal(window)) window.showNormal();
-  auto twips = [](int px, float perPixel) { return QString::number(std::lround(px * perPixel)); };
-  ini.WriteString(section, QStringLiteral("Left"), twips(window.x(), state.TwipsPerPixelX));
-  ini.WriteString(section, QStringLiteral("Top"), twips(window.y(), state.TwipsPerPixelY));
-  ini.WriteString(section, QStringLiteral("Width"), twips(window.width(), state.TwipsPerPixelX));
-  ini.WriteString(section, QStringLiteral("Height"), twips(window.height(), state.TwipsPerPixelY));
-}
-
-bool SaveWindowPlacement(const ProgramState& state, QWidget& window, const QString& section) {
-  IniFile ini = IniFile::Load(state.SettingsPath());
-  SaveWindowPlacement(state, window, section, ini);
-  return ini.Save(state.SettingsPath());
-}

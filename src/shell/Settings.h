@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QSize>
-#include <QString>
-#include <optional>
+#include "components/WindowPlacement.h"
 
-class IniFile;
+#include <QString>
+
 class QWidget;
 struct ProgramState;
 
@@ -18,32 +17,6 @@ void LoadSettings(ProgramState& state, QWidget* mainWindow);
 // Writes the main window's placement (when normal) and both sections, in one atomic write.
 // A file that cannot be written is not reported.
 bool SaveSettings(ProgramState& state, QWidget* mainWindow);
-
-// A window placement as stored, in twips.
-struct StoredPlacement {
-  int Left = 0;
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
-  friend bool operator==(const StoredPlacement&, const StoredPlacement&) = default;
-};
-
-// Nothing when any of the four keys reads as empty.
-std::optional<StoredPlacement> ReadPlacement(const IniFile& ini, const QString& section);
-
-enum class PlacementChoice {
-  Keep,     // a key is missing: the window stays where it is
-  Default,  // unusable: top-left corner of the screen, 800 x 600 pixels
-  Stored,   // move and size the window to the stored values
-};
-// The usability rule for a stored placement on a screen of the given size in twips.
-PlacementChoice ChoosePlacement(const std::optional<StoredPlacement>& stored, QSize screenTwips,
-                                bool isMainWindow, float twipsPerPixelX, float twipsPerPixelY);
-
-void RestoreWindowPlacement(ProgramState& state, QWidget& window, const QString& section, bool isMainWindow);
-// Returns a maximized or minimized window to normal first.
-void SaveWindowPlacement(const ProgramState& state, QWidget& window, const QString& section, IniFile& ini);
-bool SaveWindowPlacement(const ProgramState& state, QWidget& window, const QString& section);
 
 // Colours in settings: "&H" and exactly 7 upper-case hexadecimal digits.
 QString ColorText(quint32 color);

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -269,4 +270,22 @@ TEST(SpreadDialog, NoSpreadsGiveAMessageAndNothingChosen) {
   EXPECT_EQ(SelectSpread(nullptr, state, messages, 1), 0);
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.shown()[0].text, QStringLiteral("No spreads available."));
+}
+
+TEST_F(CardPointerTest, AClickOnADealtCardOpensTheViewerOnThatCard) {
+  state.Layout[3].Card = 42;
+  state.Layout[3].Extra1 = 7;
+  QString caption;
+  QTimer::singleShot(0, [&caption] {
+    auto* viewer = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(viewer, nullptr);
+    caption = viewer->windowTitle() + u'|' + viewer->findChild<QLabel*>(QStringLiteral("lblPosition"))->text();
+    viewer->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+  });
+  // Past the extra step to the right and low in the box: the extra card.
+  QTest::mouseClick(Table(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(state.Layout[3].X1 + state.ExtraStepX + 3, state.Layout[3].Y2 - 3));
+  EXPECT_EQ(caption, QStringLiteral("Show Cards|Card #3: P3    (Extra #1)"));
+  EXPECT_EQ(state.ViewerPos, 3);
+  EXPECT_EQ(state.ViewerSlot, 1);
 }

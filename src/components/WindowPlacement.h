@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <optional>
+
+class IniFile;
+class QWidget;
+struct ProgramState;
+
+// A window placement as stored, in twips.
+struct StoredPlacement {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  friend bool operator==(const StoredPlacement&, const StoredPlacement&) = default;
+};
+
+// Nothing when any of the four keys reads as empty.
+std::optional<StoredPlacement> ReadPlacement(const IniFile& ini, const QString& section);
+
+enum class PlacementChoice {
+  Keep,     // a key is missing: the window stays where it is
+  Default,  // unusable: top-left corner of the screen, 800 x 600 pixels
+  Stored,   // move and size the window to the stored values
+};
+// The usability rule for a stored placement on a screen of the given size in twips.
+PlacementChoice ChoosePlacement(const std::optional<StoredPlacement>& stored, QSize screenTwips,
+                                bool isMainWindow, float twipsPerPixelX, float twipsPerPixelY);
+
+void RestoreWindowPlacement(ProgramState& state, QWidget& window, const QString& section, bool isMainWindow);
+// Returns a maximized or minimized window to normal first.
+void SaveWindowPlacement(const ProgramState& state, QWidget& window, const QString& section, IniFile& ini);
+bool SaveWindowPlacement(const ProgramState& state, QWidget& window, const QString& section);
+
+// Neither maximized nor minimized.
+bool IsNormalWindow(const QWidget& window);

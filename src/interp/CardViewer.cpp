@@ -1,0 +1,219 @@
+#include "interp/CardViewer.h"
+
+#include "cards/CardCatalogue.h"
+#include "components/Cp1252.h"
+#include "components/Paths.h"
+#include "components/Rtf.h"
+#include "components/WindowPlacement.h"
+#include "interp/Composer.h"
+#include "interp/QuestionDialogs.h"
+#include "shell/ProgramState.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+namespace {
+
+// Layout measures, in pixels (the window was designed in twips, 15 to the pixel).
+constexpr int kMargin = 13;        // 195 twips
+constexpr int kPictureInset = 5;   // 75
+constexpr int kPanelInset = 6;     // 90 on each side of the frame
+constexpr int kGap = 7;            // 105
+constexpr int kBottomRow = 29;     // 435
+constexpr int kHeaderHeight = 95;  // 1425
+const QString kBrowseWindow = QStringLiteral("Browse Window");
+
+QImage MissingPicture(const QString& name) {
+  QImage card(186, 325, QImage::Format_RGB32);
+  card.fill(QColor(205, 205, 205));
+  QPainter p(&card);
+  p.setPen(QPen(QColor(120, 120, 120), 2));
+  p.drawRect(2, 2, 181, 320);
+  p.setPen(QColor(60, 60, 60));
+  p.drawText(QRect(10, 10, 166, 305), Qt::AlignCenter | Qt::TextWordWrap,
+             name + QStringLiteral("\n\n(picture missing)"));
+  return card;
+}
+
+bool HasCard(const ProgramState& state, ViewerPlace place) {
+  return place.position >= 1 && place.position < static_cast<int>(state.Layout.size()) &&
+         state.Layout[place.position].Slot(place.slot) != 0;
+}
+
+}  // namespace
+
+ViewerPlace ViewerStep(const ProgramState& state, ViewerPlace from, bool previous) {
+  const int count = std::min(state.CardCount, static_cast<int>(state.Layout.size()) - 1);
+  if (count < 1) return from;
+  const int p = std::clamp(from.position, 1, count);
+  const LayoutPos& pos = state.Layout[p];
+  if (!previous) {
+    if (from.slot == 0 && pos.Extra1 != 0) return {p, 1};
+    if (from.slot == 1 && pos.Extra2 != 0) return {p, 2};
+    if (from.slot == 2 && pos.Extra3 != 0) return {p, 3};
+    return {p == count ? 1 : p + 1, 0};
+  }
+  if (from.slot == 3) return {p, pos.Extra2 != 0 ? 2 : 0};
+  if (from.slot == 2) return {p, pos.Extra1 != 0 ? 1 : 0};
+  if (from.slot == 1) return {p, 0};
+  const int q = p == 1 ? count : p - 1;
+  const LayoutPos& before = state.Layout[q];
+  return {q, before.Extra3 != 0 ? 3 : before.Extra2 != 0 ? 2 : before.Extra1 != 0 ? 1 : 0};
+}
+
+Card2F::Card2F(ProgramState& state, Messages& messages, StoredCategories storedCategories, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      state_(state),
+      messages_(messages),
+      storedCategories_(std::move(storedCategories)) {
+  setWindowTitle(QStringLiteral("Show Cards"));
+  setObjectName(QStringLiteral("Card2F"));
+
+  leftPanel_ = new QFrame(this);
+  pictureFrame_ = new QFrame(leftPanel_);
+  pictureFrame_->setFrameShape(QFrame::Panel);
+  pictureFrame_->setFrameShadow(QFrame::Sunken);
+  picture_ = new QLabel(pictureFrame_);
+  picture_->setObjectName(QStringLiteral("picCard"));
+
+  header_ = new QFrame(this);
+  prev_ = new QPushButton(QStringLiteral("&Prev  "), header_);
+  prev_->setObjectName(QStringLiteral("cmdPrev"));
+  next_ = new QPushButton(QStringLiteral("  &Next"), header_);
+  next_->setObjectName(QStringLiteral("cmdNext"));
+  positionCaption_ = new QLabel(header_);
+  positionCaption_->setObjectName(QStringLiteral("lblPosition"));
+  positionCaption_->setAlignment(Qt::AlignCenter);
+  positionCaption_->setStyleSheet(QStringLiteral("background: white; padding: 2px;"));
+  cardCaption_ = new QLabel(header_);
+  cardCaption_->setObjectName(QStringLiteral("lblCard"));
+  cardCaption_->setAlignment(Qt::AlignCenter);
+  QFont bold = cardCaption_->font();
+  bold.setBold(true);
+  bold.setPointSizeF(bold.pointSizeF() + 1);
+  cardCaption_->setFont(bold);
+  comment_ = new QLabel(header_);
+  comment_->setObjectName(QStringLiteral("lblComment"));
+  comment_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  comment_->setWordWrap(true);
+  comment_->setFixedHeight(2 * comment_->fontMetrics().lineSpacing() + 2);
+  auto* row = new QHBoxLayout;
+  row->addWidget(prev_);
+  row->addWidget(positionCaption_, 1);
+  row->addWidget(next_);
+  auto* headerLayout = new QVBoxLayout(header_);
+  headerLayout->setContentsMargins(0, 0, 0, 0);
+  headerLayout->addLayout(row);
+  headerLayout->addWidget(cardCaption_);
+  headerLayout->addWidget(comment_);
+
+  text_ = new QTextEdit(this);
+  text_->setObjectName(QStringLiteral("txtInterpretation"));
+  categories_ = new QPushButton(QStringLiteral("C&ategories"), this);
+  categories_->setObjectName(QStringLiteral("cmdCategories"));
+  reset_ = new QPushButton(QStringLiteral("&Reset"), this);
+  reset_->setObjectName(QStringLiteral("cmdReset"));
+  close_ = new QPushButton(QStringLiteral("&Close"), this);
+  close_->setObjectName(QStringLiteral("cmdClose"));
+  for (QPushButton* button : {categories_, reset_, close_}) button->adjustSize();
+
+  connect(prev_, &QPushButton::clicked, this, [this] { Step(true); });
+  connect(next_, &QPushButton::clicked, this, [this] { Step(false); });
+  connect(categories_, &QPushButton::clicked, this, &Card2F::ChooseCategories);
+  connect(reset_, &QPushButton::clicked, this, &Card2F::ResetCategories);
+  connect(close_, &QPushButton::clicked, this, &QDialog::hide);
+  resize(571, 394);
+}
+
+void Card2F::ShowViewerCard(int position, int slot) {
+  if (!HasCard(state_, {position, slot})) return;
+  const int card = std::abs(state_.Layout[position].Slot(slot));
+  QImage image = QImageReader(ResolvePath(state_.DeckPath + Card_Flnm(card, 1))).read();
+  if (image.isNull()) image = MissingPicture(Card_Name(state_.Cards, card));
+  picture_->setPixmap(QPixmap::fromImage(image));  // always upright
+  picture_->resize(image.size());
+  cardCaption_->setText(CardCaption(state_, card));
+  positionCaption_->setText(PositionCaption(state_, position, slot));
+  comment_->setText(state_.Layout[position].Comment);
+
+  const auto rtf = PositionInterpretationRtf(state_, messages_, position, slot);
+  ReadRtf(EncodeCp1252(rtf.value_or(QString())), *text_->document(), true);
+  // A slight inset from the box's edges: 45 twips left, 30 right.
+  QTextCursor all(text_->document());
+  all.select(QTextCursor::Document);
+  QTextBlockFormat inset;
+  inset.setLeftMargin(3);
+  inset.setRightMargin(2);
+  all.mergeBlockFormat(inset);
+  text_->moveCursor(QTextCursor::Start);
+  Relayout();
+}
+
+void Card2F::Step(bool previous) {
+  const ViewerPlace next = ViewerStep(state_, {state_.ViewerPos, state_.ViewerSlot}, previous);
+  state_.ViewerPos = next.position;
+  state_.ViewerSlot = next.slot;
+  ShowViewerCard(next.position, next.slot);
+}
+
+void Card2F::ChooseCategories() {
+  if (state_.ViewerPos < 1 || state_.ViewerPos >= static_cast<int>(state_.Layout.size())) return;
+  QString list = state_.Layout[state_.ViewerPos].Categories;
+  ::ChooseCategories(this, state_.CategoryNames, list);
+  state_.Layout[state_.ViewerPos].Categories = list;
+  ShowViewerCard(state_.ViewerPos, state_.ViewerSlot);
+}
+
+void Card2F::ResetCategories() {
+  if (state_.ViewerPos < 1 || state_.ViewerPos >= static_cast<int>(state_.Layout.size())) return;
+  const auto stored = storedCategories_ ? storedCategories_(state_.ViewerPos) : std::nullopt;
+  state_.Layout[state_.ViewerPos].Categories = stored.value_or(QString());
+  ShowViewerCard(state_.ViewerPos, state_.ViewerSlot);
+}
+
+void Card2F::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  Relayout();
+}
+
+void Card2F::Relayout() {
+  if (isMinimized()) return;
+  const QSize picture = picture_->size();
+  picture_->move(kPictureInset, kPictureInset);
+  pictureFrame_->setGeometry(kPanelInset, kPanelInset, picture.width() + 2 * kPictureInset,
+                             picture.height() + 2 * kPictureInset);
+  leftPanel_->setGeometry(kMargin, kMargin, pictureFrame_->width() + 2 * kPanelInset,
+                          pictureFrame_->height() + 2 * kPanelInset);
+  const int x = leftPanel_->geometry().right() + 1 + kMargin;
+  // A window made very small keeps its controls at least this wide and high.
+  const int width = std::max(120, this->width() - x - kMargin);
+  header_->setGeometry(x, kMargin, width, kHeaderHeight);
+  const int bottom = std::max(header_->geometry().bottom() + 60, height() - kBottomRow);
+  categories_->move(x, bottom);
+  reset_->move(x + categories_->width() + kGap, bottom);
+  close_->move(std::max(reset_->geometry().right() + kGap, this->width() - kMargin - close_->width()), bottom);
+  const int top = header_->geometry().bottom() + 1 + kGap;
+  text_->setGeometry(x, top, width, std::max(20, bottom - kGap - top));
+}
+
+void OpenCardViewer(QWidget* parent, ProgramState& state, Messages& messages, StoredCategories storedCategories,
+                    int position, int slot) {
+  state.ViewerPos = position;
+  state.ViewerSlot = slot;
+  if (!HasCard(state, {position, slot})) return;
+  Card2F viewer(state, messages, std::move(storedCategories), parent);
+  RestoreWindowPlacement(state, viewer, kBrowseWindow, false);
+  viewer.ShowViewerCard(position, slot);
+  viewer.exec();
+  SaveWindowPlacement(state, viewer, kBrowseWindow);
+}

@@ -1,0 +1,174 @@
+#include "cards/CardCatalogue.h"
+#include "components/Ini.h"
+#include "components/Messages.h"
+#include "interp/CardViewer.h"
+#include "interp/InterpStore.h"
+#include "shell/ProgramState.h"
+#include "support/QtPrint.h"
+#include "support/TestApp.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+ProgramState ThreePositions() {
+  ProgramState state;
+  state.CardCount = 3;
+  state.Layout.assign(4, LayoutPos{});
+  for (int i = 1; i <= 3; ++i) state.Layout[i].Card = static_cast<qint16>(i);
+  return state;
+}
+
+}  // namespace
+
+TEST(ViewerStep, WalksOverMainCardsAndExtrasAndWraps) {
+  ProgramState plain = ThreePositions();
+  EXPECT_EQ(ViewerStep(plain, {3, 0}, false), (ViewerPlace{1, 0}));
+  EXPECT_EQ(ViewerStep(plain, {1, 0}, true), (ViewerPlace{3, 0}));
+
+  ProgramState stacked = ThreePositions();
+  stacked.Layout[2].Extra1 = 40;
+  stacked.Layout[2].Extra2 = 41;
+  const struct {
+    ViewerPlace from;
+    bool previous;
+    ViewerPlace to;
+  } steps[] = {
+      {{2, 0}, false, {2, 1}}, {{2, 1}, false, {2, 2}}, {{2, 2}, false, {3, 0}}, {{3, 0}, true, {2, 2}},
+      {{2, 2}, true, {2, 1}},  {{2, 1}, true, {2, 0}},  {{2, 3}, true, {2, 2}},  {{2, 3}, false, {3, 0}},
+  };
+  for (const auto& step : steps) {
+    EXPECT_EQ(ViewerStep(stacked, step.from, step.previous), step.to)
+        << step.from.position << "/" << step.from.slot << (step.previous ? " prev" : " next");
+  }
+  stacked.Layout[2].Extra2 = 0;
+  EXPECT_EQ(ViewerStep(stacked, {3, 0}, true), (ViewerPlace{2, 1}));
+}
+
+namespace {
+
+class CardViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state.AppPath = app.path();
+    state.DeckPath = app.path() + QStringLiteral("/Decks/dovra/");
+    app.database->AddText(3, 1, QStringLiteral("Priestess focus text."));
+    app.database->AddText(3, 5, QStringLiteral("Priestess money text."));
+    app.database->AddText(40, 1, QStringLiteral("Four of Cups focus."));
+    LoadCategories(state, messages);
+    state.CardCount = 3;
+    state.Layout.assign(4, LayoutPos{});
+    state.Layout[1].posName = QStringLiteral("Past");
+    state.Layout[1].Comment = QStringLiteral("What was.");
+    state.Layout[1].Card = -3;
+    state.Layout[1].Extra1 = 40;
+    state.Layout[3].Card = 40;
+  }
+  StoredCategories Stored() {
+    return [](int position) -> std::optional<QString> {
+      if (position == 1) return QStringLiteral("5");
+      return std::nullopt;
+    };
+  }
+
+  TestApp app;
+  ProgramState state;
+  ScriptedMessages messages;
+};
+
+}  // namespace
+
+TEST_F(CardViewerTest, ShowsTheCardUprightWithItsCaptionsAndTexts) {
+  Card2F viewer(state, messages, Stored());
+  viewer.ShowViewerCard(1, 0);
+  EXPECT_EQ(viewer.positionCaption()->text(), QStringLiteral("Card #1: Past"));
+  EXPECT_EQ(viewer.cardCaption()->text(), QStringLiteral("The High Priestess II"));
+  EXPECT_EQ(viewer.comment()->text(), QStringLiteral("What was."));
+  EXPECT_EQ(viewer.text()->toPlainText(), QStringLiteral("Category 1:\nPriestess focus text.\n"));
+  // The large picture, upright: its white mark stays at the top-left.
+  const QImage shown = viewer.picture()->pixmap().toImage();
+  EXPECT_EQ(shown.size(), QSize(186, 325));
+  EXPECT_EQ(shown.pixelColor(3, 3), QColor(Qt::white));
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(CardViewerTest, StepsOverExtrasAndKeepsTheLastCardOverAnEmptyPlace) {
+  Card2F viewer(state, messages, Stored());
+  state.ViewerPos = 1;
+  state.ViewerSlot = 0;
+  viewer.ShowViewerCard(1, 0);
+  viewer.findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+  EXPECT_EQ(viewer.positionCaption()->text(), QStringLiteral("Card #1: Past    (Extra #1)"));
+  EXPECT_EQ(viewer.cardCaption()->text(), QStringLiteral("Four of Cups"));
+  viewer.findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();  // position 2 is empty
+  EXPECT_EQ(state.ViewerPos, 2);
+  EXPECT_EQ(viewer.cardCaption()->text(), QStringLiteral("Four of Cups"));
+  viewer.findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
+  EXPECT_EQ(viewer.positionCaption()->text(), QStringLiteral("Card #3: "));
+}
+
+TEST_F(CardViewerTest, CategoriesChangeTheReadingAndResetBringsBackTheSpreads) {
+  Card2F viewer(state, messages, Stored());
+  state.ViewerPos = 1;
+  state.ViewerSlot = 0;
+  viewer.ShowViewerCard(1, 0);
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* available = dialog->findChild<QListWidget*>(QStringLiteral("lstAvailable"));
+    available->setCurrentRow(4);  // category 5
+    dialog->findChild<QPushButton*>(QStringLiteral("cmdAdd"))->click();
+    dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+  });
+  viewer.findChild<QPushButton*>(QStringLiteral("cmdCategories"))->click();
+  EXPECT_EQ(state.Layout[1].Categories, QStringLiteral("5"));
+  EXPECT_EQ(viewer.text()->toPlainText(), QStringLiteral("Category 5:\nPriestess money text.\n"));
+
+  state.Layout[1].Categories = QStringLiteral("1,5");
+  viewer.findChild<QPushButton*>(QStringLiteral("cmdReset"))->click();
+  EXPECT_EQ(state.Layout[1].Categories, QStringLiteral("5"));
+  state.ViewerPos = 3;
+  viewer.findChild<QPushButton*>(QStringLiteral("cmdReset"))->click();
+  EXPECT_EQ(state.Layout[3].Categories, QString());  // not stored: empty
+}
+
+TEST_F(CardViewerTest, AnEmptySlotOpensNothingAndAClosedViewerKeepsItsPlacement) {
+  bool opened = false;
+  QTimer::singleShot(0, [&opened] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      opened = true;
+      dialog->hide();
+    }
+  });
+  OpenCardViewer(nullptr, state, messages, Stored(), 2, 0);
+  QApplication::processEvents();
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(state.ViewerPos, 2);
+
+  QTimer::singleShot(0, [&opened] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    opened = true;
+    dialog->resize(600, 420);
+    dialog->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+  });
+  OpenCardViewer(nullptr, state, messages, Stored(), 1, 1);
+  EXPECT_TRUE(opened);
+  const IniFile ini = IniFile::Load(state.SettingsPath());
+  EXPECT_EQ(ini.ReadString(QStringLiteral("Browse Window"), QStringLiteral("Width")), QStringLiteral("9000"));
+  EXPECT_EQ(ini.ReadString(QStringLiteral("Browse Window"), QStringLiteral("Height")), QStringLiteral("6300"));
+}
+
+TEST_F(CardViewerTest, AMissingPictureShowsAPlaceholder) {
+  QFile::remove(app.folder.file("Decks/dovra/Cups04-b.jpg"));
+  Card2F viewer(state, messages, Stored());
+  viewer.ShowViewerCard(3, 0);
+  EXPECT_EQ(viewer.picture()->pixmap().size(), QSize(186, 325));
+  EXPECT_EQ(viewer.cardCaption()->text(), QStringLiteral("Four of Cups"));
+}
