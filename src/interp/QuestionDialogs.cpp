@@ -1,5 +1,6 @@
 #include "interp/QuestionDialogs.h"
 
+#include "components/DialogParts.h"
 #include "interp/CategoryList.h"
 #include "shell/ProgramState.h"
 
@@ -23,17 +24,11 @@ CategoryF::CategoryF(const std::array<QString, 33>& names, const QString& list, 
   availableList_->setObjectName(QStringLiteral("lstAvailable"));
   chosenList_ = new QListWidget(this);
   chosenList_->setObjectName(QStringLiteral("lstSelected"));
-  auto* add = new QPushButton(QStringLiteral("&Add"), this);
-  add->setObjectName(QStringLiteral("cmdAdd"));
-  auto* del = new QPushButton(QStringLiteral("Del"), this);
-  del->setObjectName(QStringLiteral("cmdDel"));
-  auto* clear = new QPushButton(QStringLiteral("Clear"), this);
-  clear->setObjectName(QStringLiteral("cmdClear"));
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
+  QPushButton* add = NamedButton(this, QStringLiteral("&Add"), QStringLiteral("cmdAdd"));
+  QPushButton* del = NamedButton(this, QStringLiteral("Del"), QStringLiteral("cmdDel"));
+  QPushButton* clear = NamedButton(this, QStringLiteral("Clear"), QStringLiteral("cmdClear"));
+  QPushButton* ok = nullptr;
+  QHBoxLayout* bottom = OkCancelRow(this, ok);
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QStringLiteral("Categories"), this), 0, 0);
@@ -47,10 +42,6 @@ CategoryF::CategoryF(const std::array<QString, 33>& names, const QString& list, 
   middle->addStretch();
   grid->addLayout(middle, 1, 1);
   grid->addWidget(chosenList_, 1, 2);
-  auto* bottom = new QHBoxLayout;
-  bottom->addStretch();
-  bottom->addWidget(ok);
-  bottom->addWidget(cancel);
   grid->addLayout(bottom, 2, 0, 1, 3);
   resize(460, 380);
 
@@ -71,7 +62,6 @@ CategoryF::CategoryF(const std::array<QString, 33>& names, const QString& list, 
   connect(availableList_, &QListWidget::itemDoubleClicked, add, &QPushButton::click);
   connect(chosenList_, &QListWidget::itemDoubleClicked, del, &QPushButton::click);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   Refill();
 }
 
@@ -114,13 +104,7 @@ QuestF::QuestF(ProgramState& state, bool prefill, QWidget* parent) : QDialog(par
   categories_->setStyleSheet(QStringLiteral("background: white; padding: 3px;"));
   categories_->setWordWrap(true);
   categories_->setMinimumHeight(40);
-  auto* choose = new QPushButton(QStringLiteral("C&ategories"), this);
-  choose->setObjectName(QStringLiteral("cmdCategories"));
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
+  QPushButton* choose = NamedButton(this, QStringLiteral("C&ategories"), QStringLiteral("cmdCategories"));
 
   auto* layout = new QVBoxLayout(this);
   auto* heading = new QLabel(QStringLiteral("Question for Reading:"), this);
@@ -138,11 +122,8 @@ QuestF::QuestF(ProgramState& state, bool prefill, QWidget* parent) : QDialog(par
   categoryRow->addWidget(choose);
   layout->addLayout(categoryRow);
   layout->addWidget(categories_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
+  QPushButton* ok = nullptr;
+  layout->addLayout(OkCancelRow(this, ok));
   resize(420, 360);
 
   if (prefill) {
@@ -164,7 +145,6 @@ QuestF::QuestF(ProgramState& state, bool prefill, QWidget* parent) : QDialog(par
     Commit();
     accept();
   });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void QuestF::ShowCategories() { categories_->setText(CategoryListNames(state_.PendingCategories, state_.CategoryNames)); }

@@ -1,5 +1,6 @@
 #include "spreads/SpreadF.h"
 
+#include "components/DialogParts.h"
 #include "components/Messages.h"
 
 #include <QGuiApplication>
@@ -14,18 +15,10 @@ SpreadF::SpreadF(const std::vector<SpreadListEntry>& spreads, qint32 preselect, 
   setObjectName(QStringLiteral("SpreadF"));
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("List1"));
-  auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName(QStringLiteral("cmdOK"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cancel->setObjectName(QStringLiteral("cmdCancel"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
+  QPushButton* ok = nullptr;
+  layout->addLayout(OkCancelRow(this, ok));
   resize(320, 360);
 
   int selected = 0;
@@ -37,7 +30,6 @@ SpreadF::SpreadF(const std::vector<SpreadListEntry>& spreads, qint32 preselect, 
   list_->setCurrentRow(selected);
 
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
