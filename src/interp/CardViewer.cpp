@@ -155,6 +155,10 @@ void Card2F::ShowViewerCard(int position, int slot) {
   inset.setLeftMargin(3);
   inset.setRightMargin(2);
   all.mergeBlockFormat(inset);
+  // The composed text names no size; it reads at the viewer's own text size.
+  QTextCharFormat size;
+  size.setFontPointSize(10);
+  all.mergeCharFormat(size);
   text_->moveCursor(QTextCursor::Start);
   Relayout();
 }
