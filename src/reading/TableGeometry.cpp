@@ -17,11 +17,21 @@ QSize GridCells(int gridSize) {
   return QSize(0, 0);
 }
 
+void LayOutGrid(ProgramState& state, int letterWidth, int letterHeight, QSize table, QSize cells) {
+  state.MarginX = letterWidth / 2;
+  state.MarginY = letterHeight / 2;
+  // The horizontal margin serves both directions.
+  state.CellW = static_cast<qint32>(std::floor(static_cast<double>(table.width() - 2 * state.MarginX) / cells.width()));
+  state.CellH = static_cast<qint32>(std::floor(static_cast<double>(table.height() - 2 * state.MarginX) / cells.height()));
+  state.GridLeft = static_cast<int>(std::floor(static_cast<double>(table.width() - cells.width() * state.CellW) / 2));
+  state.GridTop = static_cast<int>(std::floor(static_cast<double>(table.height() - cells.height() * state.CellH) / 2));
+  state.LargeCardH = state.CellH - letterHeight;
+  state.LargeCardW = FloorSingle(static_cast<double>(state.LargeCardH) * state.CardPicW / state.CardPicH);
+}
+
 void ComputeTableGeometry(ProgramState& state, const GeometryInputs& in) {
   const int w = in.letterWidth;
   const int h = in.letterHeight;
-  state.MarginX = w / 2;
-  state.MarginY = h / 2;
   state.TableGridSize = state.LargeTable;
   // Other grid sizes would leave no cells; they fall back to the normal grid.
   QSize cells = GridCells(state.TableGridSize);
@@ -33,16 +43,7 @@ void ComputeTableGeometry(ProgramState& state, const GeometryInputs& in) {
   }
   state.ExtraStepX = w;
   state.ExtraStepY = w;
-
-  const int sw = in.table.width();
-  const int sh = in.table.height();
-  state.CellW = static_cast<qint32>(std::floor(static_cast<double>(sw - 2 * state.MarginX) / cells.width()));
-  state.CellH = static_cast<qint32>(std::floor(static_cast<double>(sh - 2 * state.MarginX) / cells.height()));
-  state.GridLeft = static_cast<int>(std::floor(static_cast<double>(sw - cells.width() * state.CellW) / 2));
-  state.GridTop = static_cast<int>(std::floor(static_cast<double>(sh - cells.height() * state.CellH) / 2));
-
-  state.LargeCardH = state.CellH - h;
-  state.LargeCardW = FloorSingle(static_cast<double>(state.LargeCardH) * state.CardPicW / state.CardPicH);
+  LayOutGrid(state, w, h, in.table, cells);
   if (state.LargeCardW > state.CellW) {
     state.LargeCardW = state.CellW - state.MarginX;
     state.LargeCardH = FloorSingle(static_cast<double>(state.LargeCardW) * state.CardPicH / state.CardPicW);

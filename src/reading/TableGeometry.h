@@ -19,6 +19,10 @@ struct GeometryInputs {
 // Sets the grid, margins, cell and card sizes and the extra-card steps.
 void ComputeTableGeometry(ProgramState& state, const GeometryInputs& inputs);
 
+// Margins, cells, grid offset and the large-table card size (before it is fitted to a cell)
+// for a table of the given size divided into `cells` columns and rows.
+void LayOutGrid(ProgramState& state, int letterWidth, int letterHeight, QSize table, QSize cells);
+
 // Grid columns and rows for a grid size (0: 7 x 4, 1: 8 x 5, anything else: none).
 QSize GridCells(int gridSize);
 

@@ -97,18 +97,9 @@ void TableView::DrawGridCheck() {
   draw_.pSurfacePic(&table);
   int w = 0, h = 0;
   draw_.pCharSize(w, h);
-  state_.MarginX = w / 2;
-  state_.MarginY = h / 2;
   const QSize cells = GridCells(state_.TableGridSize);
   if (cells.isEmpty()) return;
-  const int sw = table.size().width(), sh = table.size().height();
-  state_.CellW = (sw - 2 * state_.MarginX) / cells.width();
-  state_.CellH = (sh - 2 * state_.MarginX) / cells.height();
-  state_.GridLeft = (sw - cells.width() * state_.CellW) / 2;
-  state_.GridTop = (sh - cells.height() * state_.CellH) / 2;
-  state_.LargeCardH = state_.CellH - h;
-  state_.LargeCardW = static_cast<qint32>(
-      std::floor(static_cast<float>(static_cast<double>(state_.LargeCardH) * state_.CardPicW / state_.CardPicH)));
+  LayOutGrid(state_, w, h, table.size(), cells);
 
   const quint32 previous = draw_.pForeColor(pColor(QStringLiteral("lightblue")));
   const int right = state_.GridLeft + cells.width() * state_.CellW;
