@@ -14,16 +14,16 @@ void ComposeWholeDeck(benchmark::State& run) {
   ProgramState state;
   state.AppPath = QStringLiteral(KESWIN_APP_DIR);
   ScriptedMessages messages;
-  LoadCategories(state, messages);
-  state.CardCount = 78;
-  state.Layout.assign(79, LayoutPos{});
+  LoadCategories(state.question.CategoryNames, state.AppPath, messages);
+  state.reading.CardCount = 78;
+  state.reading.Layout.assign(79, LayoutPos{});
   for (int i = 1; i <= 78; ++i) {
-    state.Layout[i].Card = static_cast<qint16>(i % 2 ? i : -i);
-    state.Layout[i].Categories = QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17");
+    state.reading.Layout[i].Card = static_cast<qint16>(i % 2 ? i : -i);
+    state.reading.Layout[i].Categories = QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17");
   }
   qsizetype characters = 0;
   for (auto _ : run) {
-    for (int i = 1; i <= 78; ++i) characters += PositionInterpretationRtf(state, messages, i, 0)->size();
+    for (int i = 1; i <= 78; ++i) characters += PositionInterpretationRtf(state.Sources(), state.reading, messages, i, 0)->size();
   }
   if (!messages.shown().empty()) run.SkipWithError(messages.shown().front().text.toStdString().c_str());
   benchmark::DoNotOptimize(characters);

@@ -66,18 +66,18 @@ void MainWindowToFirstPaint(benchmark::State& run) {
 BENCHMARK(MainWindowToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 struct LargeSpread {
-  LargeSpread() : draw(state), view(state, draw, messages) {
+  LargeSpread() : draw(state.scale), view(state.Table(), draw, messages) {
     state.AppPath = QStringLiteral(KESWIN_APP_DIR);
-    state.DeckPath = state.AppPath + QStringLiteral("/Decks/dovra/");
-    state.BackgroundFile = state.AppPath + QStringLiteral("/Tiles/02.jpg");
-    state.LargeTable = 1;
-    state.CardCount = 78;
-    state.Layout.assign(79, LayoutPos{});
+    state.deck.DeckPath = state.AppPath + QStringLiteral("/Decks/dovra/");
+    state.tableTop.BackgroundFile = state.AppPath + QStringLiteral("/Tiles/02.jpg");
+    state.reading.LargeTable = 1;
+    state.reading.CardCount = 78;
+    state.reading.Layout.assign(79, LayoutPos{});
     for (int i = 1; i <= 78; ++i) {
-      state.Layout[i].Row = static_cast<float>((i - 1) / 16) * 0.9f;
-      state.Layout[i].Col = static_cast<float>((i - 1) % 16) * 0.45f;
-      state.Layout[i].posName = QStringLiteral("Place %1").arg(i);
-      state.Layout[i].Card = static_cast<qint16>(i % 3 ? i : -i);
+      state.reading.Layout[i].Row = static_cast<float>((i - 1) / 16) * 0.9f;
+      state.reading.Layout[i].Col = static_cast<float>((i - 1) % 16) * 0.45f;
+      state.reading.Layout[i].posName = QStringLiteral("Place %1").arg(i);
+      state.reading.Layout[i].Card = static_cast<qint16>(i % 3 ? i : -i);
     }
     view.LoadStackPieces();
     view.ComputeTableGeometry();

@@ -5,7 +5,7 @@
 #include "components/Ini.h"
 #include "components/Messages.h"
 #include "components/NumberText.h"
-#include "shell/ProgramState.h"
+#include "cards/CurrentDeck.h"
 
 #include <cstdlib>
 
@@ -81,20 +81,20 @@ std::optional<CardNameTables> ParseCardNames(const QString& text) {
   return names;
 }
 
-bool LoadCardNames(ProgramState& state, Messages& messages) {
-  const QString path = state.DeckPath + QStringLiteral("CardNms.Txt");
+bool LoadCardNames(CurrentDeck& deck, Messages& messages) {
+  const QString path = deck.DeckPath + QStringLiteral("CardNms.Txt");
   const auto text = ReadTextFile(path);
   std::optional<CardNameTables> names;
   if (text) names = ParseCardNames(*text);
   if (!names) {
-    state.Cards = StandardCardNames();
+    deck.Cards = StandardCardNames();
     messages.Show(QStringLiteral("The card names of this deck could not be read from\n%1\n\n"
                                  "The standard card names are used instead.")
                       .arg(path),
                   {}, MessageButtons::Ok, MessageIcon::Warning);
     return false;
   }
-  state.Cards = *names;
+  deck.Cards = *names;
   return true;
 }
 
@@ -128,18 +128,18 @@ QString Card_Flnm(int card, int size) {
   return base + suffix + QStringLiteral(".jpg");
 }
 
-QString CardAstroKey(const ProgramState& state, int card) {
+QString CardAstroKey(const QString& appPath, const CardNameTables& names, int card) {
   const QString key = QStringLiteral("%1").arg(std::abs(card), 2, 10, QLatin1Char('0'));
-  QString word = ReadIniString(QStringLiteral("Card Names"), key, state.AppPath + QStringLiteral("/CardKey.ini"));
+  QString word = ReadIniString(QStringLiteral("Card Names"), key, appPath + QStringLiteral("/CardKey.ini"));
   if (word.isEmpty()) return {};
-  if (state.Cards.StrengthJusticeSwapped) {
+  if (names.StrengthJusticeSwapped) {
     if (word == u"Strength") {
       word = QStringLiteral("Justice");
     } else if (word == u"Justice") {
       word = QStringLiteral("Strength");
     }
   }
-  return ReadIniString(QStringLiteral("AstroKey"), word, state.AppPath + QStringLiteral("/AstroKey.ini"));
+  return ReadIniString(QStringLiteral("AstroKey"), word, appPath + QStringLiteral("/AstroKey.ini"));
 }
 
 int StandardCardNumber(const CardNameTables& names, int card) {

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-struct ProgramState;
+struct CurrentDeck;
 class Messages;
 
 // Card numbers: 1..22 Major Arcana, 23..36 Wands, 37..50 Cups, 51..64 Pentacles,
@@ -32,13 +32,13 @@ std::optional<CardNameTables> ParseCardNames(const QString& text);
 
 // Reads DeckPath & "CardNms.Txt" into the name tables. A missing or short file keeps the
 // standard names and is reported once. Returns whether the deck's own names were read.
-bool LoadCardNames(ProgramState& state, Messages& messages);
+bool LoadCardNames(CurrentDeck& deck, Messages& messages);
 
 QString Card_Name(const CardNameTables& names, int card);
 // Picture file name without folder; size 0 small ("-T"), 1 large ("-b"), else no suffix.
 QString Card_Flnm(int card, int size);
 // The astrological key of the card's key word, "" when there is none.
-QString CardAstroKey(const ProgramState& state, int card);
+QString CardAstroKey(const QString& appPath, const CardNameTables& names, int card);
 
 // The card's number in the standard numbering, which the interpretation texts and card
 // keys follow whatever the deck.

@@ -4,7 +4,6 @@
 #include "components/Cp1252.h"
 #include "components/FieldReader.h"
 #include "components/Messages.h"
-#include "shell/ProgramState.h"
 
 std::vector<DeckCaption> ParseDeckList(const QString& text) {
   std::vector<DeckCaption> decks;
@@ -20,28 +19,28 @@ std::vector<DeckCaption> ParseDeckList(const QString& text) {
 
 DeckCaption BuiltInDeck() { return DeckCaption{QStringLiteral("Kelmar/Dovra"), QStringLiteral("dovra")}; }
 
-void LoadDeckList(ProgramState& state, Messages& messages) {
-  const QString path = state.AppPath + QStringLiteral("/Decks/Decks.txt");
+void LoadDeckList(CurrentDeck& deck, const QString& appPath, Messages& messages) {
+  const QString path = appPath + QStringLiteral("/Decks/Decks.txt");
   const auto text = ReadTextFile(path);
-  state.DeckCaptions = text ? ParseDeckList(*text) : std::vector<DeckCaption>{};
-  if (state.DeckCaptions.empty()) {
+  deck.DeckCaptions = text ? ParseDeckList(*text) : std::vector<DeckCaption>{};
+  if (deck.DeckCaptions.empty()) {
     if (!text) {
       messages.Show(QStringLiteral("The list of decks could not be read from\n%1\n\n"
                                    "Only the deck \"Kelmar/Dovra\" is offered.")
                         .arg(path),
                     {}, MessageButtons::Ok, MessageIcon::Warning);
     }
-    state.DeckCaptions.push_back(BuiltInDeck());
+    deck.DeckCaptions.push_back(BuiltInDeck());
   }
-  if (state.DeckIndex < 0 || state.DeckIndex >= state.DeckCount()) state.DeckIndex = 0;
+  if (deck.DeckIndex < 0 || deck.DeckIndex >= deck.DeckCount()) deck.DeckIndex = 0;
 }
 
-void SelectDeck(ProgramState& state, int index, Messages& messages) {
-  if (index < 0 || index >= state.DeckCount()) return;
-  state.DeckIndex = index;
-  state.DeckName = state.DeckCaptions[index].Folder;
-  state.DeckPath = DeckFolderPath(state.AppPath, state.DeckName);
-  LoadCardNames(state, messages);
+void SelectDeck(CurrentDeck& deck, const QString& appPath, int index, Messages& messages) {
+  if (index < 0 || index >= deck.DeckCount()) return;
+  deck.DeckIndex = index;
+  deck.DeckName = deck.DeckCaptions[index].Folder;
+  deck.DeckPath = DeckFolderPath(appPath, deck.DeckName);
+  LoadCardNames(deck, messages);
 }
 
 QString DeckFolderPath(const QString& appPath, const QString& deckName) {

@@ -3,14 +3,9 @@
 #include <QString>
 #include <vector>
 
-struct ProgramState;
-class Messages;
+#include "cards/CurrentDeck.h"
 
-struct DeckCaption {
-  QString Caption;
-  QString Folder;
-  friend bool operator==(const DeckCaption&, const DeckCaption&) = default;
-};
+class Messages;
 
 // The deck list's entries: fields in pairs of caption and folder; an empty caption field
 // is skipped by itself, so blank lines do not matter.
@@ -22,11 +17,11 @@ DeckCaption BuiltInDeck();
 // Reads AppPath/Decks/Decks.txt into DeckCaptions. A missing or empty list gives the single
 // built-in entry (a missing or unreadable one is reported); a DeckIndex outside the list
 // becomes 0.
-void LoadDeckList(ProgramState& state, Messages& messages);
+void LoadDeckList(CurrentDeck& deck, const QString& appPath, Messages& messages);
 
 // The state changes of choosing deck `index`: DeckIndex, DeckName, DeckPath and the card
 // names of the new deck. The window redraws the table afterwards.
-void SelectDeck(ProgramState& state, int index, Messages& messages);
+void SelectDeck(CurrentDeck& deck, const QString& appPath, int index, Messages& messages);
 
 // AppPath/Decks/<folder>/
 QString DeckFolderPath(const QString& appPath, const QString& deckName);

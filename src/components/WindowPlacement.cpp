@@ -3,7 +3,7 @@
 #include "components/Ini.h"
 #include "components/BusyScope.h"
 #include "components/NumberText.h"
-#include "shell/ProgramState.h"
+#include "components/ScreenScale.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -14,11 +14,11 @@ namespace {
 constexpr int kDefaultWidthPx = 800;
 constexpr int kDefaultHeightPx = 600;
 
-QSize ScreenSizeTwips(const ProgramState& state, const QWidget& window) {
+QSize ScreenSizeTwips(const ScreenScale& scale, const QWidget& window) {
   const QScreen* screen = window.screen();
   const QSize px = screen ? screen->geometry().size() : QSize(kDefaultWidthPx, kDefaultHeightPx);
-  return QSize(static_cast<int>(std::lround(px.width() * state.TwipsPerPixelX)),
-               static_cast<int>(std::lround(px.height() * state.TwipsPerPixelY)));
+  return QSize(static_cast<int>(std::lround(px.width() * scale.TwipsPerPixelX)),
+               static_cast<int>(std::lround(px.height() * scale.TwipsPerPixelY)));
 }
 
 }  // namespace
@@ -48,36 +48,37 @@ PlacementChoice ChoosePlacement(const std::optional<StoredPlacement>& stored, QS
   return unusable ? PlacementChoice::Default : PlacementChoice::Stored;
 }
 
-void RestoreWindowPlacement(ProgramState& state, QWidget& window, const QString& section, bool isMainWindow) {
-  const auto stored = ReadPlacement(IniFile::Load(state.SettingsPath()), section);
-  const PlacementChoice choice = ChoosePlacement(stored, ScreenSizeTwips(state, window), isMainWindow,
-                                                 state.TwipsPerPixelX, state.TwipsPerPixelY);
+void RestoreWindowPlacement(const PlacementStore& store, QWidget& window, const QString& section, bool isMainWindow) {
+  const ScreenScale& scale = store.scale;
+  const auto stored = ReadPlacement(IniFile::Load(store.settingsPath), section);
+  const PlacementChoice choice = ChoosePlacement(stored, ScreenSizeTwips(scale, window), isMainWindow,
+                                                 scale.TwipsPerPixelX, scale.TwipsPerPixelY);
   if (choice == PlacementChoice::Keep) return;
-  BusyScope busy(state);
+  BusyScope moving(store.busy);
   if (choice == PlacementChoice::Default) {
     window.move(0, 0);
     window.resize(kDefaultWidthPx, kDefaultHeightPx);
     return;
   }
-  window.move(static_cast<int>(std::lround(stored->Left / state.TwipsPerPixelX)),
-              static_cast<int>(std::lround(stored->Top / state.TwipsPerPixelY)));
-  window.resize(static_cast<int>(std::lround(stored->Width / state.TwipsPerPixelX)),
-                static_cast<int>(std::lround(stored->Height / state.TwipsPerPixelY)));
+  window.move(static_cast<int>(std::lround(stored->Left / scale.TwipsPerPixelX)),
+              static_cast<int>(std::lround(stored->Top / scale.TwipsPerPixelY)));
+  window.resize(static_cast<int>(std::lround(stored->Width / scale.TwipsPerPixelX)),
+                static_cast<int>(std::lround(stored->Height / scale.TwipsPerPixelY)));
 }
 
-void SaveWindowPlacement(const ProgramState& state, QWidget& window, const QString& section, IniFile& ini) {
+void SaveWindowPlacement(const ScreenScale& scale, QWidget& window, const QString& section, IniFile& ini) {
   if (!IsNormalWindow(window)) window.showNormal();
   auto twips = [](int px, float perPixel) { return QString::number(std::lround(px * perPixel)); };
-  ini.WriteString(section, QStringLiteral("Left"), twips(window.x(), state.TwipsPerPixelX));
-  ini.WriteString(section, QStringLiteral("Top"), twips(window.y(), state.TwipsPerPixelY));
-  ini.WriteString(section, QStringLiteral("Width"), twips(window.width(), state.TwipsPerPixelX));
-  ini.WriteString(section, QStringLiteral("Height"), twips(window.height(), state.TwipsPerPixelY));
+  ini.WriteString(section, QStringLiteral("Left"), twips(window.x(), scale.TwipsPerPixelX));
+  ini.WriteString(section, QStringLiteral("Top"), twips(window.y(), scale.TwipsPerPixelY));
+  ini.WriteString(section, QStringLiteral("Width"), twips(window.width(), scale.TwipsPerPixelX));
+  ini.WriteString(section, QStringLiteral("Height"), twips(window.height(), scale.TwipsPerPixelY));
 }
 
-bool SaveWindowPlacement(const ProgramState& state, QWidget& window, const QString& section) {
-  IniFile ini = IniFile::Load(state.SettingsPath());
-  SaveWindowPlacement(state, window, section, ini);
-  return ini.Save(state.SettingsPath());
+bool SaveWindowPlacement(const PlacementStore& store, QWidget& window, const QString& section) {
+  IniFile ini = IniFile::Load(store.settingsPath);
+  SaveWindowPlacement(store.scale, window, section, ini);
+  return ini.Save(store.settingsPath);
 }
 
 bool IsNormalWindow(const QWidget& window) { return !window.isMaximized() && !window.isMinimized(); }

@@ -6,7 +6,7 @@
 
 class IniFile;
 class QWidget;
-struct ProgramState;
+struct ScreenScale;
 
 // A window placement as stored, in twips.
 struct StoredPlacement {
@@ -29,10 +29,18 @@ enum class PlacementChoice {
 PlacementChoice ChoosePlacement(const std::optional<StoredPlacement>& stored, QSize screenTwips,
                                 bool isMainWindow, float twipsPerPixelX, float twipsPerPixelY);
 
-void RestoreWindowPlacement(ProgramState& state, QWidget& window, const QString& section, bool isMainWindow);
+// Where placements are kept and how they are scaled. `busy` is raised while a window is moved,
+// so that its move and resize handlers stand still.
+struct PlacementStore {
+  const ScreenScale& scale;
+  QString settingsPath;
+  bool& busy;
+};
+
+void RestoreWindowPlacement(const PlacementStore& store, QWidget& window, const QString& section, bool isMainWindow);
 // Returns a maximized or minimized window to normal first.
-void SaveWindowPlacement(const ProgramState& state, QWidget& window, const QString& section, IniFile& ini);
-bool SaveWindowPlacement(const ProgramState& state, QWidget& window, const QString& section);
+void SaveWindowPlacement(const ScreenScale& scale, QWidget& window, const QString& section, IniFile& ini);
+bool SaveWindowPlacement(const PlacementStore& store, QWidget& window, const QString& section);
 
 // Neither maximized nor minimized.
 bool IsNormalWindow(const QWidget& window);

@@ -2,7 +2,7 @@
 
 #include "components/NumberText.h"
 #include "draw/Surface.h"
-#include "shell/ProgramState.h"
+#include "components/ScreenScale.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -43,12 +43,12 @@ void PicDraw::pSurface(int mode) {
     DrawTarget = 0;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    state_.TwipsPerPixelX = state_.TwipsPerPixelY = static_cast<float>(1440.0 / dpi);
+    scale_.TwipsPerPixelX = scale_.TwipsPerPixelY = static_cast<float>(1440.0 / dpi);
   } else if (mode == 1) {
     DrawTarget = -1;
     if (Printer) {
-      state_.TwipsPerPixelX = static_cast<float>(Printer->TwipsPerPixelX());
-      state_.TwipsPerPixelY = static_cast<float>(Printer->TwipsPerPixelY());
+      scale_.TwipsPerPixelX = static_cast<float>(Printer->TwipsPerPixelX());
+      scale_.TwipsPerPixelY = static_cast<float>(Printer->TwipsPerPixelY());
     }
   }
 }

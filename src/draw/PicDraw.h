@@ -5,14 +5,15 @@
 
 class ImageSurface;
 class Surface;
-struct ProgramState;
+struct ScreenScale;
 
 // The drawing helpers every picture of the program goes through. Each works on the selected
 // surface (a picture or the printer page), so the same code draws on screen and on paper.
 // With no surface selected, drawing does nothing and measuring gives 0.
 class PicDraw {
  public:
-  explicit PicDraw(ProgramState& state) : state_(state) {}
+  // Selecting a surface sets the scale to that surface's twips per pixel.
+  explicit PicDraw(ScreenScale& scale) : scale_(scale) {}
 
   // 0: the picture DrawPic; -1: the printer page; anything else: nowhere.
   int DrawTarget = 0;
@@ -59,7 +60,7 @@ class PicDraw {
   // A piece of a line is at least one character long, so an over-wide word still advances.
   int PieceLength(int start, int width, const QString& line);
 
-  ProgramState& state_;
+  ScreenScale& scale_;
 };
 
 // The font substitutions the printer needs (exact, case-sensitive names).

@@ -1,11 +1,9 @@
 #include "draw/TableTop.h"
 
-#include "shell/ProgramState.h"
-
-void ResetTableTop(ProgramState& state) {
-  state.BackgroundFile = state.AppPath + QStringLiteral("/tiles/02.jpg");
-  state.BackgroundStyle = 2;
-  state.BackgroundColor = kDefaultBackgroundColor;
-  state.ForegroundColor = kDefaultForegroundColor;
-  state.MaximizeColor = kDefaultMaximizeColor;
+void ResetTableTop(TableTop& top, const QString& appPath) {
+  top.BackgroundFile = appPath + QStringLiteral("/tiles/02.jpg");
+  top.BackgroundStyle = 2;
+  top.BackgroundColor = kDefaultBackgroundColor;
+  top.ForegroundColor = kDefaultForegroundColor;
+  top.MaximizeColor = kDefaultMaximizeColor;
 }

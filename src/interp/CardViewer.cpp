@@ -7,7 +7,9 @@
 #include "components/WindowPlacement.h"
 #include "interp/Composer.h"
 #include "interp/QuestionDialogs.h"
-#include "shell/ProgramState.h"
+#include "cards/CurrentDeck.h"
+#include "interp/QuestionState.h"
+#include "reading/ReadingLayout.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -44,18 +46,18 @@ QImage MissingPicture(const QString& name) {
   return card;
 }
 
-bool HasCard(const ProgramState& state, ViewerPlace place) {
-  return place.position >= 1 && place.position < static_cast<int>(state.Layout.size()) &&
-         state.Layout[place.position].Slot(place.slot) != 0;
+bool HasCard(const ReadingLayout& reading, ViewerPlace place) {
+  return place.position >= 1 && place.position < static_cast<int>(reading.Layout.size()) &&
+         reading.Layout[place.position].Slot(place.slot) != 0;
 }
 
 }  // namespace
 
-ViewerPlace ViewerStep(const ProgramState& state, ViewerPlace from, bool previous) {
-  const int count = std::min(state.CardCount, static_cast<int>(state.Layout.size()) - 1);
+ViewerPlace ViewerStep(const ReadingLayout& reading, ViewerPlace from, bool previous) {
+  const int count = std::min(reading.CardCount, static_cast<int>(reading.Layout.size()) - 1);
   if (count < 1) return from;
   const int p = std::clamp(from.position, 1, count);
-  const LayoutPos& pos = state.Layout[p];
+  const LayoutPos& pos = reading.Layout[p];
   if (!previous) {
     if (from.slot == 0 && pos.Extra1 != 0) return {p, 1};
     if (from.slot == 1 && pos.Extra2 != 0) return {p, 2};
@@ -66,14 +68,16 @@ ViewerPlace ViewerStep(const ProgramState& state, ViewerPlace from, bool previou
   if (from.slot == 2) return {p, pos.Extra1 != 0 ? 1 : 0};
   if (from.slot == 1) return {p, 0};
   const int q = p == 1 ? count : p - 1;
-  const LayoutPos& before = state.Layout[q];
+  const LayoutPos& before = reading.Layout[q];
   return {q, before.Extra3 != 0 ? 3 : before.Extra2 != 0 ? 2 : before.Extra1 != 0 ? 1 : 0};
 }
 
-Card2F::Card2F(ProgramState& state, Messages& messages, StoredCategories storedCategories, QWidget* parent)
+Card2F::Card2F(const ComposerSources& sources, ReadingLayout& reading, Messages& messages,
+               StoredCategories storedCategories, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      state_(state),
+      sources_(sources),
+      reading_(reading),
       messages_(messages),
       storedCategories_(std::move(storedCategories)) {
   setWindowTitle(QStringLiteral("Show Cards"));
@@ -136,17 +140,19 @@ Card2F::Card2F(ProgramState& state, Messages& messages, StoredCategories storedC
 }
 
 void Card2F::ShowViewerCard(int position, int slot) {
-  if (!HasCard(state_, {position, slot})) return;
-  const int card = std::abs(state_.Layout[position].Slot(slot));
-  QImage image = QImageReader(ResolvePath(state_.DeckPath + Card_Flnm(card, 1))).read();
-  if (image.isNull()) image = MissingPicture(Card_Name(state_.Cards, card));
+  if (!HasCard(reading_, {position, slot})) return;
+  ViewerPos = position;
+  ViewerSlot = slot;
+  const int card = std::abs(reading_.Layout[position].Slot(slot));
+  QImage image = QImageReader(ResolvePath(sources_.deck.DeckPath + Card_Flnm(card, 1))).read();
+  if (image.isNull()) image = MissingPicture(Card_Name(sources_.deck.Cards, card));
   picture_->setPixmap(QPixmap::fromImage(image));  // always upright
   picture_->resize(image.size());
-  cardCaption_->setText(CardCaption(state_, card));
-  positionCaption_->setText(PositionCaption(state_, position, slot));
-  comment_->setText(state_.Layout[position].Comment);
+  cardCaption_->setText(CardCaption(sources_, card));
+  positionCaption_->setText(PositionCaption(reading_, position, slot));
+  comment_->setText(reading_.Layout[position].Comment);
 
-  const auto rtf = PositionInterpretationRtf(state_, messages_, position, slot);
+  const auto rtf = PositionInterpretationRtf(sources_, reading_, messages_, position, slot);
   ReadRtf(EncodeCp1252(rtf.value_or(QString())), *text_->document(), true);
   // A slight inset from the box's edges: 45 twips left, 30 right.
   QTextCursor all(text_->document());
@@ -164,25 +170,25 @@ void Card2F::ShowViewerCard(int position, int slot) {
 }
 
 void Card2F::Step(bool previous) {
-  const ViewerPlace next = ViewerStep(state_, {state_.ViewerPos, state_.ViewerSlot}, previous);
-  state_.ViewerPos = next.position;
-  state_.ViewerSlot = next.slot;
+  const ViewerPlace next = ViewerStep(reading_, {ViewerPos, ViewerSlot}, previous);
+  ViewerPos = next.position;
+  ViewerSlot = next.slot;
   ShowViewerCard(next.position, next.slot);
 }
 
 void Card2F::ChooseCategories() {
-  if (state_.ViewerPos < 1 || state_.ViewerPos >= static_cast<int>(state_.Layout.size())) return;
-  QString list = state_.Layout[state_.ViewerPos].Categories;
-  ::ChooseCategories(this, state_.CategoryNames, list);
-  state_.Layout[state_.ViewerPos].Categories = list;
-  ShowViewerCard(state_.ViewerPos, state_.ViewerSlot);
+  if (ViewerPos < 1 || ViewerPos >= static_cast<int>(reading_.Layout.size())) return;
+  QString list = reading_.Layout[ViewerPos].Categories;
+  ::ChooseCategories(this, sources_.question.CategoryNames, list);
+  reading_.Layout[ViewerPos].Categories = list;
+  ShowViewerCard(ViewerPos, ViewerSlot);
 }
 
 void Card2F::ResetCategories() {
-  if (state_.ViewerPos < 1 || state_.ViewerPos >= static_cast<int>(state_.Layout.size())) return;
-  const auto stored = storedCategories_ ? storedCategories_(state_.ViewerPos) : std::nullopt;
-  state_.Layout[state_.ViewerPos].Categories = stored.value_or(QString());
-  ShowViewerCard(state_.ViewerPos, state_.ViewerSlot);
+  if (ViewerPos < 1 || ViewerPos >= static_cast<int>(reading_.Layout.size())) return;
+  const auto stored = storedCategories_ ? storedCategories_(ViewerPos) : std::nullopt;
+  reading_.Layout[ViewerPos].Categories = stored.value_or(QString());
+  ShowViewerCard(ViewerPos, ViewerSlot);
 }
 
 void Card2F::resizeEvent(QResizeEvent* event) {
@@ -210,14 +216,12 @@ void Card2F::Relayout() {
   text_->setGeometry(x, top, width, std::max(20, bottom - kGap - top));
 }
 
-void OpenCardViewer(QWidget* parent, ProgramState& state, Messages& messages, StoredCategories storedCategories,
-                    int position, int slot) {
-  state.ViewerPos = position;
-  state.ViewerSlot = slot;
-  if (!HasCard(state, {position, slot})) return;
-  Card2F viewer(state, messages, std::move(storedCategories), parent);
-  RestoreWindowPlacement(state, viewer, kBrowseWindow, false);
+void OpenCardViewer(QWidget* parent, const ComposerSources& sources, ReadingLayout& reading, const PlacementStore& places,
+                    Messages& messages, StoredCategories storedCategories, int position, int slot) {
+  if (!HasCard(reading, {position, slot})) return;
+  Card2F viewer(sources, reading, messages, std::move(storedCategories), parent);
+  RestoreWindowPlacement(places, viewer, kBrowseWindow, false);
   viewer.ShowViewerCard(position, slot);
   viewer.exec();
-  SaveWindowPlacement(state, viewer, kBrowseWindow);
+  SaveWindowPlacement(places, viewer, kBrowseWindow);
 }

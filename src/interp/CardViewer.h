@@ -10,7 +10,10 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 class QWidget;
-struct ProgramState;
+struct PlacementStore;
+struct ReadingLayout;
+
+#include "interp/ComposerSources.h"
 
 struct ViewerPlace {
   int position = 1;
@@ -20,7 +23,7 @@ struct ViewerPlace {
 
 // The next or previous card of the reading, over main cards and extras in that order,
 // wrapping at the ends.
-ViewerPlace ViewerStep(const ProgramState& state, ViewerPlace from, bool previous);
+ViewerPlace ViewerStep(const ReadingLayout& reading, ViewerPlace from, bool previous);
 
 // The stored categories of a position of the reading's spread; nothing when not stored.
 using StoredCategories = std::function<std::optional<QString>(int position)>;
@@ -31,7 +34,9 @@ class Card2F : public QDialog {
   Q_OBJECT
 
  public:
-  Card2F(ProgramState& state, Messages& messages, StoredCategories storedCategories, QWidget* parent = nullptr);
+  // The viewer changes the categories of the reading's positions (Categories, Reset).
+  Card2F(const ComposerSources& sources, ReadingLayout& reading, Messages& messages, StoredCategories storedCategories,
+         QWidget* parent = nullptr);
 
   // Shows a card; an empty slot leaves the window as it is.
   void ShowViewerCard(int position, int slot);
@@ -39,6 +44,7 @@ class Card2F : public QDialog {
   void ChooseCategories();
   void ResetCategories();
 
+  ViewerPlace place() const { return {ViewerPos, ViewerSlot}; }
   QTextEdit* text() const { return text_; }
   QLabel* positionCaption() const { return positionCaption_; }
   QLabel* cardCaption() const { return cardCaption_; }
@@ -51,7 +57,10 @@ class Card2F : public QDialog {
  private:
   void Relayout();
 
-  ProgramState& state_;
+  ComposerSources sources_;
+  ReadingLayout& reading_;
+  int ViewerPos = 1;  // the card shown: position and slot
+  int ViewerSlot = 0;
   Messages& messages_;
   StoredCategories storedCategories_;
   QFrame* leftPanel_;
@@ -71,5 +80,5 @@ class Card2F : public QDialog {
 
 // Opens the viewer on slot s of position p, unless that slot is empty. Its placement comes
 // from and goes back to the settings.
-void OpenCardViewer(QWidget* parent, ProgramState& state, Messages& messages, StoredCategories storedCategories,
-                    int position, int slot);
+void OpenCardViewer(QWidget* parent, const ComposerSources& sources, ReadingLayout& reading, const PlacementStore& places,
+                    Messages& messages, StoredCategories storedCategories, int position, int slot);

@@ -21,7 +21,7 @@ QStringList SplitList(const QString& text, const QString& separators) {
   return tokens;
 }
 
-QString CategoryListNames(const QString& list, const std::array<QString, 33>& categoryNames) {
+QString CategoryListNames(const QString& list, const CategoryNameList& categoryNames) {
   QStringList names;
   for (const QString& token : SplitList(list)) {
     const qint64 n = LenientNumber(token);

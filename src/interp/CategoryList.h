@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interp/QuestionState.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -13,7 +15,7 @@ inline constexpr char kCategorySeparators[] = ",/ ";
 QStringList SplitList(const QString& text, const QString& separators = QString::fromLatin1(kCategorySeparators));
 
 // The names of the listed categories joined by ", "; numbers outside 0..32 are left out.
-QString CategoryListNames(const QString& list, const std::array<QString, 33>& categoryNames);
+QString CategoryListNames(const QString& list, const CategoryNameList& categoryNames);
 
 // Appends the question's categories that the list does not already name.
 void MergeCategoryLists(QString& list, const QString& questionCategories);

@@ -5,7 +5,9 @@
 #include "components/NumberText.h"
 #include "components/RtfText.h"
 #include "interp/CategoryList.h"
-#include "shell/ProgramState.h"
+#include "cards/CurrentDeck.h"
+#include "interp/QuestionState.h"
+#include "reading/ReadingLayout.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -16,41 +18,43 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kPar = QStringLiteral("\\par ");
 
-const LayoutPos* PositionAt(const ProgramState& state, int position) {
-  if (position < 0 || position >= static_cast<int>(state.Layout.size())) return nullptr;
-  return &state.Layout[static_cast<size_t>(position)];
+const LayoutPos* PositionAt(const ReadingLayout& reading, int position) {
+  if (position < 0 || position >= static_cast<int>(reading.Layout.size())) return nullptr;
+  return &reading.Layout[static_cast<size_t>(position)];
 }
 
 }  // namespace
 
-QString PositionCaption(const ProgramState& state, int position, int slot) {
-  const LayoutPos* pos = PositionAt(state, position);
+QString PositionCaption(const ReadingLayout& reading, int position, int slot) {
+  const LayoutPos* pos = PositionAt(reading, position);
   QString caption = QStringLiteral("Card #%1: %2").arg(position).arg(pos ? pos->posName : QString());
   if (slot >= 1 && slot <= 3) caption += QStringLiteral("    (Extra #%1)").arg(slot);
   return caption;
 }
 
-QString CardCaption(const ProgramState& state, int card) {
-  QString caption = Card_Name(state.Cards, card);
-  if (state.AstroKeysOn) caption += QStringLiteral("    (") + CardAstroKey(state, card) + u')';
+QString CardCaption(const ComposerSources& sources, int card) {
+  QString caption = Card_Name(sources.deck.Cards, card);
+  if (sources.astroKeysOn) {
+    caption += QStringLiteral("    (") + CardAstroKey(sources.appPath, sources.deck.Cards, card) + u')';
+  }
   return caption;
 }
 
-QString PositionCategoryList(const ProgramState& state, int position) {
-  const LayoutPos* pos = PositionAt(state, position);
+QString PositionCategoryList(const ReadingLayout& reading, const QString& questionCategories, int position) {
+  const LayoutPos* pos = PositionAt(reading, position);
   QString list = pos ? pos->Categories : QString();
   if (list.isEmpty()) list = QStringLiteral("1");
-  MergeCategoryLists(list, state.QuestionCategories);
+  MergeCategoryLists(list, questionCategories);
   return list;
 }
 
-QString CardInterpretationsRtf(const ProgramState& state, Messages& messages, int card, const QString& list) {
+QString CardInterpretationsRtf(const ComposerSources& sources, Messages& messages, int card, const QString& list) {
   const QStringList tokens = SplitList(list);
-  auto db = OpenDatabase(state.AppPath, messages);
+  auto db = OpenDatabase(sources.appPath, messages);
   if (!db) return {};
   QSqlQuery query = db->Prepare(
       QStringLiteral("SELECT \"Text\" FROM \"Interp\" WHERE \"DeckIx\" = ? AND \"CategoryIx\" = ?"));
-  const int n = StandardCardNumber(state.Cards, card);
+  const int n = StandardCardNumber(sources.deck.Cards, card);
   QString fragment;
   for (const QString& token : tokens) {
     const qint64 k = LenientNumber(token);
@@ -59,20 +63,21 @@ QString CardInterpretationsRtf(const ProgramState& state, Messages& messages, in
     query.addBindValue(static_cast<int>(k));
     if (!ExecOrReport(*db, query, messages)) break;
     if (!query.next()) continue;
-    fragment += QStringLiteral("\\b ") + RtfEscape(state.CategoryNames[static_cast<size_t>(k)]) +
+    fragment += QStringLiteral("\\b ") + RtfEscape(sources.question.CategoryNames[static_cast<size_t>(k)]) +
                 QStringLiteral(":\\b0 ") + kPar + RtfEscape(FieldText(query.value(0))) + kPar;
     query.finish();
   }
   return fragment;
 }
 
-std::optional<QString> PositionInterpretationRtf(const ProgramState& state, Messages& messages, int position,
-                                                 int slot) {
-  const LayoutPos* pos = PositionAt(state, position);
+std::optional<QString> PositionInterpretationRtf(const ComposerSources& sources, const ReadingLayout& reading,
+                                                 Messages& messages, int position, int slot) {
+  const LayoutPos* pos = PositionAt(reading, position);
   if (!pos || slot < 0 || slot > 3) return std::nullopt;
   const int card = std::abs(pos->Slot(slot));
   if (card == 0) return std::nullopt;
-  QString body = CardInterpretationsRtf(state, messages, card, PositionCategoryList(state, position));
+  QString body = CardInterpretationsRtf(sources, messages, card,
+                                        PositionCategoryList(reading, sources.question.QuestionCategories, position));
   ToRtfParagraphs(body);
   EndRtfParagraph(body);
   return u'{' + body + u'}';

@@ -3,20 +3,22 @@
 #include <QString>
 #include <optional>
 
-struct ProgramState;
 class Messages;
+struct ReadingLayout;
+
+#include "interp/ComposerSources.h"
 
 // "Card #p: label", with "    (Extra #s)" for an extra card.
-QString PositionCaption(const ProgramState& state, int position, int slot);
+QString PositionCaption(const ReadingLayout& reading, int position, int slot);
 // The card's name, with "    (key)" when astrological keys are shown.
-QString CardCaption(const ProgramState& state, int card);
+QString CardCaption(const ComposerSources& sources, int card);
 // The position's categories (category 1 when it has none) with the question's added.
-QString PositionCategoryList(const ProgramState& state, int position);
+QString PositionCategoryList(const ReadingLayout& reading, const QString& questionCategories, int position);
 // Each listed category that has a text: its name in bold on a line, then the text.
-QString CardInterpretationsRtf(const ProgramState& state, Messages& messages, int card, const QString& list);
+QString CardInterpretationsRtf(const ComposerSources& sources, Messages& messages, int card, const QString& list);
 // The whole RTF group for the card in a slot of a position; nothing for an empty slot.
-std::optional<QString> PositionInterpretationRtf(const ProgramState& state, Messages& messages, int position,
-                                                 int slot);
+std::optional<QString> PositionInterpretationRtf(const ComposerSources& sources, const ReadingLayout& reading,
+                                                 Messages& messages, int position, int slot);
 
 // Every CR LF becomes a paragraph mark.
 void ToRtfParagraphs(QString& text);

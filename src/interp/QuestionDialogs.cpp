@@ -2,7 +2,7 @@
 
 #include "components/DialogParts.h"
 #include "interp/CategoryList.h"
-#include "shell/ProgramState.h"
+#include "interp/QuestionState.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-CategoryF::CategoryF(const std::array<QString, 33>& names, const QString& list, QWidget* parent)
+CategoryF::CategoryF(const CategoryNameList& names, const QString& list, QWidget* parent)
     : QDialog(parent), chooser_(list), names_(names) {
   setWindowTitle(QStringLiteral("Select Categories"));
   setObjectName(QStringLiteral("CategoryF"));
@@ -83,12 +83,12 @@ void CategoryF::Refill() {
   fill(chosenList_, chooser_.chosen(), chooser_.chosenRow);
 }
 
-void ChooseCategories(QWidget* parent, const std::array<QString, 33>& names, QString& list) {
+void ChooseCategories(QWidget* parent, const CategoryNameList& names, QString& list) {
   CategoryF dialog(names, list, parent);
   if (dialog.exec() == QDialog::Accepted) list = dialog.Result();
 }
 
-QuestF::QuestF(ProgramState& state, bool prefill, QWidget* parent) : QDialog(parent), state_(state) {
+QuestF::QuestF(QuestionState& state, bool prefill, QWidget* parent) : QDialog(parent), state_(state) {
   setWindowTitle(QStringLiteral("Question"));
   setObjectName(QStringLiteral("QuestF"));
   name_ = new QLineEdit(this);
@@ -165,7 +165,7 @@ bool QuestF::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-bool AskQuestion(QWidget* parent, ProgramState& state, bool prefill) {
+bool AskQuestion(QWidget* parent, QuestionState& state, bool prefill) {
   QuestF dialog(state, prefill, parent);
   return dialog.exec() == QDialog::Accepted;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interp/QuestionState.h"
+
 #include "interp/CategoryChooser.h"
 
 #include <QDialog>
@@ -9,14 +11,13 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
-struct ProgramState;
 
 // "Select Categories": categories not chosen on the left, chosen ones on the right.
 class CategoryF : public QDialog {
   Q_OBJECT
 
  public:
-  CategoryF(const std::array<QString, 33>& names, const QString& list, QWidget* parent = nullptr);
+  CategoryF(const CategoryNameList& names, const QString& list, QWidget* parent = nullptr);
   QString Result() const { return chooser_.Result(); }
 
  private:
@@ -24,20 +25,20 @@ class CategoryF : public QDialog {
   void ReadSelections();
 
   CategoryChooser chooser_;
-  const std::array<QString, 33>& names_;
+  const CategoryNameList& names_;
   QListWidget* availableList_;
   QListWidget* chosenList_;
 };
 
 // Edits a category list; Cancel or the close box leave it unchanged.
-void ChooseCategories(QWidget* parent, const std::array<QString, 33>& names, QString& list);
+void ChooseCategories(QWidget* parent, const CategoryNameList& names, QString& list);
 
 // "Question": whom the reading is for, the question and its categories.
 class QuestF : public QDialog {
   Q_OBJECT
 
  public:
-  QuestF(ProgramState& state, bool prefill, QWidget* parent = nullptr);
+  QuestF(QuestionState& state, bool prefill, QWidget* parent = nullptr);
   // OK: commits the trimmed name and question and the pending categories.
   void Commit();
 
@@ -47,11 +48,11 @@ class QuestF : public QDialog {
  private:
   void ShowCategories();
 
-  ProgramState& state_;
+  QuestionState& state_;
   QLineEdit* name_;
   QPlainTextEdit* question_;
   QLabel* categories_;
 };
 
 // Returns false when the dialog was cancelled; nothing is committed then.
-bool AskQuestion(QWidget* parent, ProgramState& state, bool prefill);
+bool AskQuestion(QWidget* parent, QuestionState& state, bool prefill);

@@ -4,7 +4,8 @@
 #include "reading/DeckOps.h"
 #include "reading/Reading.h"
 #include "reading/TableView.h"
-#include "shell/ProgramState.h"
+#include "reading/DeckInPlay.h"
+#include "reading/ReadingLayout.h"
 
 #include <cstdlib>
 
@@ -23,24 +24,30 @@ QString PointerCode(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
 bool PointerFrames::InDeck(QPoint window) const { return QRect(deckOrigin, deckSize).contains(window); }
 bool PointerFrames::InTable(QPoint window) const { return QRect(tableOrigin, tableSize).contains(window); }
 
-CardPointer::CardPointer(ProgramState& state, TableView& view, TableHost& host)
-    : state_(state), view_(view), host_(host) {}
+CardPointer::CardPointer(const PointerParts& parts, TableView& view, TableHost& host)
+    : reading_(parts.reading),
+      geometry_(parts.geometry),
+      deckInPlay_(parts.deckInPlay),
+      random_(parts.random),
+      flags_(parts.flags),
+      view_(view),
+      host_(host) {}
 
 DropTarget CardPointer::FindDropTarget(double x, double y) const {
   DropTarget target;
-  const bool lastFilled = state_.CardCount >= 1 && state_.CardCount < static_cast<int>(state_.Layout.size()) &&
-                          state_.Layout[state_.CardCount].Card != 0;
+  const bool lastFilled = reading_.CardCount >= 1 && reading_.CardCount < static_cast<int>(reading_.Layout.size()) &&
+                          reading_.Layout[reading_.CardCount].Card != 0;
   const double px = x - GrabX, py = y - GrabY;
-  const double right = px + state_.CardPicW - 1, bottom = py + state_.CardPicH - 1;
+  const double right = px + geometry_.CardPicW - 1, bottom = py + geometry_.CardPicH - 1;
   const double corners[4][2] = {{px, py}, {right, py}, {right, bottom}, {px, bottom}};
   PositionHit hit;
   for (const auto& corner : corners) {
-    hit = HitTestPosition(state_, static_cast<float>(corner[0]), static_cast<float>(corner[1]));
+    hit = HitTestPosition(reading_, geometry_, static_cast<float>(corner[0]), static_cast<float>(corner[1]));
     // While the last position is still empty, an occupied position gives way to an empty one.
     if (hit.position >= 1 && (hit.card == 0 || lastFilled)) break;
   }
   if (hit.position < 1) return target;
-  const LayoutPos& pos = state_.Layout[hit.position];
+  const LayoutPos& pos = reading_.Layout[hit.position];
   target.position = hit.position;
   if (hit.card == 0) return target;
   for (int slot = 1; slot <= 3; ++slot) {
@@ -53,25 +60,25 @@ DropTarget CardPointer::FindDropTarget(double x, double y) const {
 }
 
 void CardPointer::LayCard(const DropTarget& target, int card, const QImage& picture) {
-  LayoutPos& pos = state_.Layout[target.position];
+  LayoutPos& pos = reading_.Layout[target.position];
   pos.Slot(target.slot) = static_cast<qint16>(card);
-  view_.DrawCardAt(picture, pos.X1 + target.slot * state_.ExtraStepX, pos.Y1 + target.slot * state_.ExtraStepY);
+  view_.DrawCardAt(picture, pos.X1 + target.slot * geometry_.ExtraStepX, pos.Y1 + target.slot * geometry_.ExtraStepY);
 }
 
 void CardPointer::ReturnUnlessOnTop(int index, int card) {
-  if (!state_.DeckString.isEmpty() && static_cast<unsigned char>(state_.DeckString[0]) == card) return;
-  ReturnCardAt(state_, index, card);
+  if (!deckInPlay_.DeckString.isEmpty() && static_cast<unsigned char>(deckInPlay_.DeckString[0]) == card) return;
+  ReturnCardAt(deckInPlay_, index, card);
   view_.DrawDeckStack();
 }
 
 void CardPointer::TablePress(const QString& code, double x, double y) {
   if (code == u"1000") {
-    const PositionHit hit = HitTestPosition(state_, static_cast<float>(x), static_cast<float>(y));
+    const PositionHit hit = HitTestPosition(reading_, geometry_, static_cast<float>(x), static_cast<float>(y));
     if (hit.position >= 1 && openViewer) openViewer(hit.position, hit.slot);
   } else if (code == u"1100") {
-    const PositionHit hit = HitTestPosition(state_, static_cast<float>(x), static_cast<float>(y));
+    const PositionHit hit = HitTestPosition(reading_, geometry_, static_cast<float>(x), static_cast<float>(y));
     if (hit.position < 1 || hit.card == 0) return;
-    LayoutPos& pos = state_.Layout[hit.position];
+    LayoutPos& pos = reading_.Layout[hit.position];
     MovingCard = pos.Slot(hit.slot);
     pos.Slot(hit.slot) = 0;
     view_.RedrawTable();
@@ -82,7 +89,7 @@ void CardPointer::TablePress(const QString& code, double x, double y) {
     DragY = pos.Y1;
     view_.ShowMovingCard(MovingCard, QPoint(DragX, DragY));
   } else if (code == u"2000") {
-    const PositionHit hit = HitTestPosition(state_, static_cast<float>(x), static_cast<float>(y));
+    const PositionHit hit = HitTestPosition(reading_, geometry_, static_cast<float>(x), static_cast<float>(y));
     if (hit.position >= 1 && showCardsMenu) showCardsMenu(hit.position);
   }
 }
@@ -99,8 +106,8 @@ void CardPointer::TableRelease(double x, double y) {
   if (!TableDragActive || MovingCard == 0 || !view_.movingVisible) return;
   const DropTarget target = FindDropTarget(x, y);
   if (target.position <= 0) {
-    if (state_.DeckString.isEmpty() || static_cast<unsigned char>(state_.DeckString[0]) != MovingCard) {
-      state_.DeckString.append(static_cast<char>(std::abs(MovingCard)));
+    if (deckInPlay_.DeckString.isEmpty() || static_cast<unsigned char>(deckInPlay_.DeckString[0]) != MovingCard) {
+      deckInPlay_.DeckString.append(static_cast<char>(std::abs(MovingCard)));
       view_.DrawDeckStack();
     }
   } else {
@@ -121,26 +128,26 @@ QPoint CardPointer::DeckToWindow(double x, double y) const {
 }
 
 void CardPointer::DeckPress(const QString& code, double x, double y) {
-  if (state_.Busy || code != u"1000") return;
-  DeckPickIndex = StackIndexAt(state_, y);
+  if (flags_.Busy || code != u"1000") return;
+  DeckPickIndex = StackIndexAt(geometry_, y);
   if (DeckPickIndex <= 0) {
     DeckPickIndex = 0;
     return;
   }
   const QPoint window = DeckToWindow(x, y);
-  PickedCard = TakeCardAt(state_, DeckPickIndex);
+  PickedCard = TakeCardAt(deckInPlay_, random_, DeckPickIndex);
   view_.DrawDeckStack();
   if (PickedCard == 0) {
     DeckPickIndex = 0;
     return;
   }
-  GrabX = state_.CardPicW;
+  GrabX = geometry_.CardPicW;
   GrabY = 0;
-  view_.ShowDraggedCard(PickedCard, QPoint(window.x() - state_.CardPicW, window.y()));
+  view_.ShowDraggedCard(PickedCard, QPoint(window.x() - geometry_.CardPicW, window.y()));
 }
 
 void CardPointer::DeckMove(double x, double y) {
-  if (state_.Busy) return;
+  if (flags_.Busy) return;
   const QPoint window = DeckToWindow(x, y);
   if (!frames.InDeck(window)) {
     if (DeckPickIndex != 0 && DeckPickState == 0) {
@@ -156,29 +163,29 @@ void CardPointer::DeckMove(double x, double y) {
 }
 
 void CardPointer::DeckRelease(double x, double y) {
-  if (state_.Busy) return;
+  if (flags_.Busy) return;
   const QPoint window = DeckToWindow(x, y);
   const bool overTable = frames.InTable(window);
   const bool cardOverTable = DeckPickState != 0 && frames.InTable(QPoint(window.x() - GrabX, window.y() - GrabY));
   if (!overTable && !cardOverTable) {
     if (frames.InDeck(window)) {
       if (DeckPickIndex != 0 && DeckPickState == 0) {
-        state_.Busy = true;
+        flags_.Busy = true;
         view_.HideDraggedCard();
-        if (!PlacePickedCard(state_, host_, DeckPickIndex, PickedCard)) {
-          ReturnCardAt(state_, DeckPickIndex, PickedCard);
+        if (!PlacePickedCard(reading_, host_, DeckPickIndex, PickedCard)) {
+          ReturnCardAt(deckInPlay_, DeckPickIndex, PickedCard);
           view_.DrawDeckStack();
         }
-        state_.Busy = false;
+        flags_.Busy = false;
       } else if (DeckPickIndex != 0 && DeckPickState == 1 && PickedCard != 0) {
-        ReturnCardAt(state_, DeckPickIndex, PickedCard);
+        ReturnCardAt(deckInPlay_, DeckPickIndex, PickedCard);
         view_.DrawDeckStack();
       }
     } else if (PickedCard != 0) {
       ReturnUnlessOnTop(DeckPickIndex, PickedCard);
     }
   } else if (DeckPickIndex != 0 && DeckPickState == 1) {
-    view_.MoveDraggedCard(QPoint(window.x() - state_.CardPicW, window.y()));
+    view_.MoveDraggedCard(QPoint(window.x() - geometry_.CardPicW, window.y()));
     const QPoint table = window - frames.tableOrigin;
     const DropTarget target = FindDropTarget(table.x(), table.y());
     if (target.position <= 0) {

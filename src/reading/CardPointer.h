@@ -7,7 +7,20 @@
 
 class TableHost;
 class TableView;
-struct ProgramState;
+class TarotRandom;
+struct DeckInPlay;
+struct ReadingLayout;
+struct RunFlags;
+struct TableGeometry;
+
+// The parts of the program state that cards in the hand change or measure.
+struct PointerParts {
+  ReadingLayout& reading;
+  const TableGeometry& geometry;
+  DeckInPlay& deckInPlay;
+  TarotRandom& random;
+  RunFlags& flags;
+};
 
 // The four-character code of a press: the button's digit ("1" left, "2" right, "4" middle),
 // then "1" or "0" for Shift, Ctrl and Alt.
@@ -33,7 +46,7 @@ struct DropTarget {
 // cards, right clicks for the Cards menu and clicks that open the card viewer.
 class CardPointer {
  public:
-  CardPointer(ProgramState& state, TableView& view, TableHost& host);
+  CardPointer(const PointerParts& parts, TableView& view, TableHost& host);
 
   int DragX = 0;
   int DragY = 0;
@@ -67,7 +80,11 @@ class CardPointer {
   // Puts a card back at `index`, unless the deck's first card is that very card.
   void ReturnUnlessOnTop(int index, int card);
 
-  ProgramState& state_;
+  ReadingLayout& reading_;
+  const TableGeometry& geometry_;
+  DeckInPlay& deckInPlay_;
+  TarotRandom& random_;
+  RunFlags& flags_;
   TableView& view_;
   TableHost& host_;
 };

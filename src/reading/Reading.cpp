@@ -2,23 +2,25 @@
 
 #include "reading/DeckOps.h"
 #include "reading/TableHost.h"
-#include "shell/ProgramState.h"
+#include "reading/DeckInPlay.h"
+#include "reading/ReadingLayout.h"
+#include "reading/TableGeometry.h"
 
 namespace {
 
-bool IsPosition(const ProgramState& state, int i) {
-  return i >= 1 && i <= state.CardCount && i < static_cast<int>(state.Layout.size());
+bool IsPosition(const ReadingLayout& reading, int i) {
+  return i >= 1 && i <= reading.CardCount && i < static_cast<int>(reading.Layout.size());
 }
 
-int LastPosition(const ProgramState& state) {
-  return std::min(state.CardCount, static_cast<int>(state.Layout.size()) - 1);
+int LastPosition(const ReadingLayout& reading) {
+  return std::min(reading.CardCount, static_cast<int>(reading.Layout.size()) - 1);
 }
 
-void FreshShuffledDeck(ProgramState& state, TableHost& host) {
-  BuildDeck(state);
-  ShuffleDeck(state);
+void FreshShuffledDeck(DeckInPlay& deck, TarotRandom& random, TableHost& host) {
+  BuildDeck(deck, random);
+  ShuffleDeck(deck, random);
   host.AnimateShuffle();
-  CutDeck(state);
+  CutDeck(deck, random);
   host.DrawDeckStack();
 }
 
@@ -30,25 +32,25 @@ void RedrawEmptySpread(TableHost& host) {
 
 }  // namespace
 
-int FirstEmptyPosition(const ProgramState& state) {
-  for (int i = 1; i <= LastPosition(state); ++i) {
-    if (state.Layout[i].Card == 0) return i;
+int FirstEmptyPosition(const ReadingLayout& reading) {
+  for (int i = 1; i <= LastPosition(reading); ++i) {
+    if (reading.Layout[i].Card == 0) return i;
   }
   return -1;
 }
 
-int CountDealt(const ProgramState& state) {
+int CountDealt(const ReadingLayout& reading) {
   int dealt = 0;
-  for (int i = 1; i <= LastPosition(state); ++i) {
-    if (state.Layout[i].Card != 0) ++dealt;
+  for (int i = 1; i <= LastPosition(reading); ++i) {
+    if (reading.Layout[i].Card != 0) ++dealt;
   }
   return dealt;
 }
 
-PositionHit HitTestPosition(const ProgramState& state, float x, float y) {
+PositionHit HitTestPosition(const ReadingLayout& reading, const TableGeometry& geometry, float x, float y) {
   PositionHit hit;
-  for (int i = 1; i <= LastPosition(state); ++i) {
-    const LayoutPos& pos = state.Layout[i];
+  for (int i = 1; i <= LastPosition(reading); ++i) {
+    const LayoutPos& pos = reading.Layout[i];
     if (pos.X1 <= x && x <= pos.X2 && pos.Y1 <= y && y <= pos.Y2) {
       hit.position = i;
       hit.card = pos.Card;
@@ -56,13 +58,13 @@ PositionHit HitTestPosition(const ProgramState& state, float x, float y) {
     }
   }
   if (hit.position < 0) return hit;
-  const LayoutPos& pos = state.Layout[hit.position];
+  const LayoutPos& pos = reading.Layout[hit.position];
   if (pos.Extra1 == 0) return hit;
 
   const float dx = x - pos.X1;
   const float dy = y - pos.Y1;
-  const int stepX = state.ExtraStepX;
-  const int stepY = state.ExtraStepY;
+  const int stepX = geometry.ExtraStepX;
+  const int stepY = geometry.ExtraStepY;
   if (dx > stepX) hit.slot = 1;
   if (pos.Extra2 != 0 && dx > 2 * stepX) hit.slot = 2;
   if (pos.Extra3 != 0 && dx > 3 * stepX) hit.slot = 3;
@@ -75,67 +77,68 @@ PositionHit HitTestPosition(const ProgramState& state, float x, float y) {
   return hit;
 }
 
-bool NewReading(ProgramState& state, TableHost& host) {
-  if (state.AutoQuestionOn) {
-    if (!host.AskQuestion()) return false;
-    state.PrintName = state.QuerentName;
-    state.PrintQuestion = state.Question;
+bool NewReading(ReadingLayout& reading, DeckInPlay& deck, TarotRandom& random, TableHost& host, bool askQuestion) {
+  if (askQuestion) {
+    const auto answer = host.AskQuestion();
+    if (!answer) return false;
+    reading.PrintName = answer->name;
+    reading.PrintQuestion = answer->question;
   } else {
-    state.PrintName.clear();
-    state.PrintQuestion.clear();
+    reading.PrintName.clear();
+    reading.PrintQuestion.clear();
   }
   host.PaintTableTop();
   host.ReloadSpread();
   RedrawEmptySpread(host);
-  FreshShuffledDeck(state, host);
+  FreshShuffledDeck(deck, random, host);
   return true;
 }
 
-void DealCards(ProgramState& state, TableHost& host) {
-  state.DealInProgress = true;
-  for (int i = 1; i <= LastPosition(state); ++i) {
-    if (state.Layout[i].Card != 0) continue;
-    const qint16 card = DrawTopCard(state);
+void DealCards(ReadingLayout& reading, DeckInPlay& deck, TarotRandom& random, RunFlags& flags, TableHost& host) {
+  flags.DealInProgress = true;
+  for (int i = 1; i <= LastPosition(reading); ++i) {
+    if (reading.Layout[i].Card != 0) continue;
+    const qint16 card = DrawTopCard(deck, random);
     host.DrawDeckStack();
     if (card == 0) break;
     host.FlyCardFromDeck(i, card);
     // The animation yields to events; a reading replaced meanwhile must not be written past its end.
-    if (!IsPosition(state, i)) {
-      ReturnCardAt(state, 1, card);
+    if (!IsPosition(reading, i)) {
+      ReturnCardAt(deck, 1, card);
       break;
     }
-    state.Layout[i].Card = card;
+    reading.Layout[i].Card = card;
     host.LandCard(i, card);
   }
-  state.DealInProgress = false;
+  flags.DealInProgress = false;
 }
 
-void DealCardsQuiet(ProgramState& state) {
-  state.DealInProgress = true;
-  for (int i = 1; i <= LastPosition(state); ++i) {
-    if (state.Layout[i].Card != 0) continue;
-    const qint16 card = DrawTopCard(state);
+void DealCardsQuiet(ReadingLayout& reading, DeckInPlay& deck, TarotRandom& random, RunFlags& flags) {
+  flags.DealInProgress = true;
+  for (int i = 1; i <= LastPosition(reading); ++i) {
+    if (reading.Layout[i].Card != 0) continue;
+    const qint16 card = DrawTopCard(deck, random);
     if (card == 0) break;
-    state.Layout[i].Card = card;
+    reading.Layout[i].Card = card;
   }
-  state.DealInProgress = false;
+  flags.DealInProgress = false;
 }
 
-bool PlacePickedCard(ProgramState& state, TableHost& host, int stackIndex, int card) {
-  const int i = FirstEmptyPosition(state);
+bool PlacePickedCard(ReadingLayout& reading, TableHost& host, int stackIndex, int card) {
+  const int i = FirstEmptyPosition(reading);
   if (i < 0) return false;
   host.FlyPickedCard(stackIndex, i, card);
-  if (!IsPosition(state, i)) return false;
-  state.Layout[i].Card = static_cast<qint16>(card);
+  if (!IsPosition(reading, i)) return false;
+  reading.Layout[i].Card = static_cast<qint16>(card);
   host.LandCard(i, card);
   return true;
 }
 
-void RestartWithDeckSize(ProgramState& state, TableHost& host) {
-  const int chosenMode = state.DeckSizeMode;
+void RestartWithDeckSize(DeckInPlay& deck, TarotRandom& random, TableHost& host) {
+  const int chosenMode = deck.DeckSizeMode;
   host.PaintTableTop();
   host.ReloadSpread();
-  state.DeckSizeMode = chosenMode;  // the user's choice beats the spread's own deck size
+  deck.DeckSizeMode = chosenMode;  // the user's choice beats the spread's own deck size
   RedrawEmptySpread(host);
-  FreshShuffledDeck(state, host);
+  FreshShuffledDeck(deck, random, host);
 }

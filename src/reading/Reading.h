@@ -2,13 +2,17 @@
 
 #include <QtGlobal>
 
-struct ProgramState;
 class TableHost;
+class TarotRandom;
+struct DeckInPlay;
+struct ReadingLayout;
+struct RunFlags;
+struct TableGeometry;
 
 // Lowest position 1..CardCount whose main card is empty, or -1.
-int FirstEmptyPosition(const ProgramState& state);
+int FirstEmptyPosition(const ReadingLayout& reading);
 // Positions 1..CardCount that hold a main card (extras do not count).
-int CountDealt(const ProgramState& state);
+int CountDealt(const ReadingLayout& reading);
 
 struct PositionHit {
   int position = -1;  // -1 when no box holds the point
@@ -17,17 +21,18 @@ struct PositionHit {
 };
 // The position whose main box holds the table point (the first in index order where boxes
 // overlap), and which of its stacked cards the point falls on.
-PositionHit HitTestPosition(const ProgramState& state, float x, float y);
+PositionHit HitTestPosition(const ReadingLayout& reading, const TableGeometry& geometry, float x, float y);
 
-// Asks for the question (when AutoQuestionOn), reloads the spread, builds, shuffles and
-// cuts a fresh deck. Returns false when the question was cancelled: nothing then changes.
-bool NewReading(ProgramState& state, TableHost& host);
+// Asks for the question (when askQuestion, the "Auto Question Input" option), reloads the
+// spread, builds, shuffles and cuts a fresh deck. Returns false when the question was
+// cancelled: nothing then changes.
+bool NewReading(ReadingLayout& reading, DeckInPlay& deck, TarotRandom& random, TableHost& host, bool askQuestion);
 // Deals from the top of the deck onto every empty position in index order, with animation.
-void DealCards(ProgramState& state, TableHost& host);
+void DealCards(ReadingLayout& reading, DeckInPlay& deck, TarotRandom& random, RunFlags& flags, TableHost& host);
 // The same without drawing, animation or sound.
-void DealCardsQuiet(ProgramState& state);
+void DealCardsQuiet(ReadingLayout& reading, DeckInPlay& deck, TarotRandom& random, RunFlags& flags);
 // Lays a card taken from the deck at stackIndex on the first empty position. Returns false
 // (no room) and changes nothing when every position holds a card.
-bool PlacePickedCard(ProgramState& state, TableHost& host, int stackIndex, int card);
+bool PlacePickedCard(ReadingLayout& reading, TableHost& host, int stackIndex, int card);
 // Rebuilds the reading for the DeckSizeMode just chosen; name and question are kept.
-void RestartWithDeckSize(ProgramState& state, TableHost& host);
+void RestartWithDeckSize(DeckInPlay& deck, TarotRandom& random, TableHost& host);

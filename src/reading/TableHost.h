@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
+#include <optional>
 
-struct ProgramState;
+// What the question dialog of a new reading gave.
+struct QuestionAnswer {
+  QString name;
+  QString question;
+};
 
 // The steps of a reading that touch the screen, the speaker, a dialog or the spread store.
 // The main window implements them; tests and batch mode supply their own.
@@ -10,10 +16,10 @@ class TableHost {
  public:
   virtual ~TableHost() = default;
 
-  // The question dialog of a new reading, opened with empty fields; false when cancelled.
-  virtual bool AskQuestion() = 0;
+  // The question dialog of a new reading, opened with empty fields; nothing when cancelled.
+  virtual std::optional<QuestionAnswer> AskQuestion() = 0;
   virtual void PaintTableTop() = 0;
-  // Loads spread SpreadId into Layout (every position empty) and sets DeckSizeMode from it.
+  // Loads spread SpreadId into the reading's Layout (every position empty) and sets DeckSizeMode from it.
   virtual void ReloadSpread() = 0;
   virtual void ShowSpreadName() = 0;
   virtual void ComputeTableGeometry() = 0;

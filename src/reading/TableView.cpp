@@ -7,7 +7,9 @@
 #include "draw/Colors.h"
 #include "draw/PicDraw.h"
 #include "draw/TableTop.h"
-#include "shell/ProgramState.h"
+#include "reading/DeckInPlay.h"
+#include "reading/ReadingLayout.h"
+#include "cards/CurrentDeck.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -54,8 +56,17 @@ QImage PlaceholderCard(QSize size, const QString& name) {
 
 }  // namespace
 
-TableView::TableView(ProgramState& state, PicDraw& draw, Messages& messages)
-    : table(kTableSize, 0xFFFFFF), state_(state), draw_(draw), messages_(messages) {
+TableView::TableView(const TableParts& parts, PicDraw& draw, Messages& messages)
+    : table(kTableSize, 0xFFFFFF),
+      appPath_(parts.appPath),
+      deck_(parts.deck),
+      geometry_(parts.geometry),
+      reading_(parts.reading),
+      deckInPlay_(parts.deckInPlay),
+      top_(parts.top),
+      soundsOn_(parts.soundsOn),
+      draw_(draw),
+      messages_(messages) {
   // The table's own font, in which the letter "X" is measured and labels are written.
   tableFont_ = QFont(QStringLiteral("Liberation Sans"));
   tableFont_.setPointSizeF(8);
@@ -67,7 +78,7 @@ void TableView::LayoutChanged() {
 }
 
 void TableView::LoadStackPieces() {
-  const QString art = state_.AppPath + QStringLiteral("/art/");
+  const QString art = appPath_ + QStringLiteral("/art/");
   stackTop_ = LoadPicture(art + QStringLiteral("StackTop.png"));
   stackMid_ = LoadPicture(art + QStringLiteral("StackMid.png"));
   stackBottom_ = LoadPicture(art + QStringLiteral("StackBottom.png"));
@@ -81,46 +92,46 @@ void TableView::ComputeTableGeometry() {
   GeometryInputs inputs;
   draw_.pCharSize(inputs.letterWidth, inputs.letterHeight);
   inputs.table = table.size();
-  const QString small = state_.DeckPath + QStringLiteral("Major01-t.jpg");
+  const QString small = deck_.DeckPath + QStringLiteral("Major01-t.jpg");
   inputs.bigPicturesOnly = !PathExists(small);
-  const QString measured = inputs.bigPicturesOnly ? state_.DeckPath + QStringLiteral("Major01-b.jpg") : small;
+  const QString measured = inputs.bigPicturesOnly ? deck_.DeckPath + QStringLiteral("Major01-b.jpg") : small;
   inputs.picture = QImageReader(ResolvePath(measured)).size();
   if (!inputs.picture.isValid() || inputs.picture.isEmpty()) {
     // Keep the card size the table had; a size of 0 would make every card vanish.
     inputs.picture = QSize();
     inputs.bigPicturesOnly = false;
   }
-  ::ComputeTableGeometry(state_, inputs);
+  ::ComputeTableGeometry(geometry_, reading_.LargeTable, inputs);
 }
 
 void TableView::DrawGridCheck() {
   draw_.pSurfacePic(&table);
   int w = 0, h = 0;
   draw_.pCharSize(w, h);
-  const QSize cells = GridCells(state_.TableGridSize);
+  const QSize cells = GridCells(geometry_.TableGridSize);
   if (cells.isEmpty()) return;
-  LayOutGrid(state_, w, h, table.size(), cells);
+  LayOutGrid(geometry_, w, h, table.size(), cells);
 
   const quint32 previous = draw_.pForeColor(pColor(QStringLiteral("lightblue")));
-  const int right = state_.GridLeft + cells.width() * state_.CellW;
-  const int bottom = state_.GridTop + cells.height() * state_.CellH;
-  draw_.pBox(state_.GridLeft, state_.GridTop, right, bottom);
+  const int right = geometry_.GridLeft + cells.width() * geometry_.CellW;
+  const int bottom = geometry_.GridTop + cells.height() * geometry_.CellH;
+  draw_.pBox(geometry_.GridLeft, geometry_.GridTop, right, bottom);
   draw_.pForeColor(pColor(QStringLiteral("darkblue")));
   for (int i = 1; i <= cells.width(); ++i) {
-    const int x = state_.GridLeft + i * state_.CellW;
-    draw_.pLine(x, state_.GridTop, x, bottom);
+    const int x = geometry_.GridLeft + i * geometry_.CellW;
+    draw_.pLine(x, geometry_.GridTop, x, bottom);
   }
   for (int i = 0; i <= cells.height(); ++i) {
-    const int y = state_.GridTop + i * state_.CellH;
-    draw_.pLine(state_.GridLeft, y, right, y);
+    const int y = geometry_.GridTop + i * geometry_.CellH;
+    draw_.pLine(geometry_.GridLeft, y, right, y);
   }
   for (int i = 0; i < cells.width(); ++i) {
-    const int x = state_.GridLeft + state_.CellW / 2 + i * state_.CellW;
-    draw_.pLineStyle(x, state_.GridTop, x, bottom, 2);
+    const int x = geometry_.GridLeft + geometry_.CellW / 2 + i * geometry_.CellW;
+    draw_.pLineStyle(x, geometry_.GridTop, x, bottom, 2);
   }
   for (int i = 0; i < cells.height(); ++i) {
-    const int y = state_.GridTop + state_.CellH / 2 + i * state_.CellH;
-    draw_.pLineStyle(state_.GridLeft, y, right, y, 2);
+    const int y = geometry_.GridTop + geometry_.CellH / 2 + i * geometry_.CellH;
+    draw_.pLineStyle(geometry_.GridLeft, y, right, y, 2);
   }
   draw_.pForeColor(previous);
 
@@ -128,9 +139,9 @@ void TableView::DrawGridCheck() {
   for (int row = 0; row < cells.height(); ++row) {
     for (int col = 0; col < cells.width(); ++col) {
       QImage picture = CardPicture(++k);
-      CardBox box = PositionBox(state_, static_cast<float>(row), static_cast<float>(col));
-      if (state_.TableGridSize == 1) {
-        picture = picture.scaled(state_.LargeCardW, state_.LargeCardH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      CardBox box = PositionBox(geometry_, static_cast<float>(row), static_cast<float>(col));
+      if (geometry_.TableGridSize == 1) {
+        picture = picture.scaled(geometry_.LargeCardW, geometry_.LargeCardH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       }
       box.X2 = static_cast<qint16>(box.X1 + picture.width() - 1);
       box.Y2 = static_cast<qint16>(box.Y1 + picture.height() - 1);
@@ -149,41 +160,41 @@ void TableView::PaintTableTop() {
       return;
     } catch (const std::runtime_error& failure) {
       messages_.Show(QString::fromStdString(failure.what()) + QStringLiteral(" in Table_Set\r\nResetting values..."));
-      ResetTableTop(state_);
+      ResetTableTop(top_, appPath_);
     }
   }
-  state_.BackgroundFile.clear();
-  state_.BackgroundStyle = 0;
+  top_.BackgroundFile.clear();
+  top_.BackgroundStyle = 0;
   PaintTableTopOnce();
 }
 
 void TableView::PaintTableTopOnce() {
-  table.SetBackColor(state_.BackgroundColor);
-  table.foreColor = state_.ForegroundColor;
+  table.SetBackColor(top_.BackgroundColor);
+  table.foreColor = top_.ForegroundColor;
   table.font = tableFont_;
-  if (!state_.BackgroundFile.isEmpty() && !QFileInfo(ResolvePath(state_.BackgroundFile)).isFile()) {
-    state_.BackgroundFile.clear();
-    state_.BackgroundStyle = 0;
+  if (!top_.BackgroundFile.isEmpty() && !QFileInfo(ResolvePath(top_.BackgroundFile)).isFile()) {
+    top_.BackgroundFile.clear();
+    top_.BackgroundStyle = 0;
   }
   auto load = [&] {
-    QImageReader reader(ResolvePath(state_.BackgroundFile));
+    QImageReader reader(ResolvePath(top_.BackgroundFile));
     QImage picture = reader.read();
     if (picture.isNull()) {
       throw std::runtime_error(QStringLiteral("The picture %1 could not be loaded: %2")
-                                   .arg(state_.BackgroundFile, reader.errorString())
+                                   .arg(top_.BackgroundFile, reader.errorString())
                                    .toStdString());
     }
     return picture;
   };
   const QSize size = table.size();
-  switch (state_.BackgroundStyle) {
+  switch (top_.BackgroundStyle) {
     case 0:
-      state_.BackgroundFile.clear();
+      top_.BackgroundFile.clear();
       table.Cls();
       break;
     case 1: {
       table.Cls();
-      if (state_.BackgroundFile.isEmpty()) break;
+      if (top_.BackgroundFile.isEmpty()) break;
       const QImage picture = load();
       table.PaintImage([&](QPainter& p) {
         p.drawImage((size.width() - picture.width()) / 2, (size.height() - picture.height()) / 2, picture);
@@ -191,16 +202,16 @@ void TableView::PaintTableTopOnce() {
       break;
     }
     case 2: {
-      if (state_.BackgroundFile.isEmpty()) {
+      if (top_.BackgroundFile.isEmpty()) {
         table.Cls();
         break;
       }
-      const QString failure = TileTable(state_.BackgroundFile);
+      const QString failure = TileTable(top_.BackgroundFile);
       if (!failure.isEmpty()) throw std::runtime_error(failure.toStdString());
       break;
     }
     case 3: {
-      if (state_.BackgroundFile.isEmpty()) {
+      if (top_.BackgroundFile.isEmpty()) {
         table.Cls();
         break;
       }
@@ -230,10 +241,10 @@ QString TableView::TileTable(const QString& file) {
 
 void TableView::DrawPositions() {
   draw_.pSurfacePic(&table);
-  for (int i = 1; i <= state_.CardCount && i < static_cast<int>(state_.Layout.size()); ++i) {
-    LayoutPos& pos = state_.Layout[i];
-    CardBox box = PositionBox(state_, pos.Row, pos.Col);
-    LargeTableBox(state_, box);
+  for (int i = 1; i <= reading_.CardCount && i < static_cast<int>(reading_.Layout.size()); ++i) {
+    LayoutPos& pos = reading_.Layout[i];
+    CardBox box = PositionBox(geometry_, pos.Row, pos.Col);
+    LargeTableBox(geometry_, reading_.LargeTable, box);
     pos.X1 = box.X1;
     pos.Y1 = box.Y1;
     pos.X2 = box.X2;
@@ -243,7 +254,7 @@ void TableView::DrawPositions() {
     draw_.pBox(box.X1, box.Y1, box.X2, box.Y2);
     for (int y = box.Y1 + 3; y < box.Y2; y += 3) draw_.pLine(box.X1, y, box.X2, y);
 
-    draw_.pForeColor(state_.ForegroundColor);
+    draw_.pForeColor(top_.ForegroundColor);
     draw_.pcxPrint(box.X1, box.X2, box.Y2 + 1, QString::number(i) + u' ' + pos.posName);
 
     const QFont font = table.font;
@@ -251,9 +262,9 @@ void TableView::DrawPositions() {
     int w = 0, h = 0;
     draw_.pCharSize(w, h);
     const QString number = QString::number(i);
-    draw_.pForeColor(state_.BackgroundColor);
+    draw_.pForeColor(top_.BackgroundColor);
     draw_.pcxPrint(box.X1, box.X2, box.Y1 + 2 * h - 1 + 1, number);
-    draw_.pForeColor(state_.ForegroundColor);
+    draw_.pForeColor(top_.ForegroundColor);
     draw_.pcxPrint(box.X1, box.X2, box.Y1 + 2 * h - 1, number);
     table.font = font;
     draw_.pForeColor(previous);
@@ -261,12 +272,12 @@ void TableView::DrawPositions() {
 }
 
 QImage TableView::CardPicture(int card) {
-  const QSize size(state_.CardPicW, state_.CardPicH);
+  const QSize size(geometry_.CardPicW, geometry_.CardPicH);
   const int c = std::abs(card);
-  QImage picture = LoadPicture(state_.DeckPath + Card_Flnm(c, state_.BigPicturesOnly ? 1 : 0));
+  QImage picture = LoadPicture(deck_.DeckPath + Card_Flnm(c, geometry_.BigPicturesOnly ? 1 : 0));
   if (picture.isNull()) {
-    picture = PlaceholderCard(size, Card_Name(state_.Cards, c));
-  } else if (state_.BigPicturesOnly && picture.size() != size) {
+    picture = PlaceholderCard(size, Card_Name(deck_.Cards, c));
+  } else if (geometry_.BigPicturesOnly && picture.size() != size) {
     picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   if (card < 0) picture = picture.mirrored(true, true);
@@ -275,8 +286,8 @@ QImage TableView::CardPicture(int card) {
 
 void TableView::DrawCardAt(const QImage& picture, int x1, int y1) {
   QImage shown = picture;
-  if (state_.LargeTable != 0) {
-    shown = picture.scaled(state_.LargeCardW, state_.LargeCardH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (reading_.LargeTable != 0) {
+    shown = picture.scaled(geometry_.LargeCardW, geometry_.LargeCardH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   const int x2 = x1 + shown.width() - 1;
   const int y2 = y1 + shown.height() - 1;
@@ -288,12 +299,12 @@ void TableView::DrawCardAt(const QImage& picture, int x1, int y1) {
 }
 
 void TableView::DrawDealtCards() {
-  for (int i = 1; i <= state_.CardCount && i < static_cast<int>(state_.Layout.size()); ++i) {
-    const LayoutPos& pos = state_.Layout[i];
+  for (int i = 1; i <= reading_.CardCount && i < static_cast<int>(reading_.Layout.size()); ++i) {
+    const LayoutPos& pos = reading_.Layout[i];
     for (int slot = 0; slot <= 3; ++slot) {
       const int card = pos.Slot(slot);
       if (card == 0) continue;
-      DrawCardAt(CardPicture(card), pos.X1 + slot * state_.ExtraStepX, pos.Y1 + slot * state_.ExtraStepY);
+      DrawCardAt(CardPicture(card), pos.X1 + slot * geometry_.ExtraStepX, pos.Y1 + slot * geometry_.ExtraStepY);
     }
   }
 }
@@ -314,7 +325,7 @@ void TableView::DrawStackPicture(int height, bool twoTops) {
       p.drawImage(0, height / 2, stackTop_);
       return;
     }
-    const int cards = static_cast<int>(state_.DeckString.size());
+    const int cards = static_cast<int>(deckInPlay_.DeckString.size());
     int y = stackTop_.height();
     for (int i = 0; i < cards - 2; ++i, y += stackMid_.height()) p.drawImage(0, y, stackMid_);
     p.drawImage(0, y, stackBottom_);
@@ -324,17 +335,17 @@ void TableView::DrawStackPicture(int height, bool twoTops) {
 }
 
 void TableView::DrawDeckStack() {
-  const int cards = static_cast<int>(state_.DeckString.size());
+  const int cards = static_cast<int>(deckInPlay_.DeckString.size());
   if (cards == 0) {
     deckBoxVisible = false;
     LayoutChanged();
     return;
   }
-  state_.StackTopH = stackTop_.height();
-  state_.StackMidH = stackMid_.height();
-  state_.StackBotH = stackBottom_.height();
-  state_.StackHeight = StackHeightFor(cards, state_.StackTopH, state_.StackMidH, state_.StackBotH);
-  DrawStackPicture(state_.StackHeight, false);
+  geometry_.StackTopH = stackTop_.height();
+  geometry_.StackMidH = stackMid_.height();
+  geometry_.StackBotH = stackBottom_.height();
+  geometry_.StackHeight = StackHeightFor(cards, geometry_.StackTopH, geometry_.StackMidH, geometry_.StackBotH);
+  DrawStackPicture(geometry_.StackHeight, false);
 }
 
 void TableView::ShowMovingCard(int card, QPoint from) {
@@ -383,11 +394,11 @@ void TableView::HideDraggedCard() {
 }
 
 void TableView::LandMovingCard(int position) {
-  if (position < 1 || position >= static_cast<int>(state_.Layout.size())) {
+  if (position < 1 || position >= static_cast<int>(reading_.Layout.size())) {
     HideMovingCard();
     return;
   }
-  const LayoutPos& pos = state_.Layout[position];
+  const LayoutPos& pos = reading_.Layout[position];
   PlaySound(QStringLiteral("/sound/cardDrop.WAV"));
   DrawCardAt(moving.image(), pos.X1, pos.Y1);
   HideMovingCard();
@@ -413,40 +424,40 @@ void TableView::Pause(double seconds) {
 
 void TableView::PlayShuffleAnimation() {
   if (!isWindowVisible()) return;
-  const QByteArray copy = state_.DeckString;
+  const QByteArray copy = deckInPlay_.DeckString;
   const int n = static_cast<int>(copy.size());
   PlaySound(QStringLiteral("/sound/SHUFFLE.WAV"));
   QElapsedTimer clock;
   clock.start();
   const qint64 shrinkEnd = static_cast<qint64>(250 * timeScale);
   for (int length = n; length >= 1; --length) {
-    state_.DeckString = copy.left(length);
+    deckInPlay_.DeckString = copy.left(length);
     DrawDeckStack();
     if (clock.elapsed() > shrinkEnd) break;
   }
   WaitUntil(shrinkEnd, clock);
-  state_.DeckString.clear();
+  deckInPlay_.DeckString.clear();
   const qint64 growEnd = clock.elapsed() + static_cast<qint64>(125 * timeScale);
   for (int i = 0; i < n; ++i) {
-    state_.DeckString.append(copy[i]);
+    deckInPlay_.DeckString.append(copy[i]);
     DrawDeckStack();
     if (clock.elapsed() > growEnd) break;
   }
   WaitUntil(growEnd, clock);
-  state_.DeckString = copy;
+  deckInPlay_.DeckString = copy;
   DrawDeckStack();
 }
 
 void TableView::PlayCutAnimation() {
   if (!isWindowVisible()) return;
-  const QByteArray copy = state_.DeckString;
+  const QByteArray copy = deckInPlay_.DeckString;
   const int n = static_cast<int>(copy.size());
   PlaySound(QStringLiteral("/sound/Shuffle03.wav"));
   QElapsedTimer clock;
   clock.start();
   const qint64 shrinkEnd = static_cast<qint64>(25 * timeScale);
   for (int length = n; length >= 1; --length) {
-    state_.DeckString = copy.left(length);
+    deckInPlay_.DeckString = copy.left(length);
     DrawDeckStack();
     if (clock.elapsed() > shrinkEnd) break;
   }
@@ -458,8 +469,8 @@ void TableView::PlayCutAnimation() {
   const qint64 t2 = clock.elapsed();
   DrawStackPicture(stackTop_.height(), false);
   WaitUntil(t2 + static_cast<qint64>(125 * timeScale), clock);
-  state_.DeckString = copy;
+  deckInPlay_.DeckString = copy;
   DrawDeckStack();
 }
 
-void TableView::PlaySound(const QString& relativePath) { sounds_.Play(state_.AppPath + relativePath, state_.SoundsOn); }
+void TableView::PlaySound(const QString& relativePath) { sounds_.Play(appPath_ + relativePath, soundsOn_); }

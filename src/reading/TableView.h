@@ -10,7 +10,21 @@
 
 class Messages;
 class PicDraw;
-struct ProgramState;
+struct CurrentDeck;
+struct DeckInPlay;
+struct ReadingLayout;
+struct TableTop;
+
+// The parts of the program state the table shows; the view keeps references to them.
+struct TableParts {
+  const QString& appPath;
+  const CurrentDeck& deck;
+  TableGeometry& geometry;
+  ReadingLayout& reading;
+  DeckInPlay& deckInPlay;  // the shuffle animation lays the deck out card by card
+  TableTop& top;           // a picture that cannot be painted resets it
+  const bool& soundsOn;
+};
 
 // Everything the user sees of a reading: the table with its table top, empty places and
 // cards, the deck stack beside it, the card that flies from the deck, and the sounds.
@@ -21,7 +35,7 @@ class TableView {
   static constexpr QSize kTableSize{571, 549};
   static constexpr int kDeckBoxLeft = 760;
 
-  TableView(ProgramState& state, PicDraw& draw, Messages& messages);
+  TableView(const TableParts& parts, PicDraw& draw, Messages& messages);
 
   ImageSurface table;    // the table, kept between redraws
   ImageSurface deckBox;  // the deck stack
@@ -84,7 +98,13 @@ class TableView {
   void DrawStackPicture(int height, bool twoTops);
   void LayoutChanged();
 
-  ProgramState& state_;
+  const QString& appPath_;
+  const CurrentDeck& deck_;
+  TableGeometry& geometry_;
+  ReadingLayout& reading_;
+  DeckInPlay& deckInPlay_;
+  TableTop& top_;
+  const bool& soundsOn_;
   PicDraw& draw_;
   Messages& messages_;
   SoundPlayer sounds_;

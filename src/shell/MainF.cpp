@@ -64,10 +64,10 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
     : QMainWindow(parent),
       state_(state),
       messages_(messages),
-      draw_(std::make_unique<PicDraw>(state)),
-      view_(std::make_unique<TableView>(state, *draw_, messages)),
+      draw_(std::make_unique<PicDraw>(state.scale)),
+      view_(std::make_unique<TableView>(state.Table(), *draw_, messages)),
       steps_(std::make_unique<ReadingSteps>(state, *view_, messages, this)),
-      pointer_(std::make_unique<CardPointer>(state, *view_, *steps_)) {
+      pointer_(std::make_unique<CardPointer>(state.Hand(), *view_, *steps_)) {
   setWindowTitle(QStringLiteral("Keswin Tarot"));
   setObjectName(QStringLiteral("MainF"));
   const QImage icon = LoadArt(state_, "Icon.png");
@@ -82,9 +82,11 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
   view_->LoadStackPieces();
   pointer_->openViewer = [this](int position, int slot) {
     OpenCardViewer(
-        this, state_, messages_,
-        [this](int stored) { return ReadPositionCategories(state_, messages_, state_.SpreadId, stored); }, position,
-        slot);
+        this, state_.Sources(), state_.reading, state_.Placements(), messages_,
+        [this](int stored) {
+          return ReadPositionCategories(state_.AppPath, messages_, state_.reading.SpreadId, stored);
+        },
+        position, slot);
   };
   pointer_->showCardsMenu = [this](int position) {
     MenuPosition = position;
@@ -95,7 +97,7 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
   move(0, 0);
   resize(800, 600);
   Menus_Off();
-  state_.TwipsPerPixelX = state_.TwipsPerPixelY =
+  state_.scale.TwipsPerPixelX = state_.scale.TwipsPerPixelY =
       static_cast<float>(1440.0 / (screen() ? screen()->logicalDotsPerInch() : 96.0));
   CenterBackground();
   view_->TileTable(state_.AppPath + QStringLiteral("/Tiles/02.jpg"));
@@ -201,14 +203,14 @@ void MainF::ConnectMenus() {
 
   connect(menus_.options, &QMenu::aboutToShow, this, [this] { menus_.RefreshOptions(state_); });
   for (int i = 0; i < 3; ++i) on(menus_.deckSizes[i], [this, i] { DeckSizeCommand(i); });
-  on(menus_.reversedCards, [this] { state_.ReversedOn = !state_.ReversedOn; menus_.RefreshOptions(state_); });
-  on(menus_.astroKeys, [this] { state_.AstroKeysOn = !state_.AstroKeysOn; menus_.RefreshOptions(state_); });
-  on(menus_.sounds, [this] { state_.SoundsOn = !state_.SoundsOn; menus_.RefreshOptions(state_); });
-  on(menus_.autoQuestion, [this] { state_.AutoQuestionOn = !state_.AutoQuestionOn; menus_.RefreshOptions(state_); });
+  on(menus_.reversedCards, [this] { state_.deckInPlay.ReversedOn = !state_.deckInPlay.ReversedOn; menus_.RefreshOptions(state_); });
+  on(menus_.astroKeys, [this] { state_.options.AstroKeysOn = !state_.options.AstroKeysOn; menus_.RefreshOptions(state_); });
+  on(menus_.sounds, [this] { state_.options.SoundsOn = !state_.options.SoundsOn; menus_.RefreshOptions(state_); });
+  on(menus_.autoQuestion, [this] { state_.options.AutoQuestionOn = !state_.options.AutoQuestionOn; menus_.RefreshOptions(state_); });
 
   for (QAction* entry : menus_.categoryEntries) {
     on(entry, [this, entry] {
-      state_.CurrentCategory = entry->data().toInt();
+      state_.question.CurrentCategory = entry->data().toInt();
       menus_.RefreshCategories(state_);
     });
   }
@@ -229,7 +231,7 @@ void MainF::ConnectMenus() {
   });
   on(menus_.categorySelect, [this] {
     QString list = QStringLiteral("10,5");
-    ChooseCategories(this, state_.CategoryNames, list);
+    ChooseCategories(this, state_.question.CategoryNames, list);
   });
   on(menus_.menusOff, &MainF::Menus_Off);
   on(menus_.menusOn, &MainF::Menus_On);
@@ -251,10 +253,10 @@ void MainF::FinishStartUp() {
 }
 
 void MainF::UpdateLabels() {
-  lblDeckNm_->setText(state_.DeckIndex >= 0 && state_.DeckIndex < state_.DeckCount()
-                          ? state_.DeckCaptions[state_.DeckIndex].Caption
+  lblDeckNm_->setText(state_.deck.DeckIndex >= 0 && state_.deck.DeckIndex < state_.deck.DeckCount()
+                          ? state_.deck.DeckCaptions[state_.deck.DeckIndex].Caption
                           : QString());
-  lblSpreadNm_->setText(state_.SpreadName);
+  lblSpreadNm_->setText(state_.reading.SpreadName);
 }
 
 void MainF::Menus_On() {
@@ -275,7 +277,7 @@ QWidget* MainF::backgroundPanel() const { return picBkgd_; }
 void MainF::CenterBackground() {
   if (!picBkgd_ || isMinimized()) return;
   QPalette palette = elasMain_->palette();
-  palette.setColor(QPalette::Window, ToQColor(state_.MaximizeColor));
+  palette.setColor(QPalette::Window, ToQColor(state_.tableTop.MaximizeColor));
   elasMain_->setPalette(palette);
   const QSize outer = elasMain_->size();
   picBkgd_->move((outer.width() - kBackgroundSize.width()) / 2, (outer.height() - kBackgroundSize.height()) / 2);
@@ -318,7 +320,7 @@ bool MainF::HandlePointer(QObject* watched, QEvent* event) {
   UpdatePointerFrames();
   if (watched == picTable_) {
     if (type == QEvent::MouseButtonPress) {
-      if (state_.DealInProgress || animating_) return true;
+      if (state_.flags.DealInProgress || animating_) return true;
       pointer.TablePress(PointerCode(mouse->button(), mouse->modifiers()), at.x(), at.y());
     } else if (type == QEvent::MouseMove) {
       pointer.TableMove(at.x(), at.y());
@@ -333,7 +335,7 @@ bool MainF::HandlePointer(QObject* watched, QEvent* event) {
     const QPointF window = elasMain_->mapFromGlobal(mouse->globalPosition());
     const QPointF at = window - QPointF(pointer.frames.deckOrigin);
     if (type == QEvent::MouseButtonPress) {
-      if (state_.DealInProgress || animating_) return true;
+      if (state_.flags.DealInProgress || animating_) return true;
       pointer.DeckPress(PointerCode(mouse->button(), mouse->modifiers()), at.x(), at.y());
     } else if (type == QEvent::MouseMove) {
       pointer.DeckMove(at.x(), at.y());
@@ -347,7 +349,7 @@ bool MainF::HandlePointer(QObject* watched, QEvent* event) {
 
 void MainF::PopUp(QMenu* menu, QWidget* under) { menu->exec(under->mapToGlobal(QPoint(0, 0))); }
 
-bool MainF::CommandsBlocked() const { return state_.DealInProgress || animating_ || state_.Busy; }
+bool MainF::CommandsBlocked() const { return state_.flags.DealInProgress || animating_ || state_.flags.Busy; }
 
 void MainF::Animating(const std::function<void()>& work) {
   animating_ = true;
@@ -357,13 +359,15 @@ void MainF::Animating(const std::function<void()>& work) {
 
 void MainF::NewReadingCommand() {
   if (CommandsBlocked()) return;
-  Animating([this] { NewReading(state_, *steps_); });
+  Animating([this] {
+    NewReading(state_.reading, state_.deckInPlay, state_.Random, *steps_, state_.options.AutoQuestionOn);
+  });
 }
 
 void MainF::ShuffleCommand() {
   if (CommandsBlocked()) return;
   Animating([this] {
-    ShuffleDeck(state_);
+    ShuffleDeck(state_.deckInPlay, state_.Random);
     view_->PlayShuffleAnimation();
   });
 }
@@ -371,14 +375,14 @@ void MainF::ShuffleCommand() {
 void MainF::CutCommand() {
   if (CommandsBlocked()) return;
   Animating([this] {
-    CutDeck(state_);
+    CutDeck(state_.deckInPlay, state_.Random);
     view_->PlayCutAnimation();
   });
 }
 
 void MainF::DealCommand() {
   if (CommandsBlocked()) return;
-  DealCards(state_, *steps_);
+  DealCards(state_.reading, state_.deckInPlay, state_.Random, state_.flags, *steps_);
 }
 
 void MainF::SelectDeckCommand(int index) {
@@ -386,7 +390,7 @@ void MainF::SelectDeckCommand(int index) {
     menus_.RefreshDeckChecks(state_);
     return;
   }
-  SelectDeck(state_, index, messages_);
+  SelectDeck(state_.deck, state_.AppPath, index, messages_);
   UpdateLabels();
   menus_.RefreshDeckChecks(state_);
   menus_.RefreshCardNames(state_);
@@ -399,13 +403,13 @@ void MainF::DeckSizeCommand(int mode) {
     menus_.RefreshOptions(state_);
     return;
   }
-  state_.DeckSizeMode = mode;
+  state_.deckInPlay.DeckSizeMode = mode;
   menus_.RefreshOptions(state_);
-  Animating([this] { RestartWithDeckSize(state_, *steps_); });
+  Animating([this] { RestartWithDeckSize(state_.deckInPlay, state_.Random, *steps_); });
   menus_.RefreshOptions(state_);
 }
 
-void MainF::InputQuestionCommand() { AskQuestion(this, state_, true); }
+void MainF::InputQuestionCommand() { AskQuestion(this, state_.question, true); }
 
 void MainF::ShowHelp() {
   if (!help_) help_ = new HelpF(state_.AppPath, this);
@@ -428,7 +432,7 @@ void MainF::TileCommand(int index) {
 }
 
 void MainF::GridSizeCommand(int size) {
-  state_.TableGridSize = size;
+  state_.geometry.TableGridSize = size;
   view_->TileTable(state_.AppPath + QStringLiteral("/Tiles/02.jpg"));
   view_->DrawGridCheck();
 }
@@ -436,8 +440,8 @@ void MainF::GridSizeCommand(int size) {
 void MainF::ChooseCardCommand(int card) {
   const int position = MenuPosition;
   MenuPosition = 0;
-  if (position < 1 || position > state_.CardCount) return;
-  LayoutPos& pos = state_.Layout[position];
+  if (position < 1 || position > state_.reading.CardCount) return;
+  LayoutPos& pos = state_.reading.Layout[position];
   pos.Card = static_cast<qint16>(card);
   view_->DrawCardAt(view_->CardPicture(card), pos.X1, pos.Y1);
 }
@@ -445,8 +449,8 @@ void MainF::ChooseCardCommand(int card) {
 void MainF::ReverseCommand() {
   const int position = MenuPosition;
   MenuPosition = 0;
-  if (position < 1 || position > state_.CardCount) return;
-  LayoutPos& pos = state_.Layout[position];
+  if (position < 1 || position > state_.reading.CardCount) return;
+  LayoutPos& pos = state_.reading.Layout[position];
   if (pos.Card == 0) return;
   pos.Card = static_cast<qint16>(-pos.Card);
   view_->DrawCardAt(view_->CardPicture(pos.Card), pos.X1, pos.Y1);
@@ -454,17 +458,19 @@ void MainF::ReverseCommand() {
 
 void MainF::SelectSpreadCommand() {
   if (CommandsBlocked()) return;
-  const qint32 chosen = SelectSpread(this, state_, messages_, state_.SpreadId);
+  const qint32 chosen = SelectSpread(this, state_.AppPath, messages_, state_.reading.SpreadId);
   if (chosen <= 0) return;
-  state_.DeckSizeMode = 0;
-  LoadSpread(state_, messages_, chosen);
+  state_.deckInPlay.DeckSizeMode = 0;
+  LoadSpread(state_.reading, state_.deckInPlay, state_.geometry, state_.AppPath, messages_, chosen);
   UpdateLabels();
   view_->ComputeTableGeometry();
-  state_.PrintName.clear();
-  state_.PrintQuestion.clear();
+  state_.reading.PrintName.clear();
+  state_.reading.PrintQuestion.clear();
   view_->PaintTableTop();
   view_->DrawPositions();
-  Animating([this] { NewReading(state_, *steps_); });
+  Animating([this] {
+    NewReading(state_.reading, state_.deckInPlay, state_.Random, *steps_, state_.options.AutoQuestionOn);
+  });
 }
 
 void MainF::AskForTestMenu() {

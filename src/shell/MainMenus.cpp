@@ -147,20 +147,20 @@ void MainMenus::Build(QMenuBar* bar, QObject* owner) {
 }
 
 void MainMenus::RefreshOptions(const ProgramState& state) {
-  for (int i = 0; i < 3; ++i) deckSizes[i]->setChecked(state.DeckSizeMode == i);
-  reversedCards->setChecked(state.ReversedOn);
-  astroKeys->setChecked(state.AstroKeysOn);
-  autoQuestion->setChecked(state.AutoQuestionOn);
-  sounds->setText(state.SoundsOn ? QStringLiteral("Sounds On") : QStringLiteral("Sounds Off"));
-  sounds->setChecked(state.SoundsOn);
+  for (int i = 0; i < 3; ++i) deckSizes[i]->setChecked(state.deckInPlay.DeckSizeMode == i);
+  reversedCards->setChecked(state.deckInPlay.ReversedOn);
+  astroKeys->setChecked(state.options.AstroKeysOn);
+  autoQuestion->setChecked(state.options.AutoQuestionOn);
+  sounds->setText(state.options.SoundsOn ? QStringLiteral("Sounds On") : QStringLiteral("Sounds Off"));
+  sounds->setChecked(state.options.SoundsOn);
 }
 
 void MainMenus::RebuildDecks(const ProgramState& state, QObject* owner) {
   decks->clear();
   deckEntries.clear();
   auto* group = new QActionGroup(owner);
-  for (int i = 0; i < state.DeckCount(); ++i) {
-    QAction* entry = decks->addAction(MenuText(state.DeckCaptions[i].Caption));
+  for (int i = 0; i < state.deck.DeckCount(); ++i) {
+    QAction* entry = decks->addAction(MenuText(state.deck.DeckCaptions[i].Caption));
     entry->setObjectName(QStringLiteral("mnuDeck%1").arg(i));
     entry->setCheckable(true);
     entry->setData(i);
@@ -171,17 +171,17 @@ void MainMenus::RebuildDecks(const ProgramState& state, QObject* owner) {
 }
 
 void MainMenus::RefreshDeckChecks(const ProgramState& state) {
-  for (size_t i = 0; i < deckEntries.size(); ++i) deckEntries[i]->setChecked(static_cast<int>(i) == state.DeckIndex);
+  for (size_t i = 0; i < deckEntries.size(); ++i) deckEntries[i]->setChecked(static_cast<int>(i) == state.deck.DeckIndex);
 }
 
 void MainMenus::RefreshCardNames(const ProgramState& state) {
-  for (QAction* entry : cardEntries) entry->setText(MenuText(Card_Name(state.Cards, entry->data().toInt())));
-  for (int suit = 0; suit < 4; ++suit) suitMenus[suit]->setTitle(MenuText(state.Cards.SuitNames[suit + 1]));
+  for (QAction* entry : cardEntries) entry->setText(MenuText(Card_Name(state.deck.Cards, entry->data().toInt())));
+  for (int suit = 0; suit < 4; ++suit) suitMenus[suit]->setTitle(MenuText(state.deck.Cards.SuitNames[suit + 1]));
 }
 
 void MainMenus::RefreshCategories(const ProgramState& state) {
   for (int i = 0; i <= kCategoryCount; ++i) {
-    categoryEntries[i]->setText(MenuText(state.CategoryNames[i]));
-    categoryEntries[i]->setChecked(i == state.CurrentCategory);
+    categoryEntries[i]->setText(MenuText(state.question.CategoryNames[i]));
+    categoryEntries[i]->setChecked(i == state.question.CurrentCategory);
   }
 }

@@ -18,7 +18,7 @@ class ReadingSteps : public TableHost {
   // Shows the spread's name on the window.
   std::function<void()> showSpreadName;
 
-  bool AskQuestion() override;
+  std::optional<QuestionAnswer> AskQuestion() override;
   void PaintTableTop() override;
   void ReloadSpread() override;
   void ShowSpreadName() override;

@@ -30,67 +30,67 @@ QString ColorText(quint32 color) {
 }
 
 void LoadSettings(ProgramState& state, QWidget* mainWindow) {
-  BusyScope busy(state);
+  BusyScope busy(state.flags.Busy);
   const IniFile ini = IniFile::Load(state.SettingsPath());
 
-  state.DeckName = ini.ReadString(kDeckSection, QStringLiteral("Deck Name"));
-  if (state.DeckName.isEmpty()) state.DeckName = QStringLiteral("dovra");
-  state.DeckIndex = ClampToInt16(NumberOr(ini, kDeckSection, QStringLiteral("Deck Index"), 0));
-  state.LastSpreadId = ClampToInt32(NumberOr(ini, kDeckSection, QStringLiteral("Last Spread"), 1));
-  if (state.LastSpreadId == 0) state.LastSpreadId = 1;
-  state.ReversedOn = NumberOr(ini, kDeckSection, QStringLiteral("Reversed Cards"), 0) != 0;
-  state.AstroKeysOn = NumberOr(ini, kDeckSection, QStringLiteral("Astro Keys"), 0) != 0;
-  state.AutoQuestionOn = NumberOr(ini, kDeckSection, QStringLiteral("Auto Question"), 1) != 0;
-  state.SoundsOn = NumberOr(ini, kDeckSection, QStringLiteral("Sounds"), 1) != 0;
+  state.deck.DeckName = ini.ReadString(kDeckSection, QStringLiteral("Deck Name"));
+  if (state.deck.DeckName.isEmpty()) state.deck.DeckName = QStringLiteral("dovra");
+  state.deck.DeckIndex = ClampToInt16(NumberOr(ini, kDeckSection, QStringLiteral("Deck Index"), 0));
+  state.reading.LastSpreadId = ClampToInt32(NumberOr(ini, kDeckSection, QStringLiteral("Last Spread"), 1));
+  if (state.reading.LastSpreadId == 0) state.reading.LastSpreadId = 1;
+  state.deckInPlay.ReversedOn = NumberOr(ini, kDeckSection, QStringLiteral("Reversed Cards"), 0) != 0;
+  state.options.AstroKeysOn = NumberOr(ini, kDeckSection, QStringLiteral("Astro Keys"), 0) != 0;
+  state.options.AutoQuestionOn = NumberOr(ini, kDeckSection, QStringLiteral("Auto Question"), 1) != 0;
+  state.options.SoundsOn = NumberOr(ini, kDeckSection, QStringLiteral("Sounds"), 1) != 0;
   const qint64 category = NumberOr(ini, kDeckSection, QStringLiteral("Last Category"), 1);
-  state.CurrentCategory = category >= 0 && category <= kCategoryCount ? static_cast<int>(category) : 1;
-  state.HTMLPath = ini.ReadString(kDeckSection, QStringLiteral("HTML Path"));
-  if (state.HTMLPath.isEmpty()) state.HTMLPath = QString::fromLatin1(kDefaultHTMLPath);
+  state.question.CurrentCategory = category >= 0 && category <= kCategoryCount ? static_cast<int>(category) : 1;
+  state.options.HTMLPath = ini.ReadString(kDeckSection, QStringLiteral("HTML Path"));
+  if (state.options.HTMLPath.isEmpty()) state.options.HTMLPath = QString::fromLatin1(kDefaultHTMLPath);
   // Picture addresses are formed as HTMLPath & DeckName & "/", so the path must end in a separator.
-  if (!state.HTMLPath.endsWith(u'/') && !state.HTMLPath.endsWith(u'\\')) state.HTMLPath += u'/';
-  state.HTMLDeckPath = state.HTMLPath + state.DeckName + u'/';
+  if (!state.options.HTMLPath.endsWith(u'/') && !state.options.HTMLPath.endsWith(u'\\')) state.options.HTMLPath += u'/';
+  state.options.HTMLDeckPath = state.options.HTMLPath + state.deck.DeckName + u'/';
 
-  state.BackgroundFile = ini.ReadString(kTableSection, QStringLiteral("Background File"));
+  state.tableTop.BackgroundFile = ini.ReadString(kTableSection, QStringLiteral("Background File"));
   const QString style = ini.ReadString(kTableSection, QStringLiteral("Background Style"));
   if (style.isEmpty()) {
-    ResetTableTop(state);
+    ResetTableTop(state.tableTop, state.AppPath);
   } else {
-    state.BackgroundStyle = ClampToInt16(LenientNumber(style));
+    state.tableTop.BackgroundStyle = ClampToInt16(LenientNumber(style));
     auto color = [&](const QString& key, quint32 fallback) {
       const QString text = ini.ReadString(kTableSection, key);
       return text.isEmpty() ? fallback : static_cast<quint32>(LenientNumber(text));
     };
-    state.BackgroundColor = color(QStringLiteral("Background Color"), kDefaultBackgroundColor);
-    state.ForegroundColor = color(QStringLiteral("Foreground Color"), kDefaultForegroundColor);
-    state.MaximizeColor = color(QStringLiteral("Maximize Color"), kDefaultMaximizeColor);
+    state.tableTop.BackgroundColor = color(QStringLiteral("Background Color"), kDefaultBackgroundColor);
+    state.tableTop.ForegroundColor = color(QStringLiteral("Foreground Color"), kDefaultForegroundColor);
+    state.tableTop.MaximizeColor = color(QStringLiteral("Maximize Color"), kDefaultMaximizeColor);
   }
 
-  state.CardPicW = 64;
-  state.CardPicH = 112;
+  state.geometry.CardPicW = 64;
+  state.geometry.CardPicH = 112;
 
-  if (mainWindow && IsNormalWindow(*mainWindow)) RestoreWindowPlacement(state, *mainWindow, kMainWindowSection, true);
+  if (mainWindow && IsNormalWindow(*mainWindow)) RestoreWindowPlacement(state.Placements(), *mainWindow, kMainWindowSection, true);
 }
 
 bool SaveSettings(ProgramState& state, QWidget* mainWindow) {
   IniFile ini = IniFile::Load(state.SettingsPath());
-  if (mainWindow && IsNormalWindow(*mainWindow)) SaveWindowPlacement(state, *mainWindow, kMainWindowSection, ini);
+  if (mainWindow && IsNormalWindow(*mainWindow)) SaveWindowPlacement(state.scale, *mainWindow, kMainWindowSection, ini);
 
-  ini.WriteString(kDeckSection, QStringLiteral("Deck Name"), state.DeckName);
-  ini.WriteString(kDeckSection, QStringLiteral("Deck Index"), QString::number(state.DeckIndex));
+  ini.WriteString(kDeckSection, QStringLiteral("Deck Name"), state.deck.DeckName);
+  ini.WriteString(kDeckSection, QStringLiteral("Deck Index"), QString::number(state.deck.DeckIndex));
   ini.WriteString(kDeckSection, QStringLiteral("Large Deck"), QStringLiteral("0"));
-  ini.WriteString(kDeckSection, QStringLiteral("Last Spread"), QString::number(state.SpreadId));
-  ini.WriteString(kDeckSection, QStringLiteral("Reversed Cards"), Flag(state.ReversedOn));
-  ini.WriteString(kDeckSection, QStringLiteral("Astro Keys"), Flag(state.AstroKeysOn));
-  ini.WriteString(kDeckSection, QStringLiteral("Auto Question"), Flag(state.AutoQuestionOn));
-  ini.WriteString(kDeckSection, QStringLiteral("Sounds"), Flag(state.SoundsOn));
-  ini.WriteString(kDeckSection, QStringLiteral("Last Category"), QString::number(state.CurrentCategory));
-  ini.WriteString(kDeckSection, QStringLiteral("HTML Path"), state.HTMLPath);
+  ini.WriteString(kDeckSection, QStringLiteral("Last Spread"), QString::number(state.reading.SpreadId));
+  ini.WriteString(kDeckSection, QStringLiteral("Reversed Cards"), Flag(state.deckInPlay.ReversedOn));
+  ini.WriteString(kDeckSection, QStringLiteral("Astro Keys"), Flag(state.options.AstroKeysOn));
+  ini.WriteString(kDeckSection, QStringLiteral("Auto Question"), Flag(state.options.AutoQuestionOn));
+  ini.WriteString(kDeckSection, QStringLiteral("Sounds"), Flag(state.options.SoundsOn));
+  ini.WriteString(kDeckSection, QStringLiteral("Last Category"), QString::number(state.question.CurrentCategory));
+  ini.WriteString(kDeckSection, QStringLiteral("HTML Path"), state.options.HTMLPath);
 
-  ini.WriteString(kTableSection, QStringLiteral("Background File"), state.BackgroundFile);
-  ini.WriteString(kTableSection, QStringLiteral("Background Style"), QString::number(state.BackgroundStyle));
-  ini.WriteString(kTableSection, QStringLiteral("Background Color"), ColorText(state.BackgroundColor));
-  ini.WriteString(kTableSection, QStringLiteral("Foreground Color"), ColorText(state.ForegroundColor));
-  ini.WriteString(kTableSection, QStringLiteral("Maximize Color"), ColorText(state.MaximizeColor));
+  ini.WriteString(kTableSection, QStringLiteral("Background File"), state.tableTop.BackgroundFile);
+  ini.WriteString(kTableSection, QStringLiteral("Background Style"), QString::number(state.tableTop.BackgroundStyle));
+  ini.WriteString(kTableSection, QStringLiteral("Background Color"), ColorText(state.tableTop.BackgroundColor));
+  ini.WriteString(kTableSection, QStringLiteral("Foreground Color"), ColorText(state.tableTop.ForegroundColor));
+  ini.WriteString(kTableSection, QStringLiteral("Maximize Color"), ColorText(state.tableTop.MaximizeColor));
   return ini.Save(state.SettingsPath());
 }
 

@@ -22,26 +22,26 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 void PrepareProgramState(ProgramState& state, Messages& messages, QWidget* mainWindow) {
-  state.ReversePercent = 28;
-  state.DeckSizeMode = 0;
-  state.PrintName.clear();
-  state.PrintQuestion.clear();
-  ResetTableTop(state);
-  state.HTMLPath = QString::fromLatin1(kDefaultHTMLPath);
-  state.HTMLDeckPath = state.HTMLPath + state.DeckName + u'/';
+  state.deckInPlay.ReversePercent = 28;
+  state.deckInPlay.DeckSizeMode = 0;
+  state.reading.PrintName.clear();
+  state.reading.PrintQuestion.clear();
+  ResetTableTop(state.tableTop, state.AppPath);
+  state.options.HTMLPath = QString::fromLatin1(kDefaultHTMLPath);
+  state.options.HTMLDeckPath = state.options.HTMLPath + state.deck.DeckName + u'/';
 
   LoadSettings(state, mainWindow);
-  state.DeckPath = DeckFolderPath(state.AppPath, state.DeckName);
-  LoadDeckList(state, messages);
-  LoadCardNames(state, messages);
+  state.deck.DeckPath = DeckFolderPath(state.AppPath, state.deck.DeckName);
+  LoadDeckList(state.deck, state.AppPath, messages);
+  LoadCardNames(state.deck, messages);
 
-  BuildDeck(state);
-  ShuffleDeck(state);
-  CutDeck(state);
-  LoadCategories(state, messages);
-  state.CardPicW = 64;
-  state.CardPicH = 112;
+  BuildDeck(state.deckInPlay, state.Random);
+  ShuffleDeck(state.deckInPlay, state.Random);
+  CutDeck(state.deckInPlay, state.Random);
+  LoadCategories(state.question.CategoryNames, state.AppPath, messages);
+  state.geometry.CardPicW = 64;
+  state.geometry.CardPicH = 112;
   // A last spread that is no longer stored leaves an empty table; the deck built above is
   // kept even though the spread sets its own deck size for the next new reading.
-  LoadSpread(state, messages, state.LastSpreadId);
+  LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, state.reading.LastSpreadId);
 }

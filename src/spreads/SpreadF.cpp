@@ -41,8 +41,8 @@ qint32 SpreadF::Chosen() const {
   return item ? item->data(Qt::UserRole).toInt() : 0;
 }
 
-qint32 SelectSpread(QWidget* parent, const ProgramState& state, Messages& messages, qint32 preselect) {
-  const std::vector<SpreadListEntry> spreads = ListSpreads(state, messages);
+qint32 SelectSpread(QWidget* parent, const QString& appPath, Messages& messages, qint32 preselect) {
+  const std::vector<SpreadListEntry> spreads = ListSpreads(appPath, messages);
   if (spreads.empty()) {
     messages.Show(QStringLiteral("No spreads available."));
     return 0;

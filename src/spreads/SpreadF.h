@@ -7,7 +7,6 @@
 
 class Messages;
 class QListWidget;
-struct ProgramState;
 
 // "Select Spread": the stored spreads by name.
 class SpreadF : public QDialog {
@@ -24,4 +23,4 @@ class SpreadF : public QDialog {
 };
 
 // The ID of the spread the user picks, or 0 when there are none or the dialog is cancelled.
-qint32 SelectSpread(QWidget* parent, const ProgramState& state, Messages& messages, qint32 preselect);
+qint32 SelectSpread(QWidget* parent, const QString& appPath, Messages& messages, qint32 preselect);

@@ -1,7 +1,9 @@
 #include "spreads/SpreadStore.h"
 
 #include "components/Database.h"
-#include "shell/ProgramState.h"
+#include "reading/DeckInPlay.h"
+#include "reading/ReadingLayout.h"
+#include "reading/TableGeometry.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -81,35 +83,36 @@ QVariant StoredText(const QString& text) { return text.isEmpty() ? QStringLitera
 
 }  // namespace
 
-bool LoadSpread(ProgramState& state, Messages& messages, qint32 id) {
-  auto spread = QuerySpread(state.AppPath, messages, id);
+bool LoadSpread(ReadingLayout& reading, DeckInPlay& deck, TableGeometry& geometry, const QString& appPath,
+                Messages& messages, qint32 id) {
+  auto spread = QuerySpread(appPath, messages, id);
   if (!spread) return false;
-  state.SpreadId = id;
-  state.SpreadName = spread->header.Name;
-  state.CardCount = spread->header.Card_Count;
-  state.LargeTable = spread->header.LargeTable;
-  state.Layout = std::move(spread->positions.layout);
-  state.DeckSizeMode = spread->header.DeckSize;
-  state.TableGridSize = spread->header.LargeTable;
+  reading.SpreadId = id;
+  reading.SpreadName = spread->header.Name;
+  reading.CardCount = spread->header.Card_Count;
+  reading.LargeTable = spread->header.LargeTable;
+  reading.Layout = std::move(spread->positions.layout);
+  deck.DeckSizeMode = spread->header.DeckSize;
+  geometry.TableGridSize = spread->header.LargeTable;
   return spread->positions.complete;
 }
 
-std::optional<SpreadHeader> ReadSpreadHeader(const ProgramState& state, Messages& messages, qint32 id) {
-  auto db = OpenDatabase(state.AppPath, messages);
+std::optional<SpreadHeader> ReadSpreadHeader(const QString& appPath, Messages& messages, qint32 id) {
+  auto db = OpenDatabase(appPath, messages);
   if (!db) return std::nullopt;
   return QueryHeader(*db, messages, id);
 }
 
-QString ReadSpreadName(const ProgramState& state, Messages& messages, qint32 id) {
-  auto db = OpenDatabase(state.AppPath, messages);
+QString ReadSpreadName(const QString& appPath, Messages& messages, qint32 id) {
+  auto db = OpenDatabase(appPath, messages);
   if (!db) return {};
   const auto header = QueryHeader(*db, messages, id);
   return header ? FieldText(header->Name) : QString();
 }
 
-std::optional<QString> ReadPositionCategories(const ProgramState& state, Messages& messages, qint32 id,
+std::optional<QString> ReadPositionCategories(const QString& appPath, Messages& messages, qint32 id,
                                               int position) {
-  auto db = OpenDatabase(state.AppPath, messages);
+  auto db = OpenDatabase(appPath, messages);
   if (!db || !QueryHeader(*db, messages, id)) return std::nullopt;
   QSqlQuery query = db->Prepare(
       QStringLiteral("SELECT \"Categories\" FROM \"Cards\" WHERE \"ID\" = ? AND \"Card_Nmbr\" = ?"));
@@ -119,9 +122,9 @@ std::optional<QString> ReadPositionCategories(const ProgramState& state, Message
   return FieldText(query.value(0));
 }
 
-std::vector<SpreadListEntry> ListSpreads(const ProgramState& state, Messages& messages) {
+std::vector<SpreadListEntry> ListSpreads(const QString& appPath, Messages& messages) {
   std::vector<SpreadListEntry> spreads;
-  auto db = OpenDatabase(state.AppPath, messages);
+  auto db = OpenDatabase(appPath, messages);
   if (!db) return spreads;
   QSqlQuery query = db->Prepare(QStringLiteral("SELECT \"Name\", \"ID\" FROM \"Layouts\" ORDER BY \"ID\""));
   if (!ExecOrReport(*db, query, messages)) return spreads;
@@ -129,8 +132,8 @@ std::vector<SpreadListEntry> ListSpreads(const ProgramState& state, Messages& me
   return spreads;
 }
 
-bool LoadSpreadDesign(const ProgramState& state, Messages& messages, qint32 id, SpreadDesign& design) {
-  auto spread = QuerySpread(state.AppPath, messages, id);
+bool LoadSpreadDesign(const QString& appPath, Messages& messages, qint32 id, SpreadDesign& design) {
+  auto spread = QuerySpread(appPath, messages, id);
   if (!spread) return false;
   design.DesignId = id;
   design.DesignName = spread->header.Name;
@@ -141,8 +144,8 @@ bool LoadSpreadDesign(const ProgramState& state, Messages& messages, qint32 id, 
   return spread->positions.complete;
 }
 
-bool SaveSpreadDesign(const ProgramState& state, Messages& messages, SpreadDesign& design) {
-  auto db = OpenDatabase(state.AppPath, messages);
+bool SaveSpreadDesign(const QString& appPath, Messages& messages, SpreadDesign& design) {
+  auto db = OpenDatabase(appPath, messages);
   if (!db) return false;
   const int count = std::max(0, design.DesignCardCount);
   if (static_cast<int>(design.DesignLayout.size()) < count + 1) design.DesignLayout.resize(count + 1);
@@ -183,15 +186,15 @@ bool SaveSpreadDesign(const ProgramState& state, Messages& messages, SpreadDesig
   return true;
 }
 
-bool DeleteSpread(const ProgramState& state, Messages& messages, qint32 id) {
-  auto db = OpenDatabase(state.AppPath, messages);
+bool DeleteSpread(const QString& appPath, Messages& messages, qint32 id) {
+  auto db = OpenDatabase(appPath, messages);
   if (!db || !QueryHeader(*db, messages, id)) return false;
   QSqlQuery query = db->Prepare(QStringLiteral("DELETE FROM \"Layouts\" WHERE \"ID\" = ?"));
   query.addBindValue(id);
   return ExecOrReport(*db, query, messages) && RemovePositions(*db, messages, id) && db->Commit();
 }
 
-bool DeleteSpreadPositions(const ProgramState& state, Messages& messages, qint32 id) {
-  auto db = OpenDatabase(state.AppPath, messages);
+bool DeleteSpreadPositions(const QString& appPath, Messages& messages, qint32 id) {
+  auto db = OpenDatabase(appPath, messages);
   return db && RemovePositions(*db, messages, id) && db->Commit();
 }

@@ -6,7 +6,9 @@
 #include <optional>
 #include <vector>
 
-struct ProgramState;
+struct DeckInPlay;
+struct ReadingLayout;
+struct TableGeometry;
 class Messages;
 
 // The header of a stored spread.
@@ -38,24 +40,25 @@ struct SpreadDesign {
 // Loads spread `id` into the reading: every position empty, DeckSizeMode and TableGridSize
 // from the spread. False when the spread is missing (nothing changes) or only partly stored
 // (what was read stays).
-bool LoadSpread(ProgramState& state, Messages& messages, qint32 id);
-std::optional<SpreadHeader> ReadSpreadHeader(const ProgramState& state, Messages& messages, qint32 id);
+bool LoadSpread(ReadingLayout& reading, DeckInPlay& deck, TableGeometry& geometry, const QString& appPath,
+                Messages& messages, qint32 id);
+std::optional<SpreadHeader> ReadSpreadHeader(const QString& appPath, Messages& messages, qint32 id);
 // The trimmed name, "" when there is no such spread.
-QString ReadSpreadName(const ProgramState& state, Messages& messages, qint32 id);
+QString ReadSpreadName(const QString& appPath, Messages& messages, qint32 id);
 // The categories of position `position`, or nothing when the spread or position is missing.
-std::optional<QString> ReadPositionCategories(const ProgramState& state, Messages& messages, qint32 id,
+std::optional<QString> ReadPositionCategories(const QString& appPath, Messages& messages, qint32 id,
                                               int position);
 // Every stored spread in ascending ID order.
-std::vector<SpreadListEntry> ListSpreads(const ProgramState& state, Messages& messages);
+std::vector<SpreadListEntry> ListSpreads(const QString& appPath, Messages& messages);
 
-bool LoadSpreadDesign(const ProgramState& state, Messages& messages, qint32 id, SpreadDesign& design);
+bool LoadSpreadDesign(const QString& appPath, Messages& messages, qint32 id, SpreadDesign& design);
 // Writes the working copy in one transaction (a failure leaves the stored spread whole); a
 // spread never stored gets a fresh ID, written back into the working copy.
-bool SaveSpreadDesign(const ProgramState& state, Messages& messages, SpreadDesign& design);
+bool SaveSpreadDesign(const QString& appPath, Messages& messages, SpreadDesign& design);
 // Deletes the spread and its positions; an ID that is not stored deletes nothing.
-bool DeleteSpread(const ProgramState& state, Messages& messages, qint32 id);
+bool DeleteSpread(const QString& appPath, Messages& messages, qint32 id);
 // Removes every position row of the spread.
-bool DeleteSpreadPositions(const ProgramState& state, Messages& messages, qint32 id);
+bool DeleteSpreadPositions(const QString& appPath, Messages& messages, qint32 id);
 
 // The deck's place is beside the grid: a stored column 0 or 7 for position 0 reads as 8.
 inline constexpr float kDeckColumn = 8;

@@ -90,7 +90,7 @@ class CardFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     state.AppPath = app.path();
-    state.DeckPath = app.path() + QStringLiteral("/Decks/dovra/");
+    state.deck.DeckPath = app.path() + QStringLiteral("/Decks/dovra/");
   }
   TempApp app;
   ProgramState state;
@@ -101,21 +101,21 @@ TEST_F(CardFilesTest, LoadCardNamesReadsTheDeckFolderCaseInsensitively) {
   QByteArray file = StandardCardNamesFile();
   file.replace("Wands,", "Staves,");
   app.write("decks/Dovra/cardnms.txt", file);
-  EXPECT_TRUE(LoadCardNames(state, messages));
-  EXPECT_EQ(Card_Name(state.Cards, 30), QStringLiteral("Eight of Staves"));
+  EXPECT_TRUE(LoadCardNames(state.deck, messages));
+  EXPECT_EQ(Card_Name(state.deck.Cards, 30), QStringLiteral("Eight of Staves"));
   EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(CardFilesTest, AMissingOrShortFileKeepsTheStandardNamesAndIsReportedOnce) {
-  state.Cards.MajorNames[1] = QStringLiteral("left over from another deck");
-  EXPECT_FALSE(LoadCardNames(state, messages));
-  EXPECT_EQ(state.Cards, StandardCardNames());
+  state.deck.Cards.MajorNames[1] = QStringLiteral("left over from another deck");
+  EXPECT_FALSE(LoadCardNames(state.deck, messages));
+  EXPECT_EQ(state.deck.Cards, StandardCardNames());
   EXPECT_EQ(messages.shown().size(), 1u);
 
   app.write("Decks/dovra/CardNms.Txt", "\"The Fool\",\"0\"\r\n\"I\",\"The Magician\"\r\n");
   messages.Clear();
-  EXPECT_FALSE(LoadCardNames(state, messages));
-  EXPECT_EQ(state.Cards, StandardCardNames());
+  EXPECT_FALSE(LoadCardNames(state.deck, messages));
+  EXPECT_EQ(state.deck.Cards, StandardCardNames());
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("CardNms.Txt")));
 }
@@ -123,14 +123,14 @@ TEST_F(CardFilesTest, AMissingOrShortFileKeepsTheStandardNamesAndIsReportedOnce)
 TEST_F(CardFilesTest, AstroKeyFollowsTheKeyWordAndTheSwap) {
   app.write("CardKey.ini", "[Card Names]\r\n01=Fool\r\n09=Strength\r\n12=Justice\r\n20=Sun\r\n");
   app.write("AstroKey.ini", "[AstroKey]\r\nFool=Air\r\nStrength=Leo\r\nJustice=Libra\r\n");
-  EXPECT_EQ(CardAstroKey(state, 1), QStringLiteral("Air"));
-  EXPECT_EQ(CardAstroKey(state, -9), QStringLiteral("Leo"));
-  EXPECT_EQ(CardAstroKey(state, 20), QString());  // key word without an astrological key
-  EXPECT_EQ(CardAstroKey(state, 2), QString());   // no key word at all
-  state.Cards.StrengthJusticeSwapped = true;
-  EXPECT_EQ(CardAstroKey(state, 9), QStringLiteral("Libra"));
-  EXPECT_EQ(CardAstroKey(state, 12), QStringLiteral("Leo"));
-  EXPECT_EQ(CardAstroKey(state, 1), QStringLiteral("Air"));
+  EXPECT_EQ(CardAstroKey(state.AppPath, state.deck.Cards, 1), QStringLiteral("Air"));
+  EXPECT_EQ(CardAstroKey(state.AppPath, state.deck.Cards, -9), QStringLiteral("Leo"));
+  EXPECT_EQ(CardAstroKey(state.AppPath, state.deck.Cards, 20), QString());  // key word without an astrological key
+  EXPECT_EQ(CardAstroKey(state.AppPath, state.deck.Cards, 2), QString());   // no key word at all
+  state.deck.Cards.StrengthJusticeSwapped = true;
+  EXPECT_EQ(CardAstroKey(state.AppPath, state.deck.Cards, 9), QStringLiteral("Libra"));
+  EXPECT_EQ(CardAstroKey(state.AppPath, state.deck.Cards, 12), QStringLiteral("Leo"));
+  EXPECT_EQ(CardAstroKey(state.AppPath, state.deck.Cards, 1), QStringLiteral("Air"));
 }
 
 TEST(StandardCardNumber, ExchangesNineAndTwelveOnlyForSwappedDecks) {

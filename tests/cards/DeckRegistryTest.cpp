@@ -32,32 +32,32 @@ class DeckRegistryTest : public ::testing::Test {
 
 TEST_F(DeckRegistryTest, FiveEntriesKeepTheStoredIndex) {
   app.write("Decks/Decks.txt", "A,a\r\nB,b\r\nC,c\r\nD,d\r\nE,e\r\n");
-  state.DeckIndex = 3;
-  LoadDeckList(state, messages);
-  EXPECT_EQ(state.DeckCount(), 5);
-  EXPECT_EQ(state.DeckIndex, 3);
+  state.deck.DeckIndex = 3;
+  LoadDeckList(state.deck, state.AppPath, messages);
+  EXPECT_EQ(state.deck.DeckCount(), 5);
+  EXPECT_EQ(state.deck.DeckIndex, 3);
   EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(DeckRegistryTest, MissingOrEmptyListGivesTheBuiltInDeck) {
-  LoadDeckList(state, messages);
-  ASSERT_EQ(state.DeckCount(), 1);
-  EXPECT_EQ(state.DeckCaptions[0], BuiltInDeck());
+  LoadDeckList(state.deck, state.AppPath, messages);
+  ASSERT_EQ(state.deck.DeckCount(), 1);
+  EXPECT_EQ(state.deck.DeckCaptions[0], BuiltInDeck());
   EXPECT_EQ(messages.shown().size(), 1u);
 
   app.write("Decks/Decks.txt", "\r\n\r\n");
   messages.Clear();
-  LoadDeckList(state, messages);
-  ASSERT_EQ(state.DeckCount(), 1);
-  EXPECT_EQ(state.DeckCaptions[0].Folder, QStringLiteral("dovra"));
+  LoadDeckList(state.deck, state.AppPath, messages);
+  ASSERT_EQ(state.deck.DeckCount(), 1);
+  EXPECT_EQ(state.deck.DeckCaptions[0].Folder, QStringLiteral("dovra"));
 }
 
 TEST_F(DeckRegistryTest, AnIndexOutsideTheListBecomesZero) {
   app.write("Decks/Decks.txt", "A,a\r\nB,b\r\n");
   for (int stored : {2, 17, -1}) {
-    state.DeckIndex = stored;
-    LoadDeckList(state, messages);
-    EXPECT_EQ(state.DeckIndex, 0) << stored;
+    state.deck.DeckIndex = stored;
+    LoadDeckList(state.deck, state.AppPath, messages);
+    EXPECT_EQ(state.deck.DeckIndex, 0) << stored;
   }
 }
 
@@ -67,17 +67,17 @@ TEST_F(DeckRegistryTest, SelectDeckSwitchesFolderNamesAndIndex) {
   night.replace("\"VIII\",\"Strength\"", "\"VIII\",\"Justice\"");
   night.replace("Cups,", "Chalices,");
   app.write("Decks/night/CardNms.Txt", night);
-  LoadDeckList(state, messages);
-  state.DeckString = QByteArray("\x05\x07", 2);
+  LoadDeckList(state.deck, state.AppPath, messages);
+  state.deckInPlay.DeckString = QByteArray("\x05\x07", 2);
 
-  SelectDeck(state, 1, messages);
-  EXPECT_EQ(state.DeckIndex, 1);
-  EXPECT_EQ(state.DeckName, QStringLiteral("night"));
-  EXPECT_EQ(state.DeckPath, app.path() + QStringLiteral("/Decks/night/"));
-  EXPECT_TRUE(state.Cards.StrengthJusticeSwapped);
-  EXPECT_EQ(state.Cards.SuitCardNames[1][2], QStringLiteral("Ace of Chalices"));
-  EXPECT_EQ(state.DeckString, QByteArray("\x05\x07", 2));  // the deck in play is untouched
+  SelectDeck(state.deck, state.AppPath, 1, messages);
+  EXPECT_EQ(state.deck.DeckIndex, 1);
+  EXPECT_EQ(state.deck.DeckName, QStringLiteral("night"));
+  EXPECT_EQ(state.deck.DeckPath, app.path() + QStringLiteral("/Decks/night/"));
+  EXPECT_TRUE(state.deck.Cards.StrengthJusticeSwapped);
+  EXPECT_EQ(state.deck.Cards.SuitCardNames[1][2], QStringLiteral("Ace of Chalices"));
+  EXPECT_EQ(state.deckInPlay.DeckString, QByteArray("\x05\x07", 2));  // the deck in play is untouched
 
-  SelectDeck(state, 5, messages);  // no such entry: nothing changes
-  EXPECT_EQ(state.DeckIndex, 1);
+  SelectDeck(state.deck, state.AppPath, 5, messages);  // no such entry: nothing changes
+  EXPECT_EQ(state.deck.DeckIndex, 1);
 }

@@ -36,10 +36,10 @@ TEST(ShippedFiles, TheDeckListReadsBackThroughTheProgram) {
   ProgramState state;
   state.AppPath = kApp;
   ScriptedMessages messages;
-  LoadDeckList(state, messages);
+  LoadDeckList(state.deck, state.AppPath, messages);
   EXPECT_TRUE(messages.shown().empty());
-  ASSERT_GE(state.DeckCount(), 2);
-  EXPECT_EQ(state.DeckCaptions[0], (DeckCaption{QStringLiteral("Kelmar/Dovra"), QStringLiteral("dovra")}));
+  ASSERT_GE(state.deck.DeckCount(), 2);
+  EXPECT_EQ(state.deck.DeckCaptions[0], (DeckCaption{QStringLiteral("Kelmar/Dovra"), QStringLiteral("dovra")}));
 }
 
 TEST(ShippedFiles, CardNamesAndTheStrengthJusticeNumbering) {

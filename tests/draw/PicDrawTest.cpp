@@ -13,7 +13,7 @@ class PicDrawTest : public ::testing::Test {
  protected:
   void SetUp() override { draw.pSurfacePic(&surface); }
   ProgramState state;
-  PicDraw draw{state};
+  PicDraw draw{state.scale};
   FakeSurface surface;
 };
 

@@ -19,9 +19,9 @@ namespace {
 
 ProgramState ThreePositions() {
   ProgramState state;
-  state.CardCount = 3;
-  state.Layout.assign(4, LayoutPos{});
-  for (int i = 1; i <= 3; ++i) state.Layout[i].Card = static_cast<qint16>(i);
+  state.reading.CardCount = 3;
+  state.reading.Layout.assign(4, LayoutPos{});
+  for (int i = 1; i <= 3; ++i) state.reading.Layout[i].Card = static_cast<qint16>(i);
   return state;
 }
 
@@ -29,12 +29,12 @@ ProgramState ThreePositions() {
 
 TEST(ViewerStep, WalksOverMainCardsAndExtrasAndWraps) {
   ProgramState plain = ThreePositions();
-  EXPECT_EQ(ViewerStep(plain, {3, 0}, false), (ViewerPlace{1, 0}));
-  EXPECT_EQ(ViewerStep(plain, {1, 0}, true), (ViewerPlace{3, 0}));
+  EXPECT_EQ(ViewerStep(plain.reading, {3, 0}, false), (ViewerPlace{1, 0}));
+  EXPECT_EQ(ViewerStep(plain.reading, {1, 0}, true), (ViewerPlace{3, 0}));
 
   ProgramState stacked = ThreePositions();
-  stacked.Layout[2].Extra1 = 40;
-  stacked.Layout[2].Extra2 = 41;
+  stacked.reading.Layout[2].Extra1 = 40;
+  stacked.reading.Layout[2].Extra2 = 41;
   const struct {
     ViewerPlace from;
     bool previous;
@@ -44,11 +44,11 @@ TEST(ViewerStep, WalksOverMainCardsAndExtrasAndWraps) {
       {{2, 2}, true, {2, 1}},  {{2, 1}, true, {2, 0}},  {{2, 3}, true, {2, 2}},  {{2, 3}, false, {3, 0}},
   };
   for (const auto& step : steps) {
-    EXPECT_EQ(ViewerStep(stacked, step.from, step.previous), step.to)
+    EXPECT_EQ(ViewerStep(stacked.reading, step.from, step.previous), step.to)
         << step.from.position << "/" << step.from.slot << (step.previous ? " prev" : " next");
   }
-  stacked.Layout[2].Extra2 = 0;
-  EXPECT_EQ(ViewerStep(stacked, {3, 0}, true), (ViewerPlace{2, 1}));
+  stacked.reading.Layout[2].Extra2 = 0;
+  EXPECT_EQ(ViewerStep(stacked.reading, {3, 0}, true), (ViewerPlace{2, 1}));
 }
 
 namespace {
@@ -57,18 +57,18 @@ class CardViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     state.AppPath = app.path();
-    state.DeckPath = app.path() + QStringLiteral("/Decks/dovra/");
+    state.deck.DeckPath = app.path() + QStringLiteral("/Decks/dovra/");
     app.database->AddText(3, 1, QStringLiteral("Priestess focus text."));
     app.database->AddText(3, 5, QStringLiteral("Priestess money text."));
     app.database->AddText(40, 1, QStringLiteral("Four of Cups focus."));
-    LoadCategories(state, messages);
-    state.CardCount = 3;
-    state.Layout.assign(4, LayoutPos{});
-    state.Layout[1].posName = QStringLiteral("Past");
-    state.Layout[1].Comment = QStringLiteral("What was.");
-    state.Layout[1].Card = -3;
-    state.Layout[1].Extra1 = 40;
-    state.Layout[3].Card = 40;
+    LoadCategories(state.question.CategoryNames, state.AppPath, messages);
+    state.reading.CardCount = 3;
+    state.reading.Layout.assign(4, LayoutPos{});
+    state.reading.Layout[1].posName = QStringLiteral("Past");
+    state.reading.Layout[1].Comment = QStringLiteral("What was.");
+    state.reading.Layout[1].Card = -3;
+    state.reading.Layout[1].Extra1 = 40;
+    state.reading.Layout[3].Card = 40;
   }
   StoredCategories Stored() {
     return [](int position) -> std::optional<QString> {
@@ -85,7 +85,7 @@ class CardViewerTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(CardViewerTest, ShowsTheCardUprightWithItsCaptionsAndTexts) {
-  Card2F viewer(state, messages, Stored());
+  Card2F viewer(state.Sources(), state.reading, messages, Stored());
   viewer.ShowViewerCard(1, 0);
   EXPECT_EQ(viewer.positionCaption()->text(), QStringLiteral("Card #1: Past"));
   EXPECT_EQ(viewer.cardCaption()->text(), QStringLiteral("The High Priestess II"));
@@ -99,24 +99,20 @@ TEST_F(CardViewerTest, ShowsTheCardUprightWithItsCaptionsAndTexts) {
 }
 
 TEST_F(CardViewerTest, StepsOverExtrasAndKeepsTheLastCardOverAnEmptyPlace) {
-  Card2F viewer(state, messages, Stored());
-  state.ViewerPos = 1;
-  state.ViewerSlot = 0;
+  Card2F viewer(state.Sources(), state.reading, messages, Stored());
   viewer.ShowViewerCard(1, 0);
   viewer.findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
   EXPECT_EQ(viewer.positionCaption()->text(), QStringLiteral("Card #1: Past    (Extra #1)"));
   EXPECT_EQ(viewer.cardCaption()->text(), QStringLiteral("Four of Cups"));
   viewer.findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();  // position 2 is empty
-  EXPECT_EQ(state.ViewerPos, 2);
+  EXPECT_EQ(viewer.place(), (ViewerPlace{2, 0}));
   EXPECT_EQ(viewer.cardCaption()->text(), QStringLiteral("Four of Cups"));
   viewer.findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
   EXPECT_EQ(viewer.positionCaption()->text(), QStringLiteral("Card #3: "));
 }
 
 TEST_F(CardViewerTest, CategoriesChangeTheReadingAndResetBringsBackTheSpreads) {
-  Card2F viewer(state, messages, Stored());
-  state.ViewerPos = 1;
-  state.ViewerSlot = 0;
+  Card2F viewer(state.Sources(), state.reading, messages, Stored());
   viewer.ShowViewerCard(1, 0);
   QTimer::singleShot(0, [] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -127,15 +123,15 @@ TEST_F(CardViewerTest, CategoriesChangeTheReadingAndResetBringsBackTheSpreads) {
     dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
   });
   viewer.findChild<QPushButton*>(QStringLiteral("cmdCategories"))->click();
-  EXPECT_EQ(state.Layout[1].Categories, QStringLiteral("5"));
+  EXPECT_EQ(state.reading.Layout[1].Categories, QStringLiteral("5"));
   EXPECT_EQ(viewer.text()->toPlainText(), QStringLiteral("Category 5:\nPriestess money text.\n"));
 
-  state.Layout[1].Categories = QStringLiteral("1,5");
+  state.reading.Layout[1].Categories = QStringLiteral("1,5");
   viewer.findChild<QPushButton*>(QStringLiteral("cmdReset"))->click();
-  EXPECT_EQ(state.Layout[1].Categories, QStringLiteral("5"));
-  state.ViewerPos = 3;
+  EXPECT_EQ(state.reading.Layout[1].Categories, QStringLiteral("5"));
+  viewer.ShowViewerCard(3, 0);
   viewer.findChild<QPushButton*>(QStringLiteral("cmdReset"))->click();
-  EXPECT_EQ(state.Layout[3].Categories, QString());  // not stored: empty
+  EXPECT_EQ(state.reading.Layout[3].Categories, QString());  // not stored: empty
 }
 
 TEST_F(CardViewerTest, AnEmptySlotOpensNothingAndAClosedViewerKeepsItsPlacement) {
@@ -146,10 +142,9 @@ TEST_F(CardViewerTest, AnEmptySlotOpensNothingAndAClosedViewerKeepsItsPlacement)
       dialog->hide();
     }
   });
-  OpenCardViewer(nullptr, state, messages, Stored(), 2, 0);
+  OpenCardViewer(nullptr, state.Sources(), state.reading, state.Placements(), messages, Stored(), 2, 0);
   QApplication::processEvents();
   EXPECT_FALSE(opened);
-  EXPECT_EQ(state.ViewerPos, 2);
 
   QTimer::singleShot(0, [&opened] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -158,7 +153,7 @@ TEST_F(CardViewerTest, AnEmptySlotOpensNothingAndAClosedViewerKeepsItsPlacement)
     dialog->resize(600, 420);
     dialog->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
   });
-  OpenCardViewer(nullptr, state, messages, Stored(), 1, 1);
+  OpenCardViewer(nullptr, state.Sources(), state.reading, state.Placements(), messages, Stored(), 1, 1);
   EXPECT_TRUE(opened);
   const IniFile ini = IniFile::Load(state.SettingsPath());
   EXPECT_EQ(ini.ReadString(QStringLiteral("Browse Window"), QStringLiteral("Width")), QStringLiteral("9000"));
@@ -167,7 +162,7 @@ TEST_F(CardViewerTest, AnEmptySlotOpensNothingAndAClosedViewerKeepsItsPlacement)
 
 TEST_F(CardViewerTest, AMissingPictureShowsAPlaceholder) {
   QFile::remove(app.folder.file("Decks/dovra/Cups04-b.jpg"));
-  Card2F viewer(state, messages, Stored());
+  Card2F viewer(state.Sources(), state.reading, messages, Stored());
   viewer.ShowViewerCard(3, 0);
   EXPECT_EQ(viewer.picture()->pixmap().size(), QSize(186, 325));
   EXPECT_EQ(viewer.cardCaption()->text(), QStringLiteral("Four of Cups"));

@@ -13,12 +13,12 @@ class ComposerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     state.AppPath = app.path();
-    for (int k = 1; k <= 8; ++k) state.CategoryNames[k] = QStringLiteral("C%1").arg(k);
-    state.CardCount = 3;
-    state.Layout.assign(4, LayoutPos{});
-    state.Layout[3].posName = QStringLiteral("Past");
-    state.Layout[3].Card = -23;
-    state.Layout[3].Extra2 = 40;
+    for (int k = 1; k <= 8; ++k) state.question.CategoryNames[k] = QStringLiteral("C%1").arg(k);
+    state.reading.CardCount = 3;
+    state.reading.Layout.assign(4, LayoutPos{});
+    state.reading.Layout[3].posName = QStringLiteral("Past");
+    state.reading.Layout[3].Card = -23;
+    state.reading.Layout[3].Extra2 = 40;
     db.AddText(23, 1, QStringLiteral("Ace one."));
     db.AddText(23, 3, QStringLiteral("Ace three."));
     db.AddText(23, 5, QStringLiteral("Ace five."));
@@ -34,57 +34,57 @@ class ComposerTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ComposerTest, Captions) {
-  EXPECT_EQ(PositionCaption(state, 3, 0), QStringLiteral("Card #3: Past"));
-  EXPECT_EQ(PositionCaption(state, 3, 2), QStringLiteral("Card #3: Past    (Extra #2)"));
-  EXPECT_EQ(CardCaption(state, 1), QStringLiteral("The Fool"));
+  EXPECT_EQ(PositionCaption(state.reading, 3, 0), QStringLiteral("Card #3: Past"));
+  EXPECT_EQ(PositionCaption(state.reading, 3, 2), QStringLiteral("Card #3: Past    (Extra #2)"));
+  EXPECT_EQ(CardCaption(state.Sources(), 1), QStringLiteral("The Fool"));
   app.write("CardKey.ini", "[Card Names]\r\n01=Fool\r\n");
   app.write("AstroKey.ini", "[AstroKey]\r\nFool=Uranus\r\n");
-  state.AstroKeysOn = true;
-  EXPECT_EQ(CardCaption(state, -1), QStringLiteral("The Fool    (Uranus)"));
-  EXPECT_EQ(CardCaption(state, 2), QStringLiteral("The Magician I    ()"));
+  state.options.AstroKeysOn = true;
+  EXPECT_EQ(CardCaption(state.Sources(), -1), QStringLiteral("The Fool    (Uranus)"));
+  EXPECT_EQ(CardCaption(state.Sources(), 2), QStringLiteral("The Magician I    ()"));
 }
 
 TEST_F(ComposerTest, CategoryListOfAPosition) {
-  EXPECT_EQ(PositionCategoryList(state, 3), QStringLiteral("1"));
-  state.Layout[3].Categories = QStringLiteral("3,5");
-  state.QuestionCategories = QStringLiteral("5,8");
-  EXPECT_EQ(PositionCategoryList(state, 3), QStringLiteral("3,5,8"));
-  EXPECT_EQ(state.Layout[3].Categories, QStringLiteral("3,5"));
+  EXPECT_EQ(PositionCategoryList(state.reading, state.question.QuestionCategories, 3), QStringLiteral("1"));
+  state.reading.Layout[3].Categories = QStringLiteral("3,5");
+  state.question.QuestionCategories = QStringLiteral("5,8");
+  EXPECT_EQ(PositionCategoryList(state.reading, state.question.QuestionCategories, 3), QStringLiteral("3,5,8"));
+  EXPECT_EQ(state.reading.Layout[3].Categories, QStringLiteral("3,5"));
 }
 
 TEST_F(ComposerTest, TextsOfThePositionsAndQuestionsCategoriesInOrder) {
-  state.Layout[3].Categories = QStringLiteral("3,5,4");
-  state.QuestionCategories = QStringLiteral("5,8");
-  EXPECT_EQ(PositionInterpretationRtf(state, messages, 3, 0).value_or("<none>"),
+  state.reading.Layout[3].Categories = QStringLiteral("3,5,4");
+  state.question.QuestionCategories = QStringLiteral("5,8");
+  EXPECT_EQ(PositionInterpretationRtf(state.Sources(), state.reading, messages, 3, 0).value_or("<none>"),
             QStringLiteral("{\\b C3:\\b0 \\par Ace three.\\par \\b C5:\\b0 \\par Ace five.\\par "
                            "\\b C8:\\b0 \\par Ace eight.\\par }"));
   EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(ComposerTest, ExtrasUseTheirPositionsCategoriesAndParagraphsBecomeMarks) {
-  EXPECT_EQ(PositionInterpretationRtf(state, messages, 3, 2).value_or("<none>"),
+  EXPECT_EQ(PositionInterpretationRtf(state.Sources(), state.reading, messages, 3, 2).value_or("<none>"),
             QStringLiteral("{\\b C1:\\b0 \\par First.\\par \\par Second.\\par }"));
 }
 
 TEST_F(ComposerTest, EmptySlotsGiveNothingAndMissingTextsGiveAnEmptyBody) {
-  EXPECT_FALSE(PositionInterpretationRtf(state, messages, 3, 1).has_value());
-  EXPECT_FALSE(PositionInterpretationRtf(state, messages, 2, 0).has_value());
-  EXPECT_FALSE(PositionInterpretationRtf(state, messages, 9, 0).has_value());
-  state.Layout[3].Categories = QStringLiteral("2,6");
-  EXPECT_EQ(PositionInterpretationRtf(state, messages, 3, 0).value_or("<none>"), QStringLiteral("{\\par }"));
+  EXPECT_FALSE(PositionInterpretationRtf(state.Sources(), state.reading, messages, 3, 1).has_value());
+  EXPECT_FALSE(PositionInterpretationRtf(state.Sources(), state.reading, messages, 2, 0).has_value());
+  EXPECT_FALSE(PositionInterpretationRtf(state.Sources(), state.reading, messages, 9, 0).has_value());
+  state.reading.Layout[3].Categories = QStringLiteral("2,6");
+  EXPECT_EQ(PositionInterpretationRtf(state.Sources(), state.reading, messages, 3, 0).value_or("<none>"), QStringLiteral("{\\par }"));
 }
 
 TEST_F(ComposerTest, SwappedDecksReadTheOtherCardsTexts) {
   db.AddText(12, 1, QStringLiteral("Justice."));
-  state.Cards.StrengthJusticeSwapped = true;
-  EXPECT_EQ(CardInterpretationsRtf(state, messages, 9, QStringLiteral("1")),
+  state.deck.Cards.StrengthJusticeSwapped = true;
+  EXPECT_EQ(CardInterpretationsRtf(state.Sources(), messages, 9, QStringLiteral("1")),
             QStringLiteral("\\b C1:\\b0 \\par Justice.\\par "));
 }
 
 TEST_F(ComposerTest, NamesAndTextsAreEscapedForRtf) {
-  state.CategoryNames[2] = QStringLiteral("Home {and} \\ Family");
+  state.question.CategoryNames[2] = QStringLiteral("Home {and} \\ Family");
   db.AddText(23, 2, QString::fromUtf8("Caf\u00e9 {x} \\y \u2014 z"));
-  EXPECT_EQ(CardInterpretationsRtf(state, messages, 23, QStringLiteral("2")),
+  EXPECT_EQ(CardInterpretationsRtf(state.Sources(), messages, 23, QStringLiteral("2")),
             QStringLiteral("\\b Home \\{and\\} \\\\ Family:\\b0 \\par Caf\\'e9 \\{x\\} \\\\y \\'97 z\\par "));
 }
 

@@ -28,12 +28,12 @@ TEST_F(InterpStoreTest, CategoryNamesKeepGapsAndIgnoreStrayRows) {
   }
   db.AddCategory(0, QStringLiteral("Zero row"));
   db.AddCategory(40, QStringLiteral("Too far"));
-  state.CategoryNames[17] = QStringLiteral("stale");
-  LoadCategories(state, messages);
-  EXPECT_EQ(state.CategoryNames[0], QStringLiteral("None"));
-  EXPECT_EQ(state.CategoryNames[1], QStringLiteral("Cat 1"));
-  EXPECT_EQ(state.CategoryNames[17], QString());
-  EXPECT_EQ(state.CategoryNames[32], QStringLiteral("Cat 32"));
+  state.question.CategoryNames[17] = QStringLiteral("stale");
+  LoadCategories(state.question.CategoryNames, state.AppPath, messages);
+  EXPECT_EQ(state.question.CategoryNames[0], QStringLiteral("None"));
+  EXPECT_EQ(state.question.CategoryNames[1], QStringLiteral("Cat 1"));
+  EXPECT_EQ(state.question.CategoryNames[17], QString());
+  EXPECT_EQ(state.question.CategoryNames[32], QStringLiteral("Cat 32"));
   EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -41,13 +41,13 @@ TEST_F(InterpStoreTest, TextsFollowTheStandardNumbering) {
   db.AddText(9, 2, QStringLiteral("  strength text  "));
   db.AddText(12, 2, QStringLiteral("justice text"));
   db.AddText(10, 2, QVariant(QMetaType(QMetaType::QString)));
-  EXPECT_EQ(GetInterpretation(state, messages, 9, 2), QStringLiteral("strength text"));
-  EXPECT_EQ(GetInterpretation(state, messages, -12, 2), QStringLiteral("justice text"));
-  EXPECT_EQ(GetInterpretation(state, messages, 10, 2), QString());  // Null text
-  EXPECT_EQ(GetInterpretation(state, messages, 9, 3), QString());   // no row
-  state.Cards.StrengthJusticeSwapped = true;
-  EXPECT_EQ(GetInterpretation(state, messages, 9, 2), QStringLiteral("justice text"));
-  EXPECT_EQ(GetInterpretation(state, messages, 12, 2), QStringLiteral("strength text"));
+  EXPECT_EQ(GetInterpretation(state.AppPath, state.deck.Cards, messages, 9, 2), QStringLiteral("strength text"));
+  EXPECT_EQ(GetInterpretation(state.AppPath, state.deck.Cards, messages, -12, 2), QStringLiteral("justice text"));
+  EXPECT_EQ(GetInterpretation(state.AppPath, state.deck.Cards, messages, 10, 2), QString());  // Null text
+  EXPECT_EQ(GetInterpretation(state.AppPath, state.deck.Cards, messages, 9, 3), QString());   // no row
+  state.deck.Cards.StrengthJusticeSwapped = true;
+  EXPECT_EQ(GetInterpretation(state.AppPath, state.deck.Cards, messages, 9, 2), QStringLiteral("justice text"));
+  EXPECT_EQ(GetInterpretation(state.AppPath, state.deck.Cards, messages, 12, 2), QStringLiteral("strength text"));
   EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -59,9 +59,9 @@ TEST_F(InterpStoreTest, ALockedDatabaseLeavesNamesEmpty) {
   {
     QSqlQuery hold(other);
     ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-    LoadCategories(state, messages);
-    EXPECT_EQ(state.CategoryNames[1], QString());
-    EXPECT_EQ(GetInterpretation(state, messages, 1, 1), QString());
+    LoadCategories(state.question.CategoryNames, state.AppPath, messages);
+    EXPECT_EQ(state.question.CategoryNames[1], QString());
+    EXPECT_EQ(GetInterpretation(state.AppPath, state.deck.Cards, messages, 1, 1), QString());
     EXPECT_EQ(messages.shown().size(), 2u);
     hold.exec(QStringLiteral("ROLLBACK"));
   }

@@ -100,8 +100,8 @@ TEST(CategoryDialog, OkCommitsAndCancelLeavesTheList) {
 
 TEST(QuestionDialog, OkStoresTrimmedTextsAndTheChosenCategories) {
   ProgramState state;
-  state.QuerentName = QStringLiteral("Old");
-  state.QuestionCategories = QStringLiteral("2");
+  state.question.QuerentName = QStringLiteral("Old");
+  state.question.QuestionCategories = QStringLiteral("2");
   AnswerNextDialog([](QDialog* dialog) {
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(), QStringLiteral("Old"));
     dialog->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("  Ann Lee  "));
@@ -115,16 +115,16 @@ TEST(QuestionDialog, OkStoresTrimmedTextsAndTheChosenCategories) {
     Click(dialog, "cmdCategories");
     Click(dialog, "cmdOK");
   });
-  EXPECT_TRUE(AskQuestion(nullptr, state, true));
-  EXPECT_EQ(state.QuerentName, QStringLiteral("Ann Lee"));
-  EXPECT_EQ(state.Question, QStringLiteral("Will it\r\nwork?"));
-  EXPECT_EQ(state.QuestionCategories, QStringLiteral("2,8"));
+  EXPECT_TRUE(AskQuestion(nullptr, state.question, true));
+  EXPECT_EQ(state.question.QuerentName, QStringLiteral("Ann Lee"));
+  EXPECT_EQ(state.question.Question, QStringLiteral("Will it\r\nwork?"));
+  EXPECT_EQ(state.question.QuestionCategories, QStringLiteral("2,8"));
 }
 
 TEST(QuestionDialog, CancelCommitsNothingEvenAfterChoosingCategories) {
   ProgramState state;
-  state.QuerentName = QStringLiteral("Kept");
-  state.QuestionCategories = QStringLiteral("4");
+  state.question.QuerentName = QStringLiteral("Kept");
+  state.question.QuestionCategories = QStringLiteral("4");
   AnswerNextDialog([](QDialog* dialog) {
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(), QString());  // no prefill
     dialog->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("Other"));
@@ -135,8 +135,8 @@ TEST(QuestionDialog, CancelCommitsNothingEvenAfterChoosingCategories) {
     Click(dialog, "cmdCategories");
     Click(dialog, "cmdCancel");
   });
-  EXPECT_FALSE(AskQuestion(nullptr, state, false));
-  EXPECT_EQ(state.QuerentName, QStringLiteral("Kept"));
-  EXPECT_EQ(state.QuestionCategories, QStringLiteral("4"));
-  EXPECT_EQ(state.PendingCategories, QStringLiteral("1"));  // what was chosen meanwhile stays pending
+  EXPECT_FALSE(AskQuestion(nullptr, state.question, false));
+  EXPECT_EQ(state.question.QuerentName, QStringLiteral("Kept"));
+  EXPECT_EQ(state.question.QuestionCategories, QStringLiteral("4"));
+  EXPECT_EQ(state.question.PendingCategories, QStringLiteral("1"));  // what was chosen meanwhile stays pending
 }

@@ -40,10 +40,10 @@ TEST(BuildDeck, BuildsEachDeckSize) {
   };
   for (const auto& c : cases) {
     ProgramState state;
-    state.DeckSizeMode = c.mode;
-    BuildDeck(state);
-    EXPECT_EQ(state.DeckString, c.deck) << c.mode;
-    EXPECT_EQ(state.DeckSizeMode, c.modeAfter) << c.mode;
+    state.deckInPlay.DeckSizeMode = c.mode;
+    BuildDeck(state.deckInPlay, state.Random);
+    EXPECT_EQ(state.deckInPlay.DeckString, c.deck) << c.mode;
+    EXPECT_EQ(state.deckInPlay.DeckSizeMode, c.modeAfter) << c.mode;
   }
 }
 
@@ -52,7 +52,7 @@ TEST(BuildDeck, ReseedsTheGeneratorFromTheClock) {
   state.Random.SetClockSource([] { return 1234u; });
   state.Random.Seed(1);
   state.Random.Next();
-  BuildDeck(state);
+  BuildDeck(state.deckInPlay, state.Random);
   TarotRandom expected;
   expected.Seed(1234);
   EXPECT_EQ(state.Random.Next(), expected.Next());
@@ -62,14 +62,14 @@ TEST(ShuffleAndCut, KeepTheCardsOfEveryDeckSize) {
   for (int mode : {0, 1, 2}) {
     for (std::uint32_t seed = 1; seed <= 25; ++seed) {
       ProgramState state;
-      state.DeckSizeMode = mode;
-      BuildDeck(state);
-      const QByteArray before = Sorted(state.DeckString);
+      state.deckInPlay.DeckSizeMode = mode;
+      BuildDeck(state.deckInPlay, state.Random);
+      const QByteArray before = Sorted(state.deckInPlay.DeckString);
       state.Random.Seed(seed);
-      ShuffleDeck(state);
-      EXPECT_EQ(Sorted(state.DeckString), before) << "shuffle, mode " << mode << " seed " << seed;
-      CutDeck(state);
-      EXPECT_EQ(Sorted(state.DeckString), before) << "cut, mode " << mode << " seed " << seed;
+      ShuffleDeck(state.deckInPlay, state.Random);
+      EXPECT_EQ(Sorted(state.deckInPlay.DeckString), before) << "shuffle, mode " << mode << " seed " << seed;
+      CutDeck(state.deckInPlay, state.Random);
+      EXPECT_EQ(Sorted(state.deckInPlay.DeckString), before) << "cut, mode " << mode << " seed " << seed;
     }
   }
 }
@@ -77,10 +77,10 @@ TEST(ShuffleAndCut, KeepTheCardsOfEveryDeckSize) {
 TEST(ShuffleAndCut, ASeededShuffleIsRepeatableAndMixes) {
   auto shuffled = [](std::uint32_t seed) {
     ProgramState state;
-    BuildDeck(state);
+    BuildDeck(state.deckInPlay, state.Random);
     state.Random.Seed(seed);
-    ShuffleDeck(state);
-    return state.DeckString;
+    ShuffleDeck(state.deckInPlay, state.Random);
+    return state.deckInPlay.DeckString;
   };
   EXPECT_EQ(shuffled(5), shuffled(5));
   EXPECT_NE(shuffled(5), shuffled(6));
@@ -93,24 +93,24 @@ TEST(ShuffleAndCut, ASeededShuffleIsRepeatableAndMixes) {
 TEST(ShuffleAndCut, EmptyAndOneCardDecksStayAsTheyAre) {
   ProgramState state;
   state.Random.Seed(3);
-  ShuffleDeck(state);
-  CutDeck(state);
-  EXPECT_TRUE(state.DeckString.isEmpty());
-  state.DeckString = Codes({42});
-  ShuffleDeck(state);
-  CutDeck(state);
-  EXPECT_EQ(state.DeckString, Codes({42}));
+  ShuffleDeck(state.deckInPlay, state.Random);
+  CutDeck(state.deckInPlay, state.Random);
+  EXPECT_TRUE(state.deckInPlay.DeckString.isEmpty());
+  state.deckInPlay.DeckString = Codes({42});
+  ShuffleDeck(state.deckInPlay, state.Random);
+  CutDeck(state.deckInPlay, state.Random);
+  EXPECT_EQ(state.deckInPlay.DeckString, Codes({42}));
 }
 
 TEST(CutDeck, MovesTheTopCardsToTheBottom) {
   ProgramState state;
-  state.DeckString = Ordered(1, 10);
+  state.deckInPlay.DeckString = Ordered(1, 10);
   state.Random.Seed(11);
   TarotRandom twin;
   twin.Seed(11);
   const int c = static_cast<int>(10 * static_cast<double>(twin.Next())) + 1;
-  CutDeck(state);
-  EXPECT_EQ(state.DeckString, Ordered(c + 1, 10) + Ordered(1, c));
+  CutDeck(state.deckInPlay, state.Random);
+  EXPECT_EQ(state.deckInPlay.DeckString, Ordered(c + 1, 10) + Ordered(1, c));
 }
 
 // A pick from a part of L cards takes its first card half as often as each other card (and
@@ -123,10 +123,10 @@ TEST(ShuffleDeck, ThePickBiasShowsOnATwoCardDeck) {
   constexpr int kRuns = 60000;
   int reversed = 0;
   for (int run = 0; run < kRuns; ++run) {
-    state.DeckString = Codes({1, 2});
-    ShuffleDeck(state);
-    ASSERT_EQ(Sorted(state.DeckString), Codes({1, 2}));
-    reversed += state.DeckString == Codes({2, 1});
+    state.deckInPlay.DeckString = Codes({1, 2});
+    ShuffleDeck(state.deckInPlay, state.Random);
+    ASSERT_EQ(Sorted(state.deckInPlay.DeckString), Codes({1, 2}));
+    reversed += state.deckInPlay.DeckString == Codes({2, 1});
   }
   const double share = static_cast<double>(reversed) / kRuns;
   EXPECT_NEAR(share, 13.0 / 27.0, 0.01);
@@ -135,38 +135,38 @@ TEST(ShuffleDeck, ThePickBiasShowsOnATwoCardDeck) {
 
 TEST(DecideReversal, DrawsNothingWhenReversalsAreOff) {
   ProgramState state;
-  state.ReversedOn = false;
+  state.deckInPlay.ReversedOn = false;
   state.Random.Seed(1);
-  state.DeckString = Ordered(1, 78);
-  for (int i = 0; i < 78; ++i) EXPECT_GT(DrawTopCard(state), 0);
-  EXPECT_FALSE(DecideReversal(state));
+  state.deckInPlay.DeckString = Ordered(1, 78);
+  for (int i = 0; i < 78; ++i) EXPECT_GT(DrawTopCard(state.deckInPlay, state.Random), 0);
+  EXPECT_FALSE(DecideReversal(state.deckInPlay, state.Random));
   EXPECT_EQ(state.Random.DrawCount(), 0u);
 }
 
 TEST(DecideReversal, AboutTwentySevenInAHundredComeOutReversed) {
   ProgramState state;
-  state.ReversedOn = true;
+  state.deckInPlay.ReversedOn = true;
   state.Random.Seed(77);
   constexpr int kRuns = 100000;
   int reversed = 0;
-  for (int i = 0; i < kRuns; ++i) reversed += DecideReversal(state);
+  for (int i = 0; i < kRuns; ++i) reversed += DecideReversal(state.deckInPlay, state.Random);
   EXPECT_NEAR(static_cast<double>(reversed) / kRuns, 0.27, 0.006);
   EXPECT_EQ(state.Random.DrawCount(), static_cast<std::uint64_t>(kRuns));
 }
 
 TEST(DrawTopCard, TakesTheTopAndReversesWhenAsked) {
   ProgramState state;
-  EXPECT_EQ(DrawTopCard(state), 0);
-  state.DeckString = Codes({5, 6, 7});
-  EXPECT_EQ(DrawTopCard(state), 5);
-  EXPECT_EQ(state.DeckString, Codes({6, 7}));
+  EXPECT_EQ(DrawTopCard(state.deckInPlay, state.Random), 0);
+  state.deckInPlay.DeckString = Codes({5, 6, 7});
+  EXPECT_EQ(DrawTopCard(state.deckInPlay, state.Random), 5);
+  EXPECT_EQ(state.deckInPlay.DeckString, Codes({6, 7}));
 
-  state.ReversedOn = true;
+  state.deckInPlay.ReversedOn = true;
   state.Random.Seed(9);
   int negative = 0;
   for (int i = 0; i < 200; ++i) {
-    state.DeckString = Codes({40});
-    const int card = DrawTopCard(state);
+    state.deckInPlay.DeckString = Codes({40});
+    const int card = DrawTopCard(state.deckInPlay, state.Random);
     ASSERT_EQ(std::abs(card), 40);
     negative += card < 0;
   }
@@ -177,28 +177,28 @@ TEST(DrawTopCard, TakesTheTopAndReversesWhenAsked) {
 TEST(TakeCardAt, TakesTheIndexedCardAndClampsPastTheEnd) {
   ProgramState state;
   int index = 3;
-  EXPECT_EQ(TakeCardAt(state, index), 0);
+  EXPECT_EQ(TakeCardAt(state.deckInPlay, state.Random, index), 0);
   EXPECT_EQ(index, 3);
 
-  state.DeckString = Ordered(1, 78);
+  state.deckInPlay.DeckString = Ordered(1, 78);
   index = 5;
-  EXPECT_EQ(TakeCardAt(state, index), 5);
-  EXPECT_EQ(state.DeckString.size(), 77);
-  EXPECT_EQ(state.DeckString[4], static_cast<char>(6));
+  EXPECT_EQ(TakeCardAt(state.deckInPlay, state.Random, index), 5);
+  EXPECT_EQ(state.deckInPlay.DeckString.size(), 77);
+  EXPECT_EQ(state.deckInPlay.DeckString[4], static_cast<char>(6));
 
   index = 100;
-  EXPECT_EQ(TakeCardAt(state, index), 78);
+  EXPECT_EQ(TakeCardAt(state.deckInPlay, state.Random, index), 78);
   EXPECT_EQ(index, 77);
-  EXPECT_EQ(state.DeckString.size(), 76);
+  EXPECT_EQ(state.deckInPlay.DeckString.size(), 76);
 }
 
 TEST(ReturnCardAt, PutsTheCardBackUprightAtItsIndex) {
   ProgramState state;
-  state.DeckString = Codes({1, 2, 3});
-  ReturnCardAt(state, 1, 9);
-  EXPECT_EQ(state.DeckString, Codes({9, 1, 2, 3}));
-  ReturnCardAt(state, 3, -40);
-  EXPECT_EQ(state.DeckString, Codes({9, 1, 40, 2, 3}));
-  ReturnCardAt(state, 99, 77);
-  EXPECT_EQ(state.DeckString, Codes({9, 1, 40, 2, 3, 77}));
+  state.deckInPlay.DeckString = Codes({1, 2, 3});
+  ReturnCardAt(state.deckInPlay, 1, 9);
+  EXPECT_EQ(state.deckInPlay.DeckString, Codes({9, 1, 2, 3}));
+  ReturnCardAt(state.deckInPlay, 3, -40);
+  EXPECT_EQ(state.deckInPlay.DeckString, Codes({9, 1, 40, 2, 3}));
+  ReturnCardAt(state.deckInPlay, 99, 77);
+  EXPECT_EQ(state.deckInPlay.DeckString, Codes({9, 1, 40, 2, 3, 77}));
 }

@@ -24,71 +24,71 @@ TEST(TableGeometry, TheWorkedExampleOnBothGrids) {
   } cases[] = {{0, 80, 135, 5, 4, 69, 122}, {1, 70, 108, 5, 4, 54, 95}};
   for (const auto& c : cases) {
     ProgramState state;
-    state.LargeTable = c.large;
-    ComputeTableGeometry(state, WorkedExample());
-    EXPECT_EQ(state.TableGridSize, c.large);
-    EXPECT_EQ(state.CellW, c.cellW);
-    EXPECT_EQ(state.CellH, c.cellH);
-    EXPECT_EQ(state.GridLeft, c.left);
-    EXPECT_EQ(state.GridTop, c.top);
-    EXPECT_EQ(state.LargeCardW, c.cardW);
-    EXPECT_EQ(state.LargeCardH, c.cardH);
-    EXPECT_EQ(state.MarginX, 3);
-    EXPECT_EQ(state.MarginY, 6);
-    EXPECT_EQ(state.ExtraStepX, 7);
-    EXPECT_EQ(state.ExtraStepY, 7);  // the width, not the height
-    EXPECT_EQ(state.CardPicW, 64);
-    EXPECT_EQ(state.CardPicH, 112);
+    state.reading.LargeTable = c.large;
+    ComputeTableGeometry(state.geometry, state.reading.LargeTable, WorkedExample());
+    EXPECT_EQ(state.geometry.TableGridSize, c.large);
+    EXPECT_EQ(state.geometry.CellW, c.cellW);
+    EXPECT_EQ(state.geometry.CellH, c.cellH);
+    EXPECT_EQ(state.geometry.GridLeft, c.left);
+    EXPECT_EQ(state.geometry.GridTop, c.top);
+    EXPECT_EQ(state.geometry.LargeCardW, c.cardW);
+    EXPECT_EQ(state.geometry.LargeCardH, c.cardH);
+    EXPECT_EQ(state.geometry.MarginX, 3);
+    EXPECT_EQ(state.geometry.MarginY, 6);
+    EXPECT_EQ(state.geometry.ExtraStepX, 7);
+    EXPECT_EQ(state.geometry.ExtraStepY, 7);  // the width, not the height
+    EXPECT_EQ(state.geometry.CardPicW, 64);
+    EXPECT_EQ(state.geometry.CardPicH, 112);
   }
 }
 
 TEST(TableGeometry, ADeckWithoutSmallPicturesDrawsAtTheLargeTableSize) {
   ProgramState state;
-  ComputeTableGeometry(state, WorkedExample(QSize(186, 325), true));
-  EXPECT_TRUE(state.BigPicturesOnly);
-  EXPECT_EQ(state.LargeCardH, 122);
-  EXPECT_EQ(state.LargeCardW, 69);  // floor(122 * 186 / 325)
-  EXPECT_EQ(state.CardPicW, 69);
-  EXPECT_EQ(state.CardPicH, 122);
+  ComputeTableGeometry(state.geometry, state.reading.LargeTable, WorkedExample(QSize(186, 325), true));
+  EXPECT_TRUE(state.geometry.BigPicturesOnly);
+  EXPECT_EQ(state.geometry.LargeCardH, 122);
+  EXPECT_EQ(state.geometry.LargeCardW, 69);  // floor(122 * 186 / 325)
+  EXPECT_EQ(state.geometry.CardPicW, 69);
+  EXPECT_EQ(state.geometry.CardPicH, 122);
 }
 
 TEST(TableGeometry, APictureWiderThanACellFollowsItsAspect) {
   ProgramState state;
-  state.LargeTable = 1;
-  ComputeTableGeometry(state, WorkedExample(QSize(200, 112)));
-  EXPECT_EQ(state.LargeCardW, 70 - 3);
-  EXPECT_EQ(state.LargeCardH, 37);  // floor(67 * 112 / 200)
+  state.reading.LargeTable = 1;
+  ComputeTableGeometry(state.geometry, state.reading.LargeTable, WorkedExample(QSize(200, 112)));
+  EXPECT_EQ(state.geometry.LargeCardW, 70 - 3);
+  EXPECT_EQ(state.geometry.LargeCardH, 37);  // floor(67 * 112 / 200)
 }
 
 TEST(TableGeometry, NoPictureKeepsTheCardSize) {
   ProgramState state;
-  state.CardPicW = 64;
-  state.CardPicH = 112;
-  ComputeTableGeometry(state, WorkedExample(QSize()));
-  EXPECT_EQ(state.CardPicW, 64);
-  EXPECT_EQ(state.CardPicH, 112);
-  EXPECT_GT(state.LargeCardW, 0);
+  state.geometry.CardPicW = 64;
+  state.geometry.CardPicH = 112;
+  ComputeTableGeometry(state.geometry, state.reading.LargeTable, WorkedExample(QSize()));
+  EXPECT_EQ(state.geometry.CardPicW, 64);
+  EXPECT_EQ(state.geometry.CardPicH, 112);
+  EXPECT_GT(state.geometry.LargeCardW, 0);
 }
 
 TEST(TableGeometry, PositionBoxesSitOnePixelInsideTheirCells) {
   ProgramState state;
-  ComputeTableGeometry(state, WorkedExample());
-  const CardBox origin = PositionBox(state, 0, 0);
+  ComputeTableGeometry(state.geometry, state.reading.LargeTable, WorkedExample());
+  const CardBox origin = PositionBox(state.geometry, 0, 0);
   EXPECT_EQ(origin.X1, 6);
   EXPECT_EQ(origin.Y1, 5);
   EXPECT_EQ(origin.X2, 6 + 63);
   EXPECT_EQ(origin.Y2, 5 + 111);
-  const CardBox one = PositionBox(state, 1, 2);
-  const CardBox oneAndAHalf = PositionBox(state, 1.5f, 2);
+  const CardBox one = PositionBox(state.geometry, 1, 2);
+  const CardBox oneAndAHalf = PositionBox(state.geometry, 1.5f, 2);
   EXPECT_EQ(one.X1, 5 + 160 + 1);
   EXPECT_EQ(oneAndAHalf.Y1 - one.Y1, 67);  // half of 135, floored
   CardBox large = one;
-  LargeTableBox(state, large);
+  LargeTableBox(state.geometry, state.reading.LargeTable, large);
   EXPECT_EQ(large.X2, one.X2);  // not a large table
-  state.LargeTable = 1;
-  LargeTableBox(state, large);
-  EXPECT_EQ(large.X2, large.X1 + state.LargeCardW - 1);
-  EXPECT_EQ(large.Y2, large.Y1 + state.LargeCardH - 1);
+  state.reading.LargeTable = 1;
+  LargeTableBox(state.geometry, state.reading.LargeTable, large);
+  EXPECT_EQ(large.X2, large.X1 + state.geometry.LargeCardW - 1);
+  EXPECT_EQ(large.Y2, large.Y1 + state.geometry.LargeCardH - 1);
 }
 
 TEST(DeckStack, HeightsIndexesAndOffsets) {
@@ -98,17 +98,17 @@ TEST(DeckStack, HeightsIndexesAndOffsets) {
   EXPECT_EQ(StackHeightFor(0, 26, 7, 11), 0);
 
   ProgramState state;
-  state.StackTopH = 26;
-  state.StackMidH = 7;
-  state.StackBotH = 11;
-  state.StackHeight = 569;
+  state.geometry.StackTopH = 26;
+  state.geometry.StackMidH = 7;
+  state.geometry.StackBotH = 11;
+  state.geometry.StackHeight = 569;
   const struct {
     double y;
     int index;
   } cases[] = {{-1, 0}, {0, 1}, {26, 1}, {26.5, 2}, {32.9, 2}, {33, 3}, {54, 6}, {569, 79}, {569.5, 0}};
-  for (const auto& c : cases) EXPECT_EQ(StackIndexAt(state, c.y), c.index) << c.y;
-  EXPECT_EQ(StackOffsetOf(state, 0), 0);
-  EXPECT_EQ(StackOffsetOf(state, 1), 26);
-  EXPECT_EQ(StackOffsetOf(state, 2), 26);
-  EXPECT_EQ(StackOffsetOf(state, 5), 26 + 21);
+  for (const auto& c : cases) EXPECT_EQ(StackIndexAt(state.geometry, c.y), c.index) << c.y;
+  EXPECT_EQ(StackOffsetOf(state.geometry, 0), 0);
+  EXPECT_EQ(StackOffsetOf(state.geometry, 1), 26);
+  EXPECT_EQ(StackOffsetOf(state.geometry, 2), 26);
+  EXPECT_EQ(StackOffsetOf(state.geometry, 5), 26 + 21);
 }

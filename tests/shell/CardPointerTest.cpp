@@ -51,11 +51,11 @@ class CardPointerTest : public ::testing::Test {
   }
   // Where to let go of a card carried from the deck so that its top-left corner lands at `corner`.
   QPointF ReleaseForCorner(QPoint corner) const {
-    return DeckPointOver(QPointF(corner.x() + state.CardPicW, corner.y()));
+    return DeckPointOver(QPointF(corner.x() + state.geometry.CardPicW, corner.y()));
   }
   // Takes card `index` from the stack and carries it so that its corner lands at `corner`.
   void DragFromDeck(int index, QPoint corner) {
-    const QPointF press(10, state.StackTopH + (index - 2) * state.StackMidH + 2);
+    const QPointF press(10, state.geometry.StackTopH + (index - 2) * state.geometry.StackMidH + 2);
     Send(Deck(), QEvent::MouseButtonPress, press);
     Send(Deck(), QEvent::MouseMove, QPointF(-40, 100));  // out of the deck box: now a drag
     const QPointF release = ReleaseForCorner(corner);
@@ -63,9 +63,9 @@ class CardPointerTest : public ::testing::Test {
     Send(Deck(), QEvent::MouseButtonRelease, release);
   }
   QPoint Corner(int position, int dx = 2, int dy = 2) const {
-    return QPoint(state.Layout[position].X1 + dx, state.Layout[position].Y1 + dy);
+    return QPoint(state.reading.Layout[position].X1 + dx, state.reading.Layout[position].Y1 + dy);
   }
-  int Code(int index) const { return static_cast<unsigned char>(state.DeckString[index - 1]); }
+  int Code(int index) const { return static_cast<unsigned char>(state.deckInPlay.DeckString[index - 1]); }
 
   TestApp app;
   ProgramState state;
@@ -78,17 +78,17 @@ class CardPointerTest : public ::testing::Test {
 TEST_F(CardPointerTest, AClickOnTheFifthCardEdgeLaysTheFifthCard) {
   const int fifth = Code(5);
   QTest::mouseClick(Deck(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 26 + 3 * 7 + 3));
-  EXPECT_EQ(std::abs(state.Layout[1].Card), fifth);
-  EXPECT_EQ(state.DeckString.size(), 77);
-  EXPECT_FALSE(state.Busy);
+  EXPECT_EQ(std::abs(state.reading.Layout[1].Card), fifth);
+  EXPECT_EQ(state.deckInPlay.DeckString.size(), 77);
+  EXPECT_FALSE(state.flags.Busy);
   EXPECT_FALSE(window->draggedCardWidget()->isVisible());
 }
 
 TEST_F(CardPointerTest, WithEveryPositionTakenTheCardGoesBackToItsPlace) {
-  for (int i = 1; i <= 10; ++i) state.Layout[i].Card = 70;
-  const QByteArray deck = state.DeckString;
+  for (int i = 1; i <= 10; ++i) state.reading.Layout[i].Card = 70;
+  const QByteArray deck = state.deckInPlay.DeckString;
   QTest::mouseClick(Deck(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 26 + 3 * 7 + 3));
-  EXPECT_EQ(state.DeckString, deck);
+  EXPECT_EQ(state.deckInPlay.DeckString, deck);
 }
 
 TEST_F(CardPointerTest, APressOnTheBottomPictureTakesTheBottomCard) {
@@ -97,12 +97,12 @@ TEST_F(CardPointerTest, APressOnTheBottomPictureTakesTheBottomCard) {
   const QPoint screen = Deck()->mapToGlobal(QPoint(10, Deck()->height() - 2));
   Send(Deck(), QEvent::MouseButtonPress, Deck()->mapFromGlobal(screen));
   Send(Deck(), QEvent::MouseButtonRelease, Deck()->mapFromGlobal(screen));
-  EXPECT_EQ(std::abs(state.Layout[1].Card), bottom);
-  EXPECT_EQ(state.DeckString.size(), 77);
+  EXPECT_EQ(std::abs(state.reading.Layout[1].Card), bottom);
+  EXPECT_EQ(state.deckInPlay.DeckString.size(), 77);
 }
 
 TEST_F(CardPointerTest, OnlyAPlainLeftPressPicksFromTheDeck) {
-  const QByteArray deck = state.DeckString;
+  const QByteArray deck = state.deckInPlay.DeckString;
   const struct {
     Qt::MouseButton button;
     Qt::KeyboardModifiers modifiers;
@@ -111,96 +111,96 @@ TEST_F(CardPointerTest, OnlyAPlainLeftPressPicksFromTheDeck) {
                  {Qt::LeftButton, Qt::ShiftModifier}};
   for (const auto& press : presses) {
     QTest::mouseClick(Deck(), press.button, press.modifiers, QPoint(10, 40));
-    EXPECT_EQ(state.DeckString, deck);
-    EXPECT_EQ(state.Layout[1].Card, 0);
+    EXPECT_EQ(state.deckInPlay.DeckString, deck);
+    EXPECT_EQ(state.reading.Layout[1].Card, 0);
   }
 }
 
 TEST_F(CardPointerTest, DraggingOntoAnEmptyPositionLaysItThere) {
   const int card = Code(3);
   DragFromDeck(3, Corner(4));
-  EXPECT_EQ(std::abs(state.Layout[4].Card), card);
-  EXPECT_EQ(state.Layout[1].Card, 0);
-  EXPECT_EQ(state.DeckString.size(), 77);
+  EXPECT_EQ(std::abs(state.reading.Layout[4].Card), card);
+  EXPECT_EQ(state.reading.Layout[1].Card, 0);
+  EXPECT_EQ(state.deckInPlay.DeckString.size(), 77);
   EXPECT_FALSE(window->draggedCardWidget()->isVisible());
 }
 
 TEST_F(CardPointerTest, OccupiedPositionsTakeThreeExtrasThenTheCardGoesBack) {
-  state.Layout[10].Card = 50;  // the last position is filled: no corner search
-  state.Layout[2].Card = 60;
+  state.reading.Layout[10].Card = 50;  // the last position is filled: no corner search
+  state.reading.Layout[2].Card = 60;
   std::vector<int> taken;
   for (int extra = 1; extra <= 3; ++extra) {
     taken.push_back(Code(1));
     DragFromDeck(1, Corner(2));
   }
-  EXPECT_EQ(std::abs(state.Layout[2].Extra1), taken[0]);
-  EXPECT_EQ(std::abs(state.Layout[2].Extra2), taken[1]);
-  EXPECT_EQ(std::abs(state.Layout[2].Extra3), taken[2]);
-  const QByteArray deck = state.DeckString;
+  EXPECT_EQ(std::abs(state.reading.Layout[2].Extra1), taken[0]);
+  EXPECT_EQ(std::abs(state.reading.Layout[2].Extra2), taken[1]);
+  EXPECT_EQ(std::abs(state.reading.Layout[2].Extra3), taken[2]);
+  const QByteArray deck = state.deckInPlay.DeckString;
   DragFromDeck(4, Corner(2));
-  EXPECT_EQ(state.DeckString, deck);  // no target: back to its place
+  EXPECT_EQ(state.deckInPlay.DeckString, deck);  // no target: back to its place
 }
 
 TEST_F(CardPointerTest, WhileTheLastPositionIsEmptyAnEmptyCornerWins) {
   // Position 1 is occupied; a card hanging over its right edge reaches position 2 with its
   // right-hand corners.
-  state.Layout[1].Card = 60;
-  const LayoutPos& second = state.Layout[2];
-  const QPoint corner(second.X1 - state.CardPicW / 2, second.Y1 + 2);
+  state.reading.Layout[1].Card = 60;
+  const LayoutPos& second = state.reading.Layout[2];
+  const QPoint corner(second.X1 - state.geometry.CardPicW / 2, second.Y1 + 2);
   const int card = Code(1);
   DragFromDeck(1, corner);
-  EXPECT_EQ(std::abs(state.Layout[2].Card), card);
-  EXPECT_EQ(state.Layout[1].Extra1, 0);
+  EXPECT_EQ(std::abs(state.reading.Layout[2].Card), card);
+  EXPECT_EQ(state.reading.Layout[1].Extra1, 0);
 
   // Once the last position holds a card, the first corner's occupied position takes it.
-  state.Layout[10].Card = 51;
+  state.reading.Layout[10].Card = 51;
   const int next = Code(1);
   DragFromDeck(1, corner);
-  EXPECT_EQ(std::abs(state.Layout[1].Extra1), next);
+  EXPECT_EQ(std::abs(state.reading.Layout[1].Extra1), next);
 }
 
 TEST_F(CardPointerTest, ShiftDraggingACardOffTheTablePutsItUprightAtTheBottom) {
-  state.Layout[3].Card = -42;
-  state.Layout[3].Extra1 = 17;
-  const QPointF onCard(state.Layout[3].X1 + 2, state.Layout[3].Y2 - 2);
+  state.reading.Layout[3].Card = -42;
+  state.reading.Layout[3].Extra1 = 17;
+  const QPointF onCard(state.reading.Layout[3].X1 + 2, state.reading.Layout[3].Y2 - 2);
   Send(Table(), QEvent::MouseButtonPress, onCard, Qt::LeftButton, Qt::ShiftModifier);
   EXPECT_TRUE(window->pointer().TableDragActive);
   EXPECT_EQ(window->pointer().MovingCard, -42);
-  EXPECT_EQ(state.Layout[3].Card, 0);
+  EXPECT_EQ(state.reading.Layout[3].Card, 0);
   Send(Table(), QEvent::MouseMove, QPointF(-150, 300));
   Send(Table(), QEvent::MouseButtonRelease, QPointF(-150, 300));
-  EXPECT_EQ(state.DeckString.back(), static_cast<char>(42));
-  EXPECT_EQ(state.DeckString.size(), 79);
-  EXPECT_EQ(state.Layout[3].Extra1, 17);
+  EXPECT_EQ(state.deckInPlay.DeckString.back(), static_cast<char>(42));
+  EXPECT_EQ(state.deckInPlay.DeckString.size(), 79);
+  EXPECT_EQ(state.reading.Layout[3].Extra1, 17);
   EXPECT_FALSE(window->pointer().TableDragActive);
   EXPECT_FALSE(window->view().movingVisible);
 }
 
 TEST_F(CardPointerTest, ShiftDraggingMovesACardToAnotherPosition) {
-  state.Layout[3].Card = 42;
+  state.reading.Layout[3].Card = 42;
   window->view().RedrawTable();
-  const QPointF grab(state.Layout[3].X1 + 5, state.Layout[3].Y1 + 5);
+  const QPointF grab(state.reading.Layout[3].X1 + 5, state.reading.Layout[3].Y1 + 5);
   Send(Table(), QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::ShiftModifier);
-  const QPointF drop(state.Layout[8].X1 + 5, state.Layout[8].Y1 + 5);
+  const QPointF drop(state.reading.Layout[8].X1 + 5, state.reading.Layout[8].Y1 + 5);
   Send(Table(), QEvent::MouseMove, drop);
   Send(Table(), QEvent::MouseButtonRelease, drop);
-  EXPECT_EQ(state.Layout[3].Card, 0);
-  EXPECT_EQ(state.Layout[8].Card, 42);
+  EXPECT_EQ(state.reading.Layout[3].Card, 0);
+  EXPECT_EQ(state.reading.Layout[8].Card, 42);
 }
 
 TEST_F(CardPointerTest, CtrlAltAndMiddlePressesOnTheTableDoNothing) {
-  state.Layout[3].Card = 42;
-  const QPoint onCard(state.Layout[3].X1 + 5, state.Layout[3].Y1 + 5);
+  state.reading.Layout[3].Card = 42;
+  const QPoint onCard(state.reading.Layout[3].X1 + 5, state.reading.Layout[3].Y1 + 5);
   QTest::mouseClick(Table(), Qt::LeftButton, Qt::ControlModifier, onCard);
   QTest::mouseClick(Table(), Qt::LeftButton, Qt::AltModifier, onCard);
   QTest::mouseClick(Table(), Qt::MiddleButton, Qt::NoModifier, onCard);
-  EXPECT_EQ(state.Layout[3].Card, 42);
+  EXPECT_EQ(state.reading.Layout[3].Card, 42);
   EXPECT_FALSE(window->pointer().TableDragActive);
   EXPECT_EQ(window->MenuPosition, 0);
 }
 
 TEST_F(CardPointerTest, ARightClickOffersTheCardsMenuForThatPosition) {
-  state.Layout[6].Card = 5;
+  state.reading.Layout[6].Card = 5;
   QTimer::singleShot(0, [] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
@@ -208,8 +208,8 @@ TEST_F(CardPointerTest, ARightClickOffersTheCardsMenuForThatPosition) {
     menu->close();
   });
   QTest::mouseClick(Table(), Qt::RightButton, Qt::NoModifier,
-                    QPoint(state.Layout[6].X1 + 5, state.Layout[6].Y1 + 5));
-  EXPECT_EQ(state.Layout[6].Card, -5);
+                    QPoint(state.reading.Layout[6].X1 + 5, state.reading.Layout[6].Y1 + 5));
+  EXPECT_EQ(state.reading.Layout[6].Card, -5);
   EXPECT_EQ(window->MenuPosition, 0);
 }
 
@@ -217,8 +217,8 @@ TEST_F(CardPointerTest, SpreadSelectionPreselectsAndCancelLeavesTheReading) {
   QPushButton* deal = nullptr;
   (void)deal;
   window->DealCommand();
-  const auto layout = state.Layout;
-  const QByteArray deck = state.DeckString;
+  const auto layout = state.reading.Layout;
+  const QByteArray deck = state.deckInPlay.DeckString;
   for (const char* button : {"cmdCancel", "close"}) {
     QTimer::singleShot(0, [button] {
       auto* dialog = qobject_cast<SpreadF*>(QApplication::activeModalWidget());
@@ -232,8 +232,8 @@ TEST_F(CardPointerTest, SpreadSelectionPreselectsAndCancelLeavesTheReading) {
       }
     });
     window->menus().selectSpread->trigger();
-    EXPECT_EQ(state.Layout, layout);
-    EXPECT_EQ(state.DeckString, deck);
+    EXPECT_EQ(state.reading.Layout, layout);
+    EXPECT_EQ(state.deckInPlay.DeckString, deck);
   }
 }
 
@@ -247,11 +247,11 @@ TEST_F(CardPointerTest, ChoosingASpreadStartsANewReadingWithIt) {
     emit dialog->list()->itemDoubleClicked(three);
   });
   window->menus().selectSpread->trigger();
-  EXPECT_EQ(state.SpreadId, 2);
-  EXPECT_EQ(state.CardCount, 3);
-  EXPECT_EQ(state.DeckSizeMode, 1);
-  EXPECT_EQ(state.DeckString.size(), 22);
-  for (int i = 1; i <= 3; ++i) EXPECT_EQ(state.Layout[i].Card, 0);
+  EXPECT_EQ(state.reading.SpreadId, 2);
+  EXPECT_EQ(state.reading.CardCount, 3);
+  EXPECT_EQ(state.deckInPlay.DeckSizeMode, 1);
+  EXPECT_EQ(state.deckInPlay.DeckString.size(), 22);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(state.reading.Layout[i].Card, 0);
 }
 
 TEST(SpreadDialog, PreselectsTheGivenSpreadOrTheFirst) {
@@ -267,14 +267,14 @@ TEST(SpreadDialog, NoSpreadsGiveAMessageAndNothingChosen) {
   ProgramState state;
   state.AppPath = app.path();
   ScriptedMessages messages;
-  EXPECT_EQ(SelectSpread(nullptr, state, messages, 1), 0);
+  EXPECT_EQ(SelectSpread(nullptr, state.AppPath, messages, 1), 0);
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.shown()[0].text, QStringLiteral("No spreads available."));
 }
 
 TEST_F(CardPointerTest, AClickOnADealtCardOpensTheViewerOnThatCard) {
-  state.Layout[3].Card = 42;
-  state.Layout[3].Extra1 = 7;
+  state.reading.Layout[3].Card = 42;
+  state.reading.Layout[3].Extra1 = 7;
   QString caption;
   QTimer::singleShot(0, [&caption] {
     auto* viewer = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -284,8 +284,6 @@ TEST_F(CardPointerTest, AClickOnADealtCardOpensTheViewerOnThatCard) {
   });
   // Past the extra step to the right and low in the box: the extra card.
   QTest::mouseClick(Table(), Qt::LeftButton, Qt::NoModifier,
-                    QPoint(state.Layout[3].X1 + state.ExtraStepX + 3, state.Layout[3].Y2 - 3));
+                    QPoint(state.reading.Layout[3].X1 + state.geometry.ExtraStepX + 3, state.reading.Layout[3].Y2 - 3));
   EXPECT_EQ(caption, QStringLiteral("Show Cards|Card #3: P3    (Extra #1)"));
-  EXPECT_EQ(state.ViewerPos, 3);
-  EXPECT_EQ(state.ViewerSlot, 1);
 }

@@ -36,7 +36,7 @@ class MainWindowTest : public ::testing::Test {
   void Press(int button) { QTest::mouseClick(window->commandButton(button), Qt::LeftButton); }
 
   QImage BoxPicture(int position) const {
-    const LayoutPos& pos = state.Layout[position];
+    const LayoutPos& pos = state.reading.Layout[position];
     return window->view().table.image().copy(QRect(QPoint(pos.X1, pos.Y1), QPoint(pos.X2, pos.Y2)));
   }
 
@@ -64,14 +64,14 @@ TEST_F(MainWindowTest, StartsWithTheLastSpreadAndHiddenMenus) {
   EXPECT_EQ(window->backgroundPanel()->size(), QSize(790, 571));
   EXPECT_EQ(window->deckWidget()->x(), 760);
   EXPECT_EQ(window->deckWidget()->geometry().bottom() + 1, 11 + 549 + 10);
-  EXPECT_EQ(state.SpreadName, QStringLiteral("Ten"));
-  EXPECT_EQ(state.DeckString.size(), 78);
+  EXPECT_EQ(state.reading.SpreadName, QStringLiteral("Ten"));
+  EXPECT_EQ(state.deckInPlay.DeckString.size(), 78);
   EXPECT_FALSE(window->menus().emailReading->isVisible());
   EXPECT_EQ(window->commandButton(4)->toolTip(), QStringLiteral("Shuffle Deck"));
 }
 
 TEST_F(MainWindowTest, NewReadingAsksTheQuestionWhenAutoQuestionIsOn) {
-  state.AutoQuestionOn = true;
+  state.options.AutoQuestionOn = true;
   QTimer::singleShot(0, [] {
     auto* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
@@ -79,36 +79,36 @@ TEST_F(MainWindowTest, NewReadingAsksTheQuestionWhenAutoQuestionIsOn) {
     dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
   });
   Press(7);
-  EXPECT_EQ(state.QuerentName, QStringLiteral("Mara"));
-  EXPECT_EQ(state.PrintName, QStringLiteral("Mara"));
-  EXPECT_EQ(state.DeckString.size(), 78);
+  EXPECT_EQ(state.question.QuerentName, QStringLiteral("Mara"));
+  EXPECT_EQ(state.reading.PrintName, QStringLiteral("Mara"));
+  EXPECT_EQ(state.deckInPlay.DeckString.size(), 78);
 }
 
 TEST_F(MainWindowTest, DealFillsThePositionsAndDrawsEachCard) {
   std::vector<QImage> before;
   for (int i = 1; i <= 10; ++i) before.push_back(BoxPicture(i));
-  const QByteArray deck = state.DeckString;
+  const QByteArray deck = state.deckInPlay.DeckString;
   Press(6);
-  EXPECT_FALSE(state.DealInProgress);
-  EXPECT_EQ(state.DeckString, deck.mid(10));
+  EXPECT_FALSE(state.flags.DealInProgress);
+  EXPECT_EQ(state.deckInPlay.DeckString, deck.mid(10));
   for (int i = 1; i <= 10; ++i) {
-    EXPECT_EQ(state.Layout[i].Card, static_cast<unsigned char>(deck[i - 1])) << i;
+    EXPECT_EQ(state.reading.Layout[i].Card, static_cast<unsigned char>(deck[i - 1])) << i;
     const QImage after = BoxPicture(i);
     EXPECT_NE(after, before[static_cast<size_t>(i - 1)]) << i;
     // The card's own colour shows in the lower half of its box.
-    EXPECT_EQ(after.pixel(after.width() / 2, after.height() * 3 / 4), TestCardColor(state.Layout[i].Card).rgb()) << i;
+    EXPECT_EQ(after.pixel(after.width() / 2, after.height() * 3 / 4), TestCardColor(state.reading.Layout[i].Card).rgb()) << i;
   }
   EXPECT_EQ(window->view().sounds().requests(), 0);  // sounds are off
   EXPECT_FALSE(window->view().movingVisible);
 }
 
 TEST_F(MainWindowTest, ReversedCardsAreDrawnTurned) {
-  state.ReversedOn = true;
+  state.deckInPlay.ReversedOn = true;
   state.Random.Seed(3);
   Press(6);
   int reversed = 0;
   for (int i = 1; i <= 10; ++i) {
-    if (state.Layout[i].Card > 0) continue;
+    if (state.reading.Layout[i].Card > 0) continue;
     ++reversed;
     const QImage box = BoxPicture(i);
     // The white mark of the picture's top-left corner lies bottom-right when turned.
@@ -119,23 +119,23 @@ TEST_F(MainWindowTest, ReversedCardsAreDrawnTurned) {
 }
 
 TEST_F(MainWindowTest, ShuffleAndCutKeepTheDeck) {
-  const QByteArray deck = state.DeckString;
+  const QByteArray deck = state.deckInPlay.DeckString;
   Press(4);
-  EXPECT_EQ(Sorted(state.DeckString), Sorted(deck));
-  EXPECT_NE(state.DeckString, deck);
+  EXPECT_EQ(Sorted(state.deckInPlay.DeckString), Sorted(deck));
+  EXPECT_NE(state.deckInPlay.DeckString, deck);
   Press(5);
-  EXPECT_EQ(Sorted(state.DeckString), Sorted(deck));
+  EXPECT_EQ(Sorted(state.deckInPlay.DeckString), Sorted(deck));
   EXPECT_EQ(window->deckWidget()->height(), 569);
 }
 
 TEST_F(MainWindowTest, MajorArcanaEmptiesTheTableAndBuildsTwentyTwoCards) {
   Press(6);
-  state.QuerentName = QStringLiteral("Kept");
+  state.question.QuerentName = QStringLiteral("Kept");
   window->menus().deckSizes[1]->trigger();
-  EXPECT_EQ(state.DeckSizeMode, 1);
-  EXPECT_EQ(state.DeckString.size(), 22);
-  EXPECT_EQ(state.QuerentName, QStringLiteral("Kept"));
-  for (int i = 1; i <= 10; ++i) EXPECT_EQ(state.Layout[i].Card, 0);
+  EXPECT_EQ(state.deckInPlay.DeckSizeMode, 1);
+  EXPECT_EQ(state.deckInPlay.DeckString.size(), 22);
+  EXPECT_EQ(state.question.QuerentName, QStringLiteral("Kept"));
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(state.reading.Layout[i].Card, 0);
   EXPECT_TRUE(window->menus().deckSizes[1]->isChecked());
   EXPECT_FALSE(window->menus().deckSizes[0]->isChecked());
   EXPECT_EQ(window->deckWidget()->height(), 26 + 20 * 7 + 11);
@@ -146,11 +146,11 @@ TEST_F(MainWindowTest, TheSoundsEntryNamesItsState) {
   EXPECT_EQ(sounds->text(), QStringLiteral("Sounds Off"));
   EXPECT_FALSE(sounds->isChecked());
   sounds->trigger();
-  EXPECT_TRUE(state.SoundsOn);
+  EXPECT_TRUE(state.options.SoundsOn);
   EXPECT_EQ(sounds->text(), QStringLiteral("Sounds On"));
   EXPECT_TRUE(sounds->isChecked());
   sounds->trigger();
-  EXPECT_FALSE(state.SoundsOn);
+  EXPECT_FALSE(state.options.SoundsOn);
   EXPECT_EQ(sounds->text(), QStringLiteral("Sounds Off"));
 }
 
@@ -171,57 +171,57 @@ TEST_F(MainWindowTest, ShiftF9AsksBeforeShowingTheTestButton) {
 TEST_F(MainWindowTest, ACardChosenFromTheCardsMenuLiesUprightOnThePosition) {
   window->MenuPosition = 4;
   window->menus().cardEntries[11]->trigger();  // "Justice XI"
-  EXPECT_EQ(state.Layout[4].Card, 12);
-  EXPECT_EQ(state.DeckString.count(static_cast<char>(12)), 1);  // still in the deck
+  EXPECT_EQ(state.reading.Layout[4].Card, 12);
+  EXPECT_EQ(state.deckInPlay.DeckString.count(static_cast<char>(12)), 1);  // still in the deck
   EXPECT_EQ(window->MenuPosition, 0);
   window->MenuPosition = 4;
   window->menus().reverse->trigger();
-  EXPECT_EQ(state.Layout[4].Card, -12);
+  EXPECT_EQ(state.reading.Layout[4].Card, -12);
 }
 
 TEST_F(MainWindowTest, ChangingTheDeckKeepsTheReadingAndSwitchesToLargePictures) {
   Press(6);
-  const auto layout = state.Layout;
-  const QByteArray deck = state.DeckString;
+  const auto layout = state.reading.Layout;
+  const QByteArray deck = state.deckInPlay.DeckString;
   window->menus().deckEntries[1]->trigger();
-  EXPECT_EQ(state.DeckName, QStringLiteral("bigonly"));
-  EXPECT_TRUE(state.BigPicturesOnly);
-  EXPECT_EQ(state.CardPicW, state.LargeCardW);
-  EXPECT_EQ(state.DeckString, deck);
-  for (int i = 1; i <= 10; ++i) EXPECT_EQ(state.Layout[i].Card, layout[i].Card);
+  EXPECT_EQ(state.deck.DeckName, QStringLiteral("bigonly"));
+  EXPECT_TRUE(state.geometry.BigPicturesOnly);
+  EXPECT_EQ(state.geometry.CardPicW, state.geometry.LargeCardW);
+  EXPECT_EQ(state.deckInPlay.DeckString, deck);
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(state.reading.Layout[i].Card, layout[i].Card);
   EXPECT_TRUE(window->menus().deckEntries[1]->isChecked());
   window->menus().deckEntries[0]->trigger();
-  EXPECT_FALSE(state.BigPicturesOnly);
-  EXPECT_EQ(state.CardPicW, 64);
+  EXPECT_FALSE(state.geometry.BigPicturesOnly);
+  EXPECT_EQ(state.geometry.CardPicW, 64);
 }
 
 TEST_F(MainWindowTest, AMissingTableTopFileFallsBackToThePlainColourQuietly) {
-  state.BackgroundFile = app.folder.file("Tiles/gone.jpg");
-  state.BackgroundStyle = 2;
+  state.tableTop.BackgroundFile = app.folder.file("Tiles/gone.jpg");
+  state.tableTop.BackgroundStyle = 2;
   window->view().PaintTableTop();
   EXPECT_TRUE(messages.shown().empty());
-  EXPECT_EQ(state.BackgroundStyle, 0);
+  EXPECT_EQ(state.tableTop.BackgroundStyle, 0);
   EXPECT_EQ(window->view().table.image().pixelColor(1, 1), QColor(255, 255, 192));
 }
 
 TEST_F(MainWindowTest, ABrokenTableTopPictureIsReportedAndReset) {
   app.folder.write("Tiles/broken.jpg", "not a picture");
-  state.BackgroundFile = app.folder.file("Tiles/broken.jpg");
-  state.BackgroundStyle = 3;
+  state.tableTop.BackgroundFile = app.folder.file("Tiles/broken.jpg");
+  state.tableTop.BackgroundStyle = 3;
   window->view().PaintTableTop();
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral(" in Table_Set\r\nResetting values...")));
-  EXPECT_EQ(state.BackgroundStyle, 2);
-  EXPECT_EQ(state.BackgroundFile, app.path() + QStringLiteral("/tiles/02.jpg"));
+  EXPECT_EQ(state.tableTop.BackgroundStyle, 2);
+  EXPECT_EQ(state.tableTop.BackgroundFile, app.path() + QStringLiteral("/tiles/02.jpg"));
 }
 
 TEST_F(MainWindowTest, CommandsWaitWhileADealRuns) {
-  state.DealInProgress = true;
-  const QByteArray deck = state.DeckString;
+  state.flags.DealInProgress = true;
+  const QByteArray deck = state.deckInPlay.DeckString;
   Press(4);
   Press(7);
   window->menus().deckSizes[2]->trigger();
-  EXPECT_EQ(state.DeckString, deck);
-  EXPECT_EQ(state.DeckSizeMode, 0);
-  state.DealInProgress = false;
+  EXPECT_EQ(state.deckInPlay.DeckString, deck);
+  EXPECT_EQ(state.deckInPlay.DeckSizeMode, 0);
+  state.flags.DealInProgress = false;
 }

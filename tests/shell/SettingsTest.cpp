@@ -24,28 +24,28 @@ class SettingsTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(SettingsTest, NoFileGivesEveryDefault) {
-  state.BackgroundFile = QStringLiteral("/elsewhere.jpg");
-  state.CardPicW = 10;
+  state.tableTop.BackgroundFile = QStringLiteral("/elsewhere.jpg");
+  state.geometry.CardPicW = 10;
   LoadSettings(state, nullptr);
-  EXPECT_EQ(state.DeckName, QStringLiteral("dovra"));
-  EXPECT_EQ(state.DeckIndex, 0);
-  EXPECT_EQ(state.LastSpreadId, 1);
-  EXPECT_FALSE(state.ReversedOn);
-  EXPECT_FALSE(state.AstroKeysOn);
-  EXPECT_TRUE(state.AutoQuestionOn);
-  EXPECT_TRUE(state.SoundsOn);
-  EXPECT_EQ(state.CurrentCategory, 1);
-  EXPECT_EQ(state.HTMLPath, QString::fromLatin1(kDefaultHTMLPath));
-  EXPECT_TRUE(state.HTMLPath.endsWith(QStringLiteral("/tarot/decks/")));
-  EXPECT_EQ(state.HTMLDeckPath, state.HTMLPath + QStringLiteral("dovra/"));
-  EXPECT_EQ(state.BackgroundFile, app.path() + QStringLiteral("/tiles/02.jpg"));
-  EXPECT_EQ(state.BackgroundStyle, 2);
-  EXPECT_EQ(state.BackgroundColor, 0xC0FFFFu);
-  EXPECT_EQ(state.ForegroundColor, 0u);
-  EXPECT_EQ(state.MaximizeColor, 0x808080u);
-  EXPECT_EQ(state.CardPicW, 64);
-  EXPECT_EQ(state.CardPicH, 112);
-  EXPECT_FALSE(state.Busy);
+  EXPECT_EQ(state.deck.DeckName, QStringLiteral("dovra"));
+  EXPECT_EQ(state.deck.DeckIndex, 0);
+  EXPECT_EQ(state.reading.LastSpreadId, 1);
+  EXPECT_FALSE(state.deckInPlay.ReversedOn);
+  EXPECT_FALSE(state.options.AstroKeysOn);
+  EXPECT_TRUE(state.options.AutoQuestionOn);
+  EXPECT_TRUE(state.options.SoundsOn);
+  EXPECT_EQ(state.question.CurrentCategory, 1);
+  EXPECT_EQ(state.options.HTMLPath, QString::fromLatin1(kDefaultHTMLPath));
+  EXPECT_TRUE(state.options.HTMLPath.endsWith(QStringLiteral("/tarot/decks/")));
+  EXPECT_EQ(state.options.HTMLDeckPath, state.options.HTMLPath + QStringLiteral("dovra/"));
+  EXPECT_EQ(state.tableTop.BackgroundFile, app.path() + QStringLiteral("/tiles/02.jpg"));
+  EXPECT_EQ(state.tableTop.BackgroundStyle, 2);
+  EXPECT_EQ(state.tableTop.BackgroundColor, 0xC0FFFFu);
+  EXPECT_EQ(state.tableTop.ForegroundColor, 0u);
+  EXPECT_EQ(state.tableTop.MaximizeColor, 0x808080u);
+  EXPECT_EQ(state.geometry.CardPicW, 64);
+  EXPECT_EQ(state.geometry.CardPicH, 112);
+  EXPECT_FALSE(state.flags.Busy);
 }
 
 TEST_F(SettingsTest, StoredValuesAreReadLeniently) {
@@ -55,56 +55,56 @@ TEST_F(SettingsTest, StoredValuesAreReadLeniently) {
       "[Table Top]\r\nBackground File=/pics/wood.jpg\r\nBackground Style=3\r\n"
       "Background Color=&H0FF0000\r\nForeground Color=&HFF\r\nMaximize Color=&H0000000\r\n");
   LoadSettings(state, nullptr);
-  EXPECT_EQ(state.DeckName, QStringLiteral("night"));
-  EXPECT_EQ(state.DeckIndex, 2);
-  EXPECT_EQ(state.LastSpreadId, 12);
-  EXPECT_TRUE(state.ReversedOn);
-  EXPECT_TRUE(state.AstroKeysOn);
-  EXPECT_FALSE(state.AutoQuestionOn);
-  EXPECT_FALSE(state.SoundsOn);
-  EXPECT_EQ(state.CurrentCategory, 17);
-  EXPECT_EQ(state.HTMLPath, QStringLiteral("file:///pics/"));
-  EXPECT_EQ(state.HTMLDeckPath, QStringLiteral("file:///pics/night/"));
-  EXPECT_EQ(state.BackgroundFile, QStringLiteral("/pics/wood.jpg"));
-  EXPECT_EQ(state.BackgroundStyle, 3);
-  EXPECT_EQ(state.BackgroundColor, 0xFF0000u);
-  EXPECT_EQ(state.ForegroundColor, 0xFFu);
-  EXPECT_EQ(state.MaximizeColor, 0u);
+  EXPECT_EQ(state.deck.DeckName, QStringLiteral("night"));
+  EXPECT_EQ(state.deck.DeckIndex, 2);
+  EXPECT_EQ(state.reading.LastSpreadId, 12);
+  EXPECT_TRUE(state.deckInPlay.ReversedOn);
+  EXPECT_TRUE(state.options.AstroKeysOn);
+  EXPECT_FALSE(state.options.AutoQuestionOn);
+  EXPECT_FALSE(state.options.SoundsOn);
+  EXPECT_EQ(state.question.CurrentCategory, 17);
+  EXPECT_EQ(state.options.HTMLPath, QStringLiteral("file:///pics/"));
+  EXPECT_EQ(state.options.HTMLDeckPath, QStringLiteral("file:///pics/night/"));
+  EXPECT_EQ(state.tableTop.BackgroundFile, QStringLiteral("/pics/wood.jpg"));
+  EXPECT_EQ(state.tableTop.BackgroundStyle, 3);
+  EXPECT_EQ(state.tableTop.BackgroundColor, 0xFF0000u);
+  EXPECT_EQ(state.tableTop.ForegroundColor, 0xFFu);
+  EXPECT_EQ(state.tableTop.MaximizeColor, 0u);
 }
 
 TEST_F(SettingsTest, NotUsedZeroAndJunkFallBackToDefaults) {
   WriteSettings("[Tarot Deck]\r\nDeck Name=Not Used\r\nLast Spread=0\r\nSounds=Not Used\r\n"
                 "Last Category=40\r\nDeck Index=abc\r\nHTML Path=Not Used either\r\n");
   LoadSettings(state, nullptr);
-  EXPECT_EQ(state.DeckName, QStringLiteral("dovra"));
-  EXPECT_EQ(state.LastSpreadId, 1);
-  EXPECT_TRUE(state.SoundsOn);
-  EXPECT_EQ(state.CurrentCategory, 1);
-  EXPECT_EQ(state.DeckIndex, 0);
-  EXPECT_EQ(state.HTMLPath, QString::fromLatin1(kDefaultHTMLPath));
+  EXPECT_EQ(state.deck.DeckName, QStringLiteral("dovra"));
+  EXPECT_EQ(state.reading.LastSpreadId, 1);
+  EXPECT_TRUE(state.options.SoundsOn);
+  EXPECT_EQ(state.question.CurrentCategory, 1);
+  EXPECT_EQ(state.deck.DeckIndex, 0);
+  EXPECT_EQ(state.options.HTMLPath, QString::fromLatin1(kDefaultHTMLPath));
 }
 
 TEST_F(SettingsTest, ALongValueIsCutTo254Characters) {
   WriteSettings("[Tarot Deck]\r\nDeck Name=" + QByteArray(300, 'd') + "\r\n");
   LoadSettings(state, nullptr);
-  EXPECT_EQ(state.DeckName, QString(254, u'd'));
+  EXPECT_EQ(state.deck.DeckName, QString(254, u'd'));
 }
 
 TEST_F(SettingsTest, ABackgroundFileWithoutAStyleGivesTheDefaultTableTop) {
   WriteSettings("[Table Top]\r\nBackground File=/pics/wood.jpg\r\nBackground Color=&H0000000\r\n");
   LoadSettings(state, nullptr);
-  EXPECT_EQ(state.BackgroundFile, app.path() + QStringLiteral("/tiles/02.jpg"));
-  EXPECT_EQ(state.BackgroundColor, 0xC0FFFFu);
+  EXPECT_EQ(state.tableTop.BackgroundFile, app.path() + QStringLiteral("/tiles/02.jpg"));
+  EXPECT_EQ(state.tableTop.BackgroundColor, 0xC0FFFFu);
 }
 
 TEST_F(SettingsTest, AStyleWithAMissingColourUsesThatColoursDefault) {
   WriteSettings("[Table Top]\r\nBackground File=\r\nBackground Style=0\r\nForeground Color=&H00000FF\r\n");
   LoadSettings(state, nullptr);
-  EXPECT_EQ(state.BackgroundStyle, 0);
-  EXPECT_EQ(state.BackgroundFile, QString());
-  EXPECT_EQ(state.BackgroundColor, 0xC0FFFFu);
-  EXPECT_EQ(state.ForegroundColor, 0xFFu);
-  EXPECT_EQ(state.MaximizeColor, 0x808080u);
+  EXPECT_EQ(state.tableTop.BackgroundStyle, 0);
+  EXPECT_EQ(state.tableTop.BackgroundFile, QString());
+  EXPECT_EQ(state.tableTop.BackgroundColor, 0xC0FFFFu);
+  EXPECT_EQ(state.tableTop.ForegroundColor, 0xFFu);
+  EXPECT_EQ(state.tableTop.MaximizeColor, 0x808080u);
 }
 
 TEST(ColorText, SevenUpperCaseDigitsZeroPaddedHigherDigitsCut) {
@@ -118,42 +118,42 @@ TEST_F(SettingsTest, SaveThenLoadGivesTheSameSettings) {
   for (quint32 color : {0u, 0xFFu, 0xC0FFFFu, 0xFFFFFFu, 0x123456u}) {
     ProgramState saved;
     saved.AppPath = app.path();
-    saved.DeckName = QStringLiteral("night");
-    saved.DeckIndex = 1;
-    saved.SpreadId = 9;
-    saved.ReversedOn = true;
-    saved.SoundsOn = false;
-    saved.CurrentCategory = 0;
-    saved.HTMLPath = QStringLiteral("/srv/pics/");
-    saved.BackgroundFile = QStringLiteral("  /pics/x.jpg  ");
-    saved.BackgroundStyle = 1;
-    saved.BackgroundColor = color;
-    saved.ForegroundColor = color ^ 0xFFFFFFu;
-    saved.MaximizeColor = color;
+    saved.deck.DeckName = QStringLiteral("night");
+    saved.deck.DeckIndex = 1;
+    saved.reading.SpreadId = 9;
+    saved.deckInPlay.ReversedOn = true;
+    saved.options.SoundsOn = false;
+    saved.question.CurrentCategory = 0;
+    saved.options.HTMLPath = QStringLiteral("/srv/pics/");
+    saved.tableTop.BackgroundFile = QStringLiteral("  /pics/x.jpg  ");
+    saved.tableTop.BackgroundStyle = 1;
+    saved.tableTop.BackgroundColor = color;
+    saved.tableTop.ForegroundColor = color ^ 0xFFFFFFu;
+    saved.tableTop.MaximizeColor = color;
     ASSERT_TRUE(SaveSettings(saved, nullptr));
 
     ProgramState loaded;
     loaded.AppPath = app.path();
     LoadSettings(loaded, nullptr);
-    EXPECT_EQ(loaded.DeckName, saved.DeckName);
-    EXPECT_EQ(loaded.DeckIndex, 1);
-    EXPECT_EQ(loaded.LastSpreadId, 9);
-    EXPECT_TRUE(loaded.ReversedOn);
-    EXPECT_FALSE(loaded.SoundsOn);
-    EXPECT_EQ(loaded.CurrentCategory, 0);
-    EXPECT_EQ(loaded.HTMLPath, saved.HTMLPath);
-    EXPECT_EQ(loaded.BackgroundFile, QStringLiteral("/pics/x.jpg"));
-    EXPECT_EQ(loaded.BackgroundStyle, 1);
-    EXPECT_EQ(loaded.BackgroundColor, color);
-    EXPECT_EQ(loaded.ForegroundColor, color ^ 0xFFFFFFu);
-    EXPECT_EQ(loaded.MaximizeColor, color);
+    EXPECT_EQ(loaded.deck.DeckName, saved.deck.DeckName);
+    EXPECT_EQ(loaded.deck.DeckIndex, 1);
+    EXPECT_EQ(loaded.reading.LastSpreadId, 9);
+    EXPECT_TRUE(loaded.deckInPlay.ReversedOn);
+    EXPECT_FALSE(loaded.options.SoundsOn);
+    EXPECT_EQ(loaded.question.CurrentCategory, 0);
+    EXPECT_EQ(loaded.options.HTMLPath, saved.options.HTMLPath);
+    EXPECT_EQ(loaded.tableTop.BackgroundFile, QStringLiteral("/pics/x.jpg"));
+    EXPECT_EQ(loaded.tableTop.BackgroundStyle, 1);
+    EXPECT_EQ(loaded.tableTop.BackgroundColor, color);
+    EXPECT_EQ(loaded.tableTop.ForegroundColor, color ^ 0xFFFFFFu);
+    EXPECT_EQ(loaded.tableTop.MaximizeColor, color);
   }
 }
 
 TEST_F(SettingsTest, SaveWritesLargeDeckZeroAndTheSpreadOnScreen) {
   WriteSettings("[Tarot Deck]\r\nLast Spread=4\r\nLarge Deck=1\r\n[EMail]\r\nSMTP Server=mail.local\r\n");
   LoadSettings(state, nullptr);
-  state.SpreadId = 7;
+  state.reading.SpreadId = 7;
   ASSERT_TRUE(SaveSettings(state, nullptr));
   EXPECT_EQ(Stored("Tarot Deck", "Large Deck"), QStringLiteral("0"));
   EXPECT_EQ(Stored("Tarot Deck", "Last Spread"), QStringLiteral("7"));
@@ -206,10 +206,10 @@ TEST_F(SettingsTest, AnUnusableMainWindowPlacementComesBackAt800By600) {
 TEST_F(SettingsTest, AViewerPlacementRoundTrips) {
   QWidget viewer;
   viewer.setGeometry(30, 45, 640, 480);
-  ASSERT_TRUE(SaveWindowPlacement(state, viewer, QStringLiteral("Browse Window")));
+  ASSERT_TRUE(SaveWindowPlacement(state.Placements(), viewer, QStringLiteral("Browse Window")));
   EXPECT_EQ(Stored("Browse Window", "Width"), QStringLiteral("9600"));
   QWidget restored;
-  RestoreWindowPlacement(state, restored, QStringLiteral("Browse Window"), false);
+  RestoreWindowPlacement(state.Placements(), restored, QStringLiteral("Browse Window"), false);
   EXPECT_EQ(restored.pos(), QPoint(30, 45));
   EXPECT_EQ(restored.size(), QSize(640, 480));
 }

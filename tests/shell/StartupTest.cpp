@@ -50,26 +50,26 @@ TEST_F(StartupTest, PreparesAFullShuffledDeckFromTheSettings) {
   app.write("Tarot.ini", "[Tarot Deck]\r\nReversed Cards=1\r\nDeck Index=9\r\nLast Spread=3\r\n");
   PrepareProgramState(state, messages, nullptr);
   EXPECT_TRUE(messages.shown().empty());
-  EXPECT_TRUE(state.ReversedOn);
-  EXPECT_EQ(state.DeckIndex, 0);
-  EXPECT_EQ(state.DeckPath, app.path() + QStringLiteral("/Decks/dovra/"));
-  EXPECT_EQ(state.DeckString.size(), 78);
-  EXPECT_EQ(state.ReversePercent, 28.0f);
-  EXPECT_EQ(state.Cards.MajorNames[2], QStringLiteral("The Magician I"));
-  EXPECT_EQ(state.CategoryNames[1], QStringLiteral("Focus"));
+  EXPECT_TRUE(state.deckInPlay.ReversedOn);
+  EXPECT_EQ(state.deck.DeckIndex, 0);
+  EXPECT_EQ(state.deck.DeckPath, app.path() + QStringLiteral("/Decks/dovra/"));
+  EXPECT_EQ(state.deckInPlay.DeckString.size(), 78);
+  EXPECT_EQ(state.deckInPlay.ReversePercent, 28.0f);
+  EXPECT_EQ(state.deck.Cards.MajorNames[2], QStringLiteral("The Magician I"));
+  EXPECT_EQ(state.question.CategoryNames[1], QStringLiteral("Focus"));
   // The spread's own deck size waits for the next new reading.
-  EXPECT_EQ(state.SpreadName, QStringLiteral("Arcana Only"));
-  EXPECT_EQ(state.CardCount, 1);
-  EXPECT_EQ(state.DeckSizeMode, 1);
+  EXPECT_EQ(state.reading.SpreadName, QStringLiteral("Arcana Only"));
+  EXPECT_EQ(state.reading.CardCount, 1);
+  EXPECT_EQ(state.deckInPlay.DeckSizeMode, 1);
 }
 
 TEST_F(StartupTest, ALastSpreadThatIsNotStoredGivesAnEmptyTable) {
   app.write("Tarot.ini", "[Tarot Deck]\r\nLast Spread=44\r\n");
   PrepareProgramState(state, messages, nullptr);
   EXPECT_TRUE(messages.shown().empty());
-  EXPECT_EQ(state.CardCount, 0);
-  EXPECT_EQ(state.SpreadName, QString());
-  EXPECT_EQ(state.SpreadId, 0);
+  EXPECT_EQ(state.reading.CardCount, 0);
+  EXPECT_EQ(state.reading.SpreadName, QString());
+  EXPECT_EQ(state.reading.SpreadId, 0);
 }
 
 TEST_F(StartupTest, ExitAndTheCloseBoxEachWriteTheSettingsOnce) {

@@ -10,6 +10,12 @@ for item in Decks RIdara.db Tiles art sound CardKey.ini AstroKey.ini tarot_help.
   [ -e "$build/$item" ] && cp -r "$build/$item" "$app/"
 done
 export TAROT_APP_PATH=$app
+# The program draws on the virtual display whatever platform the caller's environment names,
+# and its single-instance socket lives in the test's own folder, so that a copy the user
+# happens to be running is never found.
+export QT_QPA_PLATFORM=xcb
+mkdir -p "$app/tmp"
+export TMPDIR=$app/tmp
 
 timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$1" & pid=$!

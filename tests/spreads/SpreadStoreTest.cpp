@@ -51,23 +51,23 @@ class SpreadStoreTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(SpreadStoreTest, LoadSpreadFillsTheReadingWithEmptyPositions) {
-  state.Layout.assign(5, LayoutPos{});
-  state.Layout[1].Card = 7;
-  state.Layout[1].Extra2 = -9;
-  ASSERT_TRUE(LoadSpread(state, messages, 1));
-  EXPECT_EQ(state.SpreadId, 1);
-  EXPECT_EQ(state.SpreadName, QStringLiteral("Three Card"));
-  EXPECT_EQ(state.CardCount, 3);
-  ASSERT_EQ(state.Layout.size(), 4u);
-  EXPECT_EQ(state.Layout[0].Col, 8.0f);    // the deck's column 7 moves beside the grid
-  EXPECT_EQ(state.Layout[2].Col, 7.0f);    // any other position keeps column 7
-  EXPECT_EQ(state.Layout[2].posName, QStringLiteral("Present"));
-  EXPECT_EQ(state.Layout[2].Comment, QString());
-  EXPECT_EQ(state.Layout[2].Categories, QString());
-  EXPECT_EQ(state.Layout[3].posName, QString());
-  EXPECT_EQ(state.Layout[3].Categories, QStringLiteral("16,12"));
-  EXPECT_EQ(state.Layout[3].Row, 1.5f);
-  for (const LayoutPos& pos : state.Layout) {
+  state.reading.Layout.assign(5, LayoutPos{});
+  state.reading.Layout[1].Card = 7;
+  state.reading.Layout[1].Extra2 = -9;
+  ASSERT_TRUE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 1));
+  EXPECT_EQ(state.reading.SpreadId, 1);
+  EXPECT_EQ(state.reading.SpreadName, QStringLiteral("Three Card"));
+  EXPECT_EQ(state.reading.CardCount, 3);
+  ASSERT_EQ(state.reading.Layout.size(), 4u);
+  EXPECT_EQ(state.reading.Layout[0].Col, 8.0f);    // the deck's column 7 moves beside the grid
+  EXPECT_EQ(state.reading.Layout[2].Col, 7.0f);    // any other position keeps column 7
+  EXPECT_EQ(state.reading.Layout[2].posName, QStringLiteral("Present"));
+  EXPECT_EQ(state.reading.Layout[2].Comment, QString());
+  EXPECT_EQ(state.reading.Layout[2].Categories, QString());
+  EXPECT_EQ(state.reading.Layout[3].posName, QString());
+  EXPECT_EQ(state.reading.Layout[3].Categories, QStringLiteral("16,12"));
+  EXPECT_EQ(state.reading.Layout[3].Row, 1.5f);
+  for (const LayoutPos& pos : state.reading.Layout) {
     EXPECT_EQ(pos.Card, 0);
     EXPECT_EQ(pos.Extra2, 0);
   }
@@ -76,31 +76,31 @@ TEST_F(SpreadStoreTest, LoadSpreadFillsTheReadingWithEmptyPositions) {
 }
 
 TEST_F(SpreadStoreTest, ASpreadWithoutCardsIsJustTheDecksPlace) {
-  ASSERT_TRUE(LoadSpread(state, messages, 4));
-  EXPECT_EQ(state.CardCount, 0);
-  ASSERT_EQ(state.Layout.size(), 1u);
-  EXPECT_EQ(state.Layout[0].Col, 8.0f);
-  EXPECT_EQ(state.SpreadName, QStringLiteral("  Padded Name  "));
-  EXPECT_EQ(state.DeckSizeMode, 2);
-  EXPECT_EQ(state.TableGridSize, 1);
-  EXPECT_EQ(state.LargeTable, 1);
+  ASSERT_TRUE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 4));
+  EXPECT_EQ(state.reading.CardCount, 0);
+  ASSERT_EQ(state.reading.Layout.size(), 1u);
+  EXPECT_EQ(state.reading.Layout[0].Col, 8.0f);
+  EXPECT_EQ(state.reading.SpreadName, QStringLiteral("  Padded Name  "));
+  EXPECT_EQ(state.deckInPlay.DeckSizeMode, 2);
+  EXPECT_EQ(state.geometry.TableGridSize, 1);
+  EXPECT_EQ(state.reading.LargeTable, 1);
 }
 
 TEST_F(SpreadStoreTest, AnUnknownSpreadChangesNothing) {
-  ASSERT_TRUE(LoadSpread(state, messages, 1));
-  state.Layout[2].Card = 33;
-  state.DeckSizeMode = 1;
-  state.TableGridSize = 0;
-  const auto layout = state.Layout;
-  EXPECT_FALSE(LoadSpread(state, messages, 99));
-  EXPECT_EQ(state.SpreadId, 1);
-  EXPECT_EQ(state.CardCount, 3);
-  EXPECT_EQ(state.Layout, layout);
-  EXPECT_EQ(state.DeckSizeMode, 1);
+  ASSERT_TRUE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 1));
+  state.reading.Layout[2].Card = 33;
+  state.deckInPlay.DeckSizeMode = 1;
+  state.geometry.TableGridSize = 0;
+  const auto layout = state.reading.Layout;
+  EXPECT_FALSE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 99));
+  EXPECT_EQ(state.reading.SpreadId, 1);
+  EXPECT_EQ(state.reading.CardCount, 3);
+  EXPECT_EQ(state.reading.Layout, layout);
+  EXPECT_EQ(state.deckInPlay.DeckSizeMode, 1);
   EXPECT_TRUE(messages.shown().empty());
-  EXPECT_FALSE(ReadSpreadHeader(state, messages, 99).has_value());
-  EXPECT_EQ(ReadSpreadName(state, messages, 99), QString());
-  EXPECT_FALSE(ReadPositionCategories(state, messages, 99, 1).has_value());
+  EXPECT_FALSE(ReadSpreadHeader(state.AppPath, messages, 99).has_value());
+  EXPECT_EQ(ReadSpreadName(state.AppPath, messages, 99), QString());
+  EXPECT_FALSE(ReadPositionCategories(state.AppPath, messages, 99, 1).has_value());
 }
 
 TEST_F(SpreadStoreTest, AMissingPositionRowLeavesTheRestEmpty) {
@@ -108,48 +108,48 @@ TEST_F(SpreadStoreTest, AMissingPositionRowLeavesTheRestEmpty) {
   db.AddPosition(5, 0, 0, 8, "Deck", " ", QVariant());
   db.AddPosition(5, 1, 0, 1, "One", " ", QVariant());
   db.AddPosition(5, 3, 0, 3, "Three", " ", QVariant());
-  EXPECT_FALSE(LoadSpread(state, messages, 5));
-  EXPECT_EQ(state.SpreadId, 5);
-  EXPECT_EQ(state.CardCount, 3);
-  EXPECT_EQ(state.DeckSizeMode, 1);
-  EXPECT_EQ(state.Layout[1].posName, QStringLiteral("One"));
-  EXPECT_EQ(state.Layout[3].posName, QString());
+  EXPECT_FALSE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 5));
+  EXPECT_EQ(state.reading.SpreadId, 5);
+  EXPECT_EQ(state.reading.CardCount, 3);
+  EXPECT_EQ(state.deckInPlay.DeckSizeMode, 1);
+  EXPECT_EQ(state.reading.Layout[1].posName, QStringLiteral("One"));
+  EXPECT_EQ(state.reading.Layout[3].posName, QString());
 }
 
 TEST_F(SpreadStoreTest, SingleFactsOfAStoredSpread) {
-  const auto header = ReadSpreadHeader(state, messages, 4);
+  const auto header = ReadSpreadHeader(state.AppPath, messages, 4);
   ASSERT_TRUE(header.has_value());
   EXPECT_EQ(header->Name, QStringLiteral("  Padded Name  "));
   EXPECT_EQ(header->DeckSize, 2);
   EXPECT_EQ(header->LargeTable, 1);
-  EXPECT_EQ(ReadSpreadName(state, messages, 4), QStringLiteral("Padded Name"));
-  EXPECT_EQ(ReadPositionCategories(state, messages, 1, 3).value_or("<none>"), QStringLiteral("16,12"));
-  EXPECT_EQ(ReadPositionCategories(state, messages, 1, 2).value_or("<none>"), QString());
-  EXPECT_FALSE(ReadPositionCategories(state, messages, 1, 9).has_value());
-  EXPECT_EQ(ListSpreads(state, messages),
+  EXPECT_EQ(ReadSpreadName(state.AppPath, messages, 4), QStringLiteral("Padded Name"));
+  EXPECT_EQ(ReadPositionCategories(state.AppPath, messages, 1, 3).value_or("<none>"), QStringLiteral("16,12"));
+  EXPECT_EQ(ReadPositionCategories(state.AppPath, messages, 1, 2).value_or("<none>"), QString());
+  EXPECT_FALSE(ReadPositionCategories(state.AppPath, messages, 1, 9).has_value());
+  EXPECT_EQ(ListSpreads(state.AppPath, messages),
             (std::vector<SpreadListEntry>{{QStringLiteral("Three Card"), 1}, {QStringLiteral("  Padded Name  "), 4}}));
 }
 
 TEST_F(SpreadStoreTest, ListingAnEmptyTableYieldsNothing) {
   db.Exec("DELETE FROM Layouts");
-  EXPECT_TRUE(ListSpreads(state, messages).empty());
+  EXPECT_TRUE(ListSpreads(state.AppPath, messages).empty());
 }
 
 TEST_F(SpreadStoreTest, SavingANewSpreadGivesItAFreshIdThenUpdatesThatRow) {
   SpreadDesign design = TenPositionDesign();
-  ASSERT_TRUE(SaveSpreadDesign(state, messages, design));
+  ASSERT_TRUE(SaveSpreadDesign(state.AppPath, messages, design));
   EXPECT_GT(design.DesignId, 4);
   const qint32 id = design.DesignId;
   EXPECT_EQ(CountRows(QStringLiteral("ID = %1").arg(id)), 11);
 
   design.DesignName = QStringLiteral("Ten, renamed");
-  ASSERT_TRUE(SaveSpreadDesign(state, messages, design));
+  ASSERT_TRUE(SaveSpreadDesign(state.AppPath, messages, design));
   EXPECT_EQ(design.DesignId, id);
   EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM Layouts").toInt(), 3);
-  EXPECT_EQ(ReadSpreadName(state, messages, id), QStringLiteral("Ten, renamed"));
+  EXPECT_EQ(ReadSpreadName(state.AppPath, messages, id), QStringLiteral("Ten, renamed"));
 
   SpreadDesign loaded;
-  ASSERT_TRUE(LoadSpreadDesign(state, messages, id, loaded));
+  ASSERT_TRUE(LoadSpreadDesign(state.AppPath, messages, id, loaded));
   EXPECT_EQ(loaded.DesignCardCount, 10);
   EXPECT_EQ(loaded.DesignLayout[5].Col, 2.5f);
   EXPECT_EQ(loaded.DesignLayout[10].posName, QStringLiteral("P10"));
@@ -157,10 +157,10 @@ TEST_F(SpreadStoreTest, SavingANewSpreadGivesItAFreshIdThenUpdatesThatRow) {
 
 TEST_F(SpreadStoreTest, ASpreadThatShrankKeepsOnlyItsOwnRows) {
   SpreadDesign design = TenPositionDesign();
-  ASSERT_TRUE(SaveSpreadDesign(state, messages, design));
+  ASSERT_TRUE(SaveSpreadDesign(state.AppPath, messages, design));
   design.DesignCardCount = 6;
   design.DesignLayout.resize(7);
-  ASSERT_TRUE(SaveSpreadDesign(state, messages, design));
+  ASSERT_TRUE(SaveSpreadDesign(state.AppPath, messages, design));
   EXPECT_EQ(CountRows(QStringLiteral("ID = %1").arg(design.DesignId)), 7);
   EXPECT_EQ(CountRows(QStringLiteral("ID = %1 AND Card_Nmbr > 6").arg(design.DesignId)), 0);
 }
@@ -173,67 +173,67 @@ TEST_F(SpreadStoreTest, TextsAreStoredAsTheStoreKeepsThem) {
   design.DesignLayout[1].Comment = QString(300, u'c');
   design.DesignLayout[1].Categories = QStringLiteral("  3,5  ");
   design.DesignLayout[2].posName = QStringLiteral("Label");
-  ASSERT_TRUE(SaveSpreadDesign(state, messages, design));
+  ASSERT_TRUE(SaveSpreadDesign(state.AppPath, messages, design));
   const QString where = QStringLiteral(" FROM Cards WHERE ID = %1 AND Card_Nmbr = ").arg(design.DesignId);
   EXPECT_EQ(db.Scalar("SELECT LENGTH(Comment)" + where + "1").toInt(), 255);
   EXPECT_EQ(db.Scalar("SELECT posName" + where + "1").toString(), QStringLiteral(" "));
   EXPECT_EQ(db.Scalar("SELECT Categories" + where + "1").toString(), QStringLiteral("3,5"));
   EXPECT_TRUE(db.Scalar("SELECT Categories IS NULL" + where + "2").toBool());
 
-  ASSERT_TRUE(LoadSpread(state, messages, design.DesignId));
-  EXPECT_EQ(state.SpreadName, design.DesignName);
-  EXPECT_EQ(state.Layout[1].posName, QString());
-  EXPECT_EQ(state.Layout[1].Comment, QString(255, u'c'));
-  EXPECT_EQ(state.Layout[2].Categories, QString());
+  ASSERT_TRUE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, design.DesignId));
+  EXPECT_EQ(state.reading.SpreadName, design.DesignName);
+  EXPECT_EQ(state.reading.Layout[1].posName, QString());
+  EXPECT_EQ(state.reading.Layout[1].Comment, QString(255, u'c'));
+  EXPECT_EQ(state.reading.Layout[2].Categories, QString());
 }
 
 TEST_F(SpreadStoreTest, AFailedSaveLeavesTheOldSpreadWhole) {
   db.Exec("CREATE TRIGGER refuse BEFORE INSERT ON Cards WHEN NEW.posName = 'boom'"
           " BEGIN SELECT RAISE(ABORT, 'refused'); END");
   SpreadDesign design;
-  ASSERT_TRUE(LoadSpreadDesign(state, messages, 1, design));
+  ASSERT_TRUE(LoadSpreadDesign(state.AppPath, messages, 1, design));
   design.DesignName = QStringLiteral("Changed");
   design.DesignLayout[2].posName = QStringLiteral("boom");
-  EXPECT_FALSE(SaveSpreadDesign(state, messages, design));
+  EXPECT_FALSE(SaveSpreadDesign(state.AppPath, messages, design));
   EXPECT_EQ(messages.shown().size(), 1u);
-  EXPECT_EQ(ReadSpreadName(state, messages, 1), QStringLiteral("Three Card"));
+  EXPECT_EQ(ReadSpreadName(state.AppPath, messages, 1), QStringLiteral("Three Card"));
   EXPECT_EQ(CountRows("ID = 1"), 4);
 
   SpreadDesign fresh;
   fresh.DesignCardCount = 1;
   fresh.DesignLayout.assign(2, LayoutPos{});
   fresh.DesignLayout[1].posName = QStringLiteral("boom");
-  EXPECT_FALSE(SaveSpreadDesign(state, messages, fresh));
+  EXPECT_FALSE(SaveSpreadDesign(state.AppPath, messages, fresh));
   EXPECT_EQ(fresh.DesignId, 0);
   EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM Layouts").toInt(), 2);
 }
 
 TEST_F(SpreadStoreTest, DeletingRemovesTheSpreadAndItsPositionsOnly) {
   db.AddPosition(77, 0, 0, 8, "Stray", " ", QVariant());
-  EXPECT_FALSE(DeleteSpread(state, messages, 77));
+  EXPECT_FALSE(DeleteSpread(state.AppPath, messages, 77));
   EXPECT_EQ(CountRows("ID = 77"), 1);
 
-  EXPECT_TRUE(DeleteSpread(state, messages, 1));
+  EXPECT_TRUE(DeleteSpread(state.AppPath, messages, 1));
   EXPECT_EQ(CountRows("ID = 1"), 0);
-  EXPECT_FALSE(ReadSpreadHeader(state, messages, 1).has_value());
+  EXPECT_FALSE(ReadSpreadHeader(state.AppPath, messages, 1).has_value());
   EXPECT_EQ(CountRows("ID = 4"), 1);
 
-  EXPECT_TRUE(DeleteSpreadPositions(state, messages, 4));
+  EXPECT_TRUE(DeleteSpreadPositions(state.AppPath, messages, 4));
   EXPECT_EQ(CountRows("ID = 4"), 0);
-  EXPECT_TRUE(ReadSpreadHeader(state, messages, 4).has_value());
+  EXPECT_TRUE(ReadSpreadHeader(state.AppPath, messages, 4).has_value());
 }
 
 TEST_F(SpreadStoreTest, ADeletedSpreadsIdIsNeverGivenAgain) {
   SpreadDesign first = TenPositionDesign();
-  ASSERT_TRUE(SaveSpreadDesign(state, messages, first));
-  ASSERT_TRUE(DeleteSpread(state, messages, first.DesignId));
+  ASSERT_TRUE(SaveSpreadDesign(state.AppPath, messages, first));
+  ASSERT_TRUE(DeleteSpread(state.AppPath, messages, first.DesignId));
   SpreadDesign second = TenPositionDesign();
-  ASSERT_TRUE(SaveSpreadDesign(state, messages, second));
+  ASSERT_TRUE(SaveSpreadDesign(state.AppPath, messages, second));
   EXPECT_GT(second.DesignId, first.DesignId);
 }
 
 TEST_F(SpreadStoreTest, ADatabaseHeldByAnotherProgramIsReportedAndChangesNothing) {
-  ASSERT_TRUE(LoadSpread(state, messages, 4));
+  ASSERT_TRUE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 4));
   {
     QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-program"));
     other.setDatabaseName(db.path());
@@ -241,15 +241,15 @@ TEST_F(SpreadStoreTest, ADatabaseHeldByAnotherProgramIsReportedAndChangesNothing
     QSqlQuery hold(other);
     ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
 
-    EXPECT_FALSE(LoadSpread(state, messages, 1));
+    EXPECT_FALSE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 1));
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Can't Open Database"));
     EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("locked"))) << messages.shown()[0].text.toStdString();
-    EXPECT_EQ(state.SpreadId, 4);
-    EXPECT_EQ(state.CardCount, 0);
+    EXPECT_EQ(state.reading.SpreadId, 4);
+    EXPECT_EQ(state.reading.CardCount, 0);
 
     SpreadDesign design = TenPositionDesign();
-    EXPECT_FALSE(SaveSpreadDesign(state, messages, design));
+    EXPECT_FALSE(SaveSpreadDesign(state.AppPath, messages, design));
     EXPECT_EQ(design.DesignId, 0);
     hold.exec(QStringLiteral("ROLLBACK"));
     hold.finish();
@@ -257,7 +257,7 @@ TEST_F(SpreadStoreTest, ADatabaseHeldByAnotherProgramIsReportedAndChangesNothing
   }
   QSqlDatabase::removeDatabase(QStringLiteral("other-program"));
   messages.Clear();
-  EXPECT_TRUE(LoadSpread(state, messages, 1));
+  EXPECT_TRUE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 1));
   EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -266,14 +266,14 @@ TEST(SpreadStoreFiles, AMissingOrDamagedDatabaseIsReportedByName) {
   ProgramState state;
   state.AppPath = app.path();
   ScriptedMessages messages;
-  EXPECT_FALSE(LoadSpread(state, messages, 1));
+  EXPECT_FALSE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 1));
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("RIdara.db")));
   EXPECT_FALSE(app.exists("RIdara.db"));  // not created by the attempt
 
   app.write("RIdara.db", QByteArray(4096, 'x'));
   messages.Clear();
-  EXPECT_TRUE(ListSpreads(state, messages).empty());
+  EXPECT_TRUE(ListSpreads(state.AppPath, messages).empty());
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("RIdara.db")));
 }
@@ -284,8 +284,8 @@ TEST(SpreadStoreFiles, ADatabaseWithoutTheTablesIsReportedNotCrashed) {
   state.AppPath = app.path();
   app.write("RIdara.db", QByteArray());
   ScriptedMessages messages;
-  EXPECT_FALSE(LoadSpread(state, messages, 1));
+  EXPECT_FALSE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 1));
   EXPECT_EQ(messages.shown().size(), 1u);
   SpreadDesign design;
-  EXPECT_FALSE(SaveSpreadDesign(state, messages, design));
+  EXPECT_FALSE(SaveSpreadDesign(state.AppPath, messages, design));
 }

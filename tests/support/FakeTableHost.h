@@ -20,19 +20,19 @@ class FakeTableHost : public TableHost {
   std::function<void(int position)> duringFlight;  // runs while a card is in the air
   QStringList calls;
 
-  bool AskQuestion() override {
+  std::optional<QuestionAnswer> AskQuestion() override {
     calls << QStringLiteral("AskQuestion");
-    if (!questionAnswered) return false;
-    state_.QuerentName = questionName;
-    state_.Question = questionText;
-    return true;
+    if (!questionAnswered) return std::nullopt;
+    state_.question.QuerentName = questionName;
+    state_.question.Question = questionText;
+    return QuestionAnswer{questionName, questionText};
   }
   void PaintTableTop() override { calls << QStringLiteral("PaintTableTop"); }
   void ReloadSpread() override {
     calls << QStringLiteral("ReloadSpread");
-    state_.Layout.assign(static_cast<size_t>(spreadSize) + 1, LayoutPos{});
-    state_.CardCount = spreadSize;
-    state_.DeckSizeMode = spreadDeckSize;
+    state_.reading.Layout.assign(static_cast<size_t>(spreadSize) + 1, LayoutPos{});
+    state_.reading.CardCount = spreadSize;
+    state_.deckInPlay.DeckSizeMode = spreadDeckSize;
   }
   void ShowSpreadName() override { calls << QStringLiteral("ShowSpreadName"); }
   void ComputeTableGeometry() override { calls << QStringLiteral("ComputeTableGeometry"); }
