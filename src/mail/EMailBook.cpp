@@ -1,0 +1,87 @@
+#include "mail/EMailBook.h"
+
+#include "components/Ini.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kEMailSection = QStringLiteral("EMail");
+const QString kAddressSection = QStringLiteral("EMail Addresses");
+const QString kServerKey = QStringLiteral("SMTP Server");
+const QString kReturnKey = QStringLiteral("EMail Return Address");
+const QString kKindKey = QStringLiteral("EMail HTML");
+
+}  // namespace
+
+QString RecentAddressKey(int n) { return QStringLiteral("EMail Address #%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+EMailSettings ReadEMailSettings(const QString& iniPath) {
+  const IniFile ini = IniFile::Load(iniPath);
+  EMailSettings settings;
+  settings.smtpServer = ini.ReadString(kEMailSection, kServerKey);
+  settings.returnAddress = ini.ReadString(kEMailSection, kReturnKey);
+  bool number = false;
+  const int kind = ini.ReadString(kEMailSection, kKindKey).trimmed().toInt(&number);
+  settings.emailKind = number && (kind == 0 || kind == 1) ? kind : 0;
+  for (int n = 1; n <= kStoredRecentAddresses; ++n) {
+    const QString address = ini.ReadString(kAddressSection, RecentAddressKey(n)).trimmed();
+    if (!address.isEmpty()) settings.recentAddresses.append(address);
+  }
+  return settings;
+}
+
+bool WriteEMailSettings(const EMailSettings& settings, const QString& iniPath) {
+  IniFile ini = IniFile::Load(iniPath);
+  ini.WriteString(kEMailSection, kServerKey, settings.smtpServer.trimmed());
+  ini.WriteString(kEMailSection, kReturnKey, settings.returnAddress.trimmed());
+  ini.WriteString(kEMailSection, kKindKey, QString::number(settings.emailKind));
+  for (int n = 1; n <= kStoredRecentAddresses; ++n) {
+    const QString address = n <= settings.recentAddresses.size() ? settings.recentAddresses[n - 1].trimmed() : QString();
+    ini.WriteString(kAddressSection, RecentAddressKey(n), address);
+  }
+  return ini.Save(iniPath);
+}
+
+void AddRecentAddress(QStringList& recent, const QString& address) { recent.prepend(address.trimmed()); }
+
+bool SendFieldsFilled(const QString& server, const QString& from, const QString& to, const QString& subject,
+                      const QString& message) {
+  return !server.isEmpty() && !from.isEmpty() && !to.isEmpty() && !subject.isEmpty() && !message.isEmpty();
+}
+
+QString ReportAttachmentPath(AttachChoice choice, const QString& appPath) {
+  switch (choice) {
+    case AttachChoice::RtfFile: return appPath + QStringLiteral("/Temp/TarotRdg.rtf");
+    case AttachChoice::HtmlFile: return appPath + QStringLiteral("/Temp/TarotRd.HTML");
+    case AttachChoice::SelectedFiles: break;
+  }
+  return {};
+}
+
+int EMailKindAfterSend(AttachChoice choice, int current) {
+  switch (choice) {
+    case AttachChoice::RtfFile: return 0;
+    case AttachChoice::HtmlFile: return 1;
+    case AttachChoice::SelectedFiles: break;
+  }
+  return current;
+}
+
+void MailAttachments::Add(const QString& path) {
+  if (!path.isEmpty()) paths_.append(path);
+}
+
+QStringList MailAttachments::names() const {
+  QStringList names;
+  for (const QString& path : paths_) names.append(QFileInfo(path).fileName());
+  return names;
+}
+
+std::optional<QStringList> MailAttachments::ForSend(AttachChoice choice, const QString& appPath) const {
+  if (choice == AttachChoice::SelectedFiles) {
+    if (paths_.isEmpty()) return std::nullopt;
+    return paths_;
+  }
+  return paths_ + QStringList{ReportAttachmentPath(choice, appPath)};
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QString>
+
+// True when the text holds no CR and no LF: header values and command arguments must be one
+// line, or they could add header lines or commands of their own.
+bool IsSingleLine(const QString& text);
+
+// The date as the message's DATE line gives it: "dd MMM yy" and the time in the long format of
+// `locale` (the system's in the program).
+QString MailDateText(const QDateTime& when, const QLocale& locale);
+
+// The header lines DATE, FROM, TO and SUBJECT and the empty line after them. The values must
+// be single lines (see IsSingleLine).
+QByteArray MailHeaderBlock(const QString& date, const QString& from, const QString& to, const QString& subject);
+
+// The message end mark; it follows the body's own last line end.
+inline constexpr char kEndOfData[] = "\r\n.\r\n";
+
+// Prepares body text for the DATA phase, chunk by chunk: every line end (CR LF, a lone CR or a
+// lone LF) becomes CR LF, and a line beginning with "." gets a second "." that the server takes
+// away again, so no line of the body can end the message early.
+class DataEncoder {
+ public:
+  QByteArray Feed(QByteArrayView bytes);
+  // Completes a CR left at the very end of the body.
+  QByteArray Finish();
+
+ private:
+  bool atLineStart_ = true;
+  bool pendingCr_ = false;
+};

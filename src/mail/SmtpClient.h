@@ -1,0 +1,101 @@
+#pragma once
+
+#include "components/Messages.h"
+#include "mail/MailData.h"
+#include "mail/SmtpDialogue.h"
+#include "mail/SmtpReply.h"
+
+#include <QFile>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTcpSocket>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class MailLog;
+
+// What one sending sends. The attachments go out uuencoded after the text, in the body.
+struct MailMessage {
+  QString from;
+  QString to;
+  QString subject;
+  QString text;
+  QStringList attachments;
+};
+
+struct SmtpOptions {
+  quint16 port = 25;
+  std::chrono::milliseconds connectTimeout{30'000};
+  // How long the server may stay silent while the client waits for a reply.
+  std::chrono::milliseconds replyTimeout{60'000};
+};
+
+// Sends one message at a time through an SMTP server, driven by the server's replies on a
+// QTcpSocket. A sending waits in a local event loop, so windows stay alive meanwhile. Failures
+// are told to the user through `messages` once the connection has been closed.
+class SmtpClient : public QObject {
+  Q_OBJECT
+
+ public:
+  SmtpClient(Messages& messages, MailLog& log, SmtpOptions options = {});
+  ~SmtpClient() override;
+
+  // Connects to `server`, runs HELO, MAIL FROM, RCPT TO, DATA and the message, then QUIT, and
+  // closes the connection. Returns 1 when the server accepted the message, else -1 (the user
+  // has been told why). A call while a sending runs returns -1 at once.
+  int EMailSend(const QString& server, const MailMessage& message);
+
+  // The recipient as last addressed: a 551 reply may have forwarded it.
+  QString mailTo() const { return dialogue_ ? dialogue_->mailTo() : QString(); }
+  bool sending() const { return phase_ != Phase::Idle; }
+
+ signals:
+  void exchangeEnded();
+
+ private:
+  enum class Phase { Idle, Connecting, Talking, SendingBody, Quitting };
+
+  void OnConnected();
+  void OnReadyRead();
+  void OnBytesWritten();
+  void OnSocketError(QAbstractSocket::SocketError error);
+  void OnDisconnected();
+  void OnDeadline();
+
+  void SmtpCommand(const QString& line);
+  void SendData(const QByteArray& bytes);
+  void StartBody();
+  void PumpBody();
+  // Records how the sending ended; with `quit` the server is told QUIT before the connection
+  // closes, else it is closed at once.
+  void Conclude(int result, const QString& error, const QString& title, MessageIcon icon, bool quit);
+  void CouldNotConnect();
+  void End();
+  void SocketDisconnect();
+  void Arm(std::chrono::milliseconds limit);
+
+  Messages& messages_;
+  MailLog& log_;
+  SmtpOptions options_;
+  QTcpSocket socket_;
+  QTimer deadline_;
+  Phase phase_ = Phase::Idle;
+
+  // One sending.
+  std::optional<SmtpDialogue> dialogue_;
+  SmtpReplyReader reader_;
+  QString subject_;
+  QByteArray text_;
+  qsizetype textSent_ = 0;
+  QString workFile_;
+  std::unique_ptr<QFile> bodyFile_;
+  DataEncoder encoder_;
+  bool bodyStarted_ = false;
+  int result_ = 0;
+  QString error_;
+  QString errorTitle_;
+  MessageIcon errorIcon_ = MessageIcon::Information;
+};

@@ -1,0 +1,252 @@
+#include "mail/MailData.h"
+#include "mail/MailLog.h"
+#include "mail/SmtpDialogue.h"
+#include "mail/SmtpReply.h"
+#include "support/QtPrint.h"
+#include "support/TempApp.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+SmtpReply Reply(const QByteArray& text) {
+  std::vector<SmtpReply> replies = SmtpReplyReader().Feed(text + "\r\n");
+  EXPECT_EQ(replies.size(), 1u) << text.toStdString();
+  return replies.empty() ? SmtpReply{} : replies.front();
+}
+
+}  // namespace
+
+TEST(ScanReplies, CutsReceivedBytesIntoReplies) {
+  const struct {
+    QByteArray in;
+    std::vector<int> codes;  // 0 marks an unreadable reply
+    qsizetype consumed;
+  } cases[] = {
+      {"220 ready\r\n", {220}, 11},
+      {"220 ready\n", {220}, 10},                                    // a bare LF ends a line too
+      {"250\r\n", {250}, 5},                                         // no text
+      {"250-one\r\n250-two\r\n250 three\r\n", {250}, 29},            // one multi-line reply
+      {"220 a\r\n220 b\r\n", {220, 220}, 14},                        // two replies
+      {"250-one\r\n250 tw", {}, 0},                                  // incomplete: nothing used yet
+      {"250 ok\r\n354 g", {250}, 8},
+      {"hello\r\n", {0}, 7},                                         // no code
+      {"25 x\r\n", {0}, 6},
+      {"2500 x\r\n", {0}, 8},
+      {"099 x\r\n", {0}, 7},
+      {"650 x\r\n", {0}, 7},
+      {"250-one\r\n251 two\r\n", {0}, 18},                           // codes differ inside one reply
+      {"250 ok\r\n\r\n", {250, 0}, 10},                              // an empty line
+      {"250 " + QByteArray(2000, 'x') + "\r\n", {0}, 2006},          // over-long, complete
+      {"250 " + QByteArray(2000, 'x'), {0}, 2004},                   // over-long, still arriving
+      {"250 " + QByteArray(990, 'x') + "\r\n", {250}, 996},          // within the limit
+      {QByteArray("550 nul\0inside\r\n", 16), {550}, 16},
+  };
+  for (const auto& c : cases) {
+    const ReplyScan scan = ScanReplies(c.in);
+    std::vector<int> codes;
+    for (const SmtpReply& reply : scan.replies) codes.push_back(reply.code);
+    EXPECT_EQ(codes, c.codes) << c.in.left(40).toStdString();
+    EXPECT_EQ(scan.consumed, c.consumed) << c.in.left(40).toStdString();
+  }
+}
+
+TEST(ScanReplies, BoundsTheLinesOfOneReply) {
+  QByteArray endless;
+  for (int i = 0; i < kMaxReplyLines + 5; ++i) endless += "250-more\r\n";
+  const ReplyScan scan = ScanReplies(endless);
+  ASSERT_EQ(scan.replies.size(), 1u);
+  EXPECT_FALSE(scan.replies.front().readable());
+}
+
+TEST(SmtpReplyReader, JoinsPiecesThatArriveSeparately) {
+  SmtpReplyReader reader;
+  const QByteArray all = "220-first\r\n220 second\r\n250 ok\r\n";
+  std::vector<int> codes;
+  for (char c : all) {
+    for (const SmtpReply& reply : reader.Feed(QByteArray(1, c))) codes.push_back(reply.code);
+  }
+  EXPECT_EQ(codes, (std::vector<int>{220, 250}));
+}
+
+TEST(SmtpReply, TextStartsAtTheFourthCharacterOfEachLine) {
+  EXPECT_EQ(Reply("550 No such user").Text(), QStringLiteral(" No such user"));
+  EXPECT_EQ(Reply("250").Text(), QString());
+  EXPECT_EQ(Reply("550-First\r\n550 Second").Text(), QStringLiteral(" First\n Second"));
+}
+
+TEST(IsDottedAddress, WantsFourPlainNumbersUpTo255) {
+  const struct {
+    const char* text;
+    bool dotted;
+  } cases[] = {
+      {"127.0.0.1", true},       {"255.255.255.255", true}, {"0.0.0.0", true},
+      {"10.0.0.01", false},      {"010.0.0.1", false},      {"10.0.1", false},
+      {"10.0.0.1.5", false},     {"256.0.0.1", false},      {"1a.0.0.1", false},
+      {"+1.0.0.1", false},       {"10..0.1", false},        {"mail.example.org", false},
+      {"", false},               {" 10.0.0.1", false},      {"1000.0.0.1", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsDottedAddress(QString::fromLatin1(c.text)), c.dotted) << c.text;
+}
+
+TEST(GetField, GivesTheNthPiece) {
+  EXPECT_EQ(GetField("MAIL FROM: <a@b>", " ", 1), QStringLiteral("MAIL"));
+  EXPECT_EQ(GetField("MAIL FROM: <a@b>", " ", 3), QStringLiteral("<a@b>"));
+  EXPECT_EQ(GetField("MAIL FROM: <a@b>", " ", 4), QString());
+  EXPECT_EQ(GetField("DATA", " ", 1), QStringLiteral("DATA"));
+  EXPECT_EQ(GetField("DATA", " ", 0), QString());
+}
+
+TEST(DataEncoder, EndsEveryLineInCrLfAndDoublesLeadingDots) {
+  const struct {
+    QList<QByteArray> chunks;  // fed one after the other
+    QByteArray out;
+  } cases[] = {
+      {{"plain"}, "plain"},
+      {{"one\r\ntwo\r\n"}, "one\r\ntwo\r\n"},
+      {{"one\ntwo\rthree\r\n"}, "one\r\ntwo\r\nthree\r\n"},
+      {{".\r\n"}, "..\r\n"},                                      // a lone dot would end the message
+      {{"a\n.\nb"}, "a\r\n..\r\nb"},                                // also after a bare LF
+      {{"a\r.\r"}, "a\r\n..\r\n"},
+      {{"..two\r\n.x"}, "...two\r\n..x"},
+      {{"a.b\r\n"}, "a.b\r\n"},                                   // only at the start of a line
+      {{"a\r", "\n.b"}, "a\r\n..b"},                              // CR and LF in different chunks
+      {{"a\r\n", ".b"}, "a\r\n..b"},
+      {{"a\r", ".b"}, "a\r\n..b"},
+      {{"a\r"}, "a\r\n"},                                         // completed at the end
+  };
+  for (const auto& c : cases) {
+    DataEncoder encoder;
+    QByteArray out;
+    for (const QByteArray& chunk : c.chunks) out += encoder.Feed(chunk);
+    out += encoder.Finish();
+    EXPECT_EQ(out.toStdString(), c.out.toStdString()) << c.chunks.join("|").toStdString();
+  }
+}
+
+TEST(MailHeaderBlock, WritesTheFourHeaderLinesAndAnEmptyLine) {
+  EXPECT_EQ(MailHeaderBlock(QStringLiteral("05 Mar 24 14:03:07"), QStringLiteral("me@example.org"),
+                            QStringLiteral("you@example.net"), QStringLiteral("Tarot Reading"))
+                .toStdString(),
+            "DATE: 05 Mar 24 14:03:07\r\nFROM: me@example.org\r\nTO: you@example.net\r\n"
+            "SUBJECT: Tarot Reading\r\n\r\n");
+  EXPECT_TRUE(MailDateText(QDateTime(QDate(2024, 3, 5), QTime(14, 3, 7)), QLocale::c()).startsWith(u"05 Mar 24 14:03:07"));
+  EXPECT_TRUE(IsSingleLine(QStringLiteral("Tarot Reading")));
+  EXPECT_FALSE(IsSingleLine(QStringLiteral("Tarot\r\nBcc: x@example.org")));
+  EXPECT_FALSE(IsSingleLine(QStringLiteral("Tarot\nBcc: x@example.org")));
+  EXPECT_FALSE(IsSingleLine(QStringLiteral("Tarot\r")));
+}
+
+// The dialogue's answers to the server's replies, one sending per case.
+TEST(SmtpDialogue, AnswersEachReplyByTheLastCommand) {
+  struct Exchange {
+    QByteArray reply;
+    QString command;    // expected next command, empty for none
+    int result = 0;
+    bool sendMessage = false;
+  };
+  const struct {
+    const char* name;
+    const char* from;
+    std::vector<Exchange> exchanges;
+    const char* errorTitle;
+    const char* error;
+  } cases[] = {
+      {"whole sending", "me@example.org",
+       {{"220 hi", "HELO example.org"},
+        {"250 hello", "MAIL FROM: <me@example.org>"},
+        {"250 ok", "RCPT TO: <you@example.net>"},
+        {"251 will forward", "DATA"},
+        {"354 go", {}, 0, true},
+        {"250 accepted", {}, 1}},
+       "", ""},
+      {"no @ in the return address", "me", {{"220 hi", "HELO localhost"}}, "", ""},
+      {"domain after the first @", "a@b@c", {{"220 hi", "HELO b@c"}}, "", ""},
+      {"second greeting ignored", "me@example.org",
+       {{"220 hi", "HELO example.org"}, {"220 again", {}}, {"250 hello", "MAIL FROM: <me@example.org>"}}, "", ""},
+      {"354 before DATA ignored", "me@example.org", {{"220 hi", "HELO example.org"}, {"354 what", {}}}, "", ""},
+      {"551 forwards the recipient", "me@example.org",
+       {{"220 hi", "HELO example.org"},
+        {"250 hello", "MAIL FROM: <me@example.org>"},
+        {"250 ok", "RCPT TO: <you@example.net>"},
+        {"551 User not local; please try <other@example.com>", "RCPT TO: <other@example.com>"},
+        {"250 ok", "DATA"}},
+       "", ""},
+      {"551 without an address waits", "me@example.org",
+       {{"220 hi", "HELO example.org"},
+        {"250 hello", "MAIL FROM: <me@example.org>"},
+        {"250 ok", "RCPT TO: <you@example.net>"},
+        {"551 User not local <no end", {}}},
+       "", ""},
+      {"551 outside RCPT ignored", "me@example.org", {{"220 hi", "HELO example.org"}, {"551 <x@y>", {}}}, "", ""},
+      {"550 on RCPT", "me@example.org",
+       {{"220 hi", "HELO example.org"},
+        {"250 hello", "MAIL FROM: <me@example.org>"},
+        {"250 ok", "RCPT TO: <you@example.net>"},
+        {"550 No such user", {}, -1}},
+       "Error From Server", " No such user"},
+      {"unexpected positive reply", "me@example.org",
+       {{"220 hi", "HELO example.org"}, {"334 VXNlcm5hbWU6", {}, -1}},
+       "SMTP Client", "The server gave an unexpected reply:\n334 VXNlcm5hbWU6"},
+      {"unreadable reply", "me@example.org", {{"hello there", {}, -1}}, "SMTP Client",
+       "The server's reply could not be read (a line does not begin with a reply code):\nhello there"},
+  };
+  for (const auto& c : cases) {
+    SmtpDialogue dialogue(QString::fromLatin1(c.from), QStringLiteral("you@example.net"));
+    SmtpDialogue::Step step;
+    for (const Exchange& e : c.exchanges) {
+      step = dialogue.OnReply(Reply(e.reply));
+      EXPECT_EQ(step.command, e.command) << c.name << ": " << e.reply.toStdString();
+      EXPECT_EQ(step.result, e.result) << c.name << ": " << e.reply.toStdString();
+      EXPECT_EQ(step.sendMessage, e.sendMessage) << c.name << ": " << e.reply.toStdString();
+      if (!step.command.isEmpty()) dialogue.Sent(step.command);
+    }
+    EXPECT_EQ(step.errorTitle, QString::fromLatin1(c.errorTitle)) << c.name;
+    EXPECT_EQ(step.error, QString::fromLatin1(c.error)) << c.name;
+  }
+}
+
+TEST(SmtpDialogue, KeepsTheForwardAddressAndGivesUpOnEndlessForwarding) {
+  SmtpDialogue dialogue(QStringLiteral("me@example.org"), QStringLiteral("you@example.net"));
+  dialogue.Sent(QStringLiteral("RCPT TO: <you@example.net>"));
+  ASSERT_EQ(dialogue.OnReply(Reply("551 try <other@example.com>")).command, QStringLiteral("RCPT TO: <other@example.com>"));
+  EXPECT_EQ(dialogue.mailTo(), QStringLiteral("other@example.com"));
+  for (int i = 1; i < kMaxForwards; ++i) ASSERT_EQ(dialogue.OnReply(Reply("551 try <x@example.com>")).result, 0);
+  EXPECT_EQ(dialogue.OnReply(Reply("551 try <x@example.com>")).result, -1);
+
+  // A reply line can carry a lone CR; it must not reach the RCPT command or the TO header.
+  SmtpDialogue other(QStringLiteral("me@example.org"), QStringLiteral("you@example.net"));
+  other.Sent(QStringLiteral("RCPT TO: <you@example.net>"));
+  EXPECT_EQ(other.OnReply(Reply("551 try <a@example.com\rRCPT TO: <b@example.com>")).result, -1);
+  EXPECT_EQ(other.mailTo(), QStringLiteral("you@example.net"));
+}
+
+TEST(MailLog, AppendsStampedLinesOnlyWhenAsked) {
+  TempApp app;
+  {
+    MailLog log(false, app.path());
+    log.LogLine(QStringLiteral("not written"));
+  }
+  EXPECT_FALSE(app.exists("ERRORLOG.TXT"));
+  app.write("ERRORLOG.TXT", "earlier\r\n");
+  {
+    MailLog log(true, app.path());
+    log.LogLine(QStringLiteral("SendData (100): HELO example.org"));
+    log.LogLine(QStringLiteral("SocketDisconnect"));
+  }
+  const QList<QByteArray> lines = app.read("ERRORLOG.TXT").split('\n');
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[0], "earlier\r");
+  EXPECT_TRUE(lines[1].endsWith("\tSendData (100): HELO example.org\r")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[2].endsWith("\tSocketDisconnect\r")) << lines[2].toStdString();
+  EXPECT_GT(lines[1].indexOf('\t'), 0);  // the date and time come first
+}
+
+TEST(MailDebugRequested, WantsTheArgumentSlashD) {
+  EXPECT_TRUE(MailDebugRequested({QStringLiteral("keswin-tarot"), QStringLiteral("/D")}));
+  EXPECT_TRUE(MailDebugRequested({QStringLiteral("keswin-tarot"), QStringLiteral("/d")}));
+  EXPECT_FALSE(MailDebugRequested({QStringLiteral("keswin-tarot")}));
+  // Paths of a batch command file often hold "/d"; they do not turn the log on.
+  EXPECT_FALSE(MailDebugRequested({QStringLiteral("keswin-tarot"), QStringLiteral("/cmd"), QStringLiteral("/home/u/docs/run.ini")}));
+}
