@@ -57,7 +57,9 @@ std::optional<QString> ReadTextFile(const QString& path) {
 
 bool WriteFileAtomic(const QString& path, const QByteArray& bytes) {
   QSaveFile file(ResolvePath(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  // Unbuffered, so that a write the disk refuses (full, over a size limit) fails here; a
+  // buffered write can lose the tail at commit and still report success.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   if (file.write(bytes) != bytes.size()) {
     file.cancelWriting();
     return false;

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 
 TEST(Cp1252, EveryByteSurvivesDecodeAndEncode) {
   QByteArray all;
@@ -33,4 +35,22 @@ TEST(Cp1252, WriteIntoAMissingFolderFailsAndReadOfAMissingFileIsEmpty) {
   TempApp app;
   EXPECT_FALSE(WriteTextFile(app.file("no/such/folder/x.txt"), QStringLiteral("x")));
   EXPECT_FALSE(ReadTextFile(app.file("missing.txt")).has_value());
+}
+
+// A disk that takes only part of the file: the write must fail and the old file stay whole.
+TEST(Cp1252, AWriteTheDiskCutsShortFailsAndKeepsTheOldFile) {
+  TempApp app;
+  app.write("note.txt", "old");
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 64;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = WriteTextFile(app.file("note.txt"), QString(5000, u'x'));
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(app.read("note.txt"), QByteArray("old"));
+  EXPECT_EQ(QDir(app.path()).entryList(QDir::Files), QStringList{QStringLiteral("note.txt")});
 }
