@@ -118,6 +118,8 @@ bool CreateTarotTables(DatabaseSession& session) {
       "CREATE TABLE \"Interp\" (\"DeckIx\" INTEGER, \"Card\" TEXT, \"CategoryIx\" INTEGER,"
       " \"CategoryNm\" TEXT, \"Suit\" TEXT, \"SuitIx\" INTEGER, \"Text\" TEXT)",
       "CREATE UNIQUE INDEX \"CardCategory\" ON \"Interp\" (\"DeckIx\", \"CategoryIx\")",
+      // One reversed meaning per card, apart from the category texts.
+      "CREATE TABLE \"Reversed\" (\"DeckIx\" INTEGER PRIMARY KEY, \"Text\" TEXT)",
   };
   for (const char* sql : statements) {
     QSqlQuery query = session.Prepare(QString::fromLatin1(sql));

@@ -2,7 +2,11 @@
 // keep to the character rules, and the spreads hold together on the table.
 #include "components/Cp1252.h"
 #include "components/Database.h"
+#include "components/Messages.h"
+#include "draw/PicDraw.h"
 #include "interp/CategoryList.h"
+#include "reading/TableView.h"
+#include "shell/ProgramState.h"
 #include "support/QtPrint.h"
 
 #include <QFile>
@@ -39,10 +43,13 @@ class ShippedDatabaseTest : public ::testing::Test {
     return query;
   }
 
+  // Every text by card and category; a card's reversed meaning stands under category 0.
   static std::map<std::pair<int, int>, QString> Texts() {
     std::map<std::pair<int, int>, QString> texts;
     QSqlQuery query = Select(QStringLiteral("SELECT DeckIx, CategoryIx, Text FROM Interp"));
     while (query.next()) texts[{query.value(0).toInt(), query.value(1).toInt()}] = query.value(2).toString();
+    QSqlQuery reversed = Select(QStringLiteral("SELECT DeckIx, Text FROM Reversed"));
+    while (reversed.next()) texts[{reversed.value(0).toInt(), 0}] = reversed.value(1).toString();
     return texts;
   }
 
@@ -75,23 +82,21 @@ TEST_F(ShippedDatabaseTest, CategoriesAreTheThirtyTwoInTheirOrder) {
   EXPECT_EQ(expected, 33);
 }
 
-TEST_F(ShippedDatabaseTest, EveryCardHasATextForCategoriesOneToSeventeen) {
+TEST_F(ShippedDatabaseTest, EveryCardHasAReversedMeaningAndATextForEveryCategory) {
   const auto texts = Texts();
   for (int card = 1; card <= 78; ++card) {
-    for (int category = 1; category <= 17; ++category) {
+    for (int category = 0; category <= 32; ++category) {
       EXPECT_TRUE(texts.count({card, category})) << "card " << card << " category " << category;
     }
   }
-  for (const auto& [key, text] : texts) {
-    EXPECT_TRUE(key.first >= 1 && key.first <= 78 && key.second >= 1 && key.second <= 32);
-  }
+  EXPECT_EQ(texts.size(), 78u * 33u);
 }
 
 TEST_F(ShippedDatabaseTest, TextsKeepToTheCharacterAndLengthRules) {
   for (const auto& [key, text] : Texts()) {
     const std::string where = "card " + std::to_string(key.first) + " category " + std::to_string(key.second);
     const qsizetype words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size();
-    EXPECT_GE(words, 40) << where;
+    EXPECT_GE(words, key.second == 0 ? 50 : 40) << where;
     EXPECT_LE(words, 120) << where;
     EXPECT_EQ(DecodeCp1252(EncodeCp1252(text)), text) << where;
     EXPECT_FALSE(text.contains(u'\\') || text.contains(u'{') || text.contains(u'}')) << where;
@@ -218,4 +223,29 @@ TEST_F(ShippedDatabaseTest, KnownLabels) {
   QStringList seen;
   while (query.next()) seen << query.value(2).toString() + u'=' + FieldText(query.value(3));
   EXPECT_EQ(seen, (QStringList{"Covers You=15", "Deck=", "Past=14", "Present=15", "Future=16"}));
+}
+
+// Each label is written centred under its card in the table's font; it must not reach into the
+// neighbouring cell, on the 7 x 4 table as on the 8 x 5 one.
+TEST_F(ShippedDatabaseTest, LabelsFitTheirCellInTheTableFont) {
+  ProgramState state;
+  state.AppPath = QStringLiteral(KESWIN_APP_DIR);
+  state.deck.DeckPath = state.AppPath + QStringLiteral("/Decks/dovra/");
+  ScriptedMessages messages;
+  PicDraw draw(state.scale);
+  TableView view(state.Table(), draw, messages);
+  QSqlQuery query = Select(QStringLiteral(
+      "SELECT Layouts.Name, Layouts.LargeTable, Cards.Card_Nmbr, Cards.posName FROM Cards"
+      " JOIN Layouts ON Layouts.ID = Cards.ID WHERE Cards.Card_Nmbr > 0 ORDER BY Cards.ID, Cards.Card_Nmbr"));
+  int measured = 0;
+  while (query.next()) {
+    state.reading.LargeTable = query.value(1).toInt();
+    view.ComputeTableGeometry();
+    draw.pSurfacePic(&view.table);
+    const QString label = query.value(2).toString() + u' ' + FieldText(query.value(3));
+    EXPECT_LE(draw.pTextWd(label), state.geometry.CellW)
+        << query.value(0).toString().toStdString() << ": " << label.toStdString();
+    ++measured;
+  }
+  EXPECT_GT(measured, 80);
 }

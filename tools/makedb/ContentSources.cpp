@@ -49,7 +49,9 @@ std::vector<CategorySource> ReadCategorySources(const QString& path) {
   return categories;
 }
 
-std::vector<InterpretationSource> ReadInterpretationSources(const QString& path) {
+namespace {
+
+std::vector<InterpretationSource> ReadTextSources(const QString& path, bool reversed) {
   std::vector<InterpretationSource> texts;
   const QStringList lines = ReadLines(path);
   static const QRegularExpression cardLine(QStringLiteral("^@card (\\d+) .+$"));
@@ -75,6 +77,12 @@ std::vector<InterpretationSource> ReadInterpretationSources(const QString& path)
       endText();
       if (const auto m = cardLine.match(line); m.hasMatch()) {
         card = m.captured(1).toInt();
+        if (reversed) {
+          texts.push_back(InterpretationSource{card, 0, {}});
+          collecting = true;
+        }
+      } else if (reversed) {
+        Fail(path, i + 1, QStringLiteral("only card lines belong in a reversed-meanings file"));
       } else if (const auto c = categoryLine.match(line); c.hasMatch()) {
         if (card == 0) Fail(path, i + 1, QStringLiteral("a category before any card"));
         texts.push_back(InterpretationSource{card, c.captured(1).toInt(), {}});
@@ -93,6 +101,14 @@ std::vector<InterpretationSource> ReadInterpretationSources(const QString& path)
   endText();
   return texts;
 }
+
+}  // namespace
+
+std::vector<InterpretationSource> ReadInterpretationSources(const QString& path) {
+  return ReadTextSources(path, false);
+}
+
+std::vector<InterpretationSource> ReadReversedSources(const QString& path) { return ReadTextSources(path, true); }
 
 std::vector<SpreadSource> ReadSpreadSources(const QString& path) {
   std::vector<SpreadSource> spreads;

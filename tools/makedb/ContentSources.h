@@ -37,4 +37,6 @@ struct SpreadSource {
 // Each reader throws std::runtime_error naming the file and line of a malformed entry.
 std::vector<CategorySource> ReadCategorySources(const QString& path);
 std::vector<InterpretationSource> ReadInterpretationSources(const QString& path);
+// Reversed meanings: a text follows each card line directly; their category is 0.
+std::vector<InterpretationSource> ReadReversedSources(const QString& path);
 std::vector<SpreadSource> ReadSpreadSources(const QString& path);

@@ -56,6 +56,16 @@ void WriteInterpretations(DatabaseSession& db, const std::vector<InterpretationS
   }
 }
 
+void WriteReversedMeanings(DatabaseSession& db, const std::vector<InterpretationSource>& texts) {
+  QSqlQuery insert = db.Prepare(QStringLiteral("INSERT INTO \"Reversed\" (\"DeckIx\", \"Text\") VALUES (?, ?)"));
+  for (const InterpretationSource& text : texts) {
+    if (text.card < 1 || text.card > kLastCard) throw std::runtime_error("card number out of range");
+    insert.addBindValue(text.card);
+    insert.addBindValue(text.text);
+    Exec(insert);
+  }
+}
+
 void WriteSpreads(DatabaseSession& db, const std::vector<SpreadSource>& spreads) {
   QSqlQuery layout = db.Prepare(QStringLiteral(
       "INSERT INTO \"Layouts\" (\"ID\", \"Name\", \"Card_Count\", \"DeckSize\", \"LargeTable\") VALUES (?, ?, ?, ?, ?)"));
@@ -102,6 +112,13 @@ int main(int argc, char* argv[]) {
       auto more = ReadInterpretationSources(data + QStringLiteral("/interp/") + file);
       texts.insert(texts.end(), more.begin(), more.end());
     }
+    std::vector<InterpretationSource> reversed;
+    const QStringList reversedFiles =
+        QDir(data + QStringLiteral("/reversed")).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    for (const QString& file : reversedFiles) {
+      auto more = ReadReversedSources(data + QStringLiteral("/reversed/") + file);
+      reversed.insert(reversed.end(), more.begin(), more.end());
+    }
     const auto spreads = ReadSpreadSources(data + QStringLiteral("/spreads.txt"));
 
     QFile::remove(temporary);
@@ -114,11 +131,13 @@ int main(int argc, char* argv[]) {
       if (!CreateTarotTables(db)) throw std::runtime_error("cannot create the tables");
       WriteCategories(db, categories);
       WriteInterpretations(db, texts, categories);
+      WriteReversedMeanings(db, reversed);
       WriteSpreads(db, spreads);
       if (!db.Commit()) throw std::runtime_error("cannot commit");
     }
     std::filesystem::rename(temporary.toStdString(), output.toStdString());
-    std::printf("makedb: %zu categories, %zu texts, %zu spreads\n", categories.size(), texts.size(), spreads.size());
+    std::printf("makedb: %zu categories, %zu texts, %zu reversed meanings, %zu spreads\n", categories.size(), texts.size(),
+                reversed.size(), spreads.size());
   } catch (const std::exception& error) {
     QFile::remove(temporary);
     std::fprintf(stderr, "makedb: %s\n", error.what());
