@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation xvfb xauth xdotool
-  python3-aiosmtpd sharutils
+  python3 python3-aiosmtpd sharutils
 )
 
 missing=()

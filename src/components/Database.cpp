@@ -65,7 +65,7 @@ DatabaseSession::~DatabaseSession() {
 QSqlQuery DatabaseSession::Prepare(const QString& sql) {
   QSqlQuery query(db_);
   query.setForwardOnly(true);
-  query.prepare(sql);
+  if (!query.prepare(sql)) prepareError_ = query.lastError().text();
   return query;
 }
 
@@ -77,7 +77,14 @@ bool DatabaseSession::Commit() {
 }
 
 std::unique_ptr<DatabaseSession> OpenDatabase(const QString& appPath, Messages& messages) {
-  auto session = std::make_unique<DatabaseSession>(DatabaseFilePath(appPath));
+  const QString path = DatabaseFilePath(appPath);
+  // The engine takes an empty file for an empty database; every table would then be missing.
+  if (QFileInfo(path).isFile() && QFileInfo(path).size() == 0) {
+    messages.Show(QStringLiteral("The database %1 could not be opened.\n\nThe file is empty: it is not a database.").arg(path),
+                  kCantOpenTitle, MessageButtons::Ok, MessageIcon::Critical);
+    return nullptr;
+  }
+  auto session = std::make_unique<DatabaseSession>(path);
   switch (session->failure()) {
     case DatabaseSession::Failure::None:
       return session;
@@ -96,7 +103,8 @@ std::unique_ptr<DatabaseSession> OpenDatabase(const QString& appPath, Messages& 
 
 void ReportDatabaseError(const DatabaseSession& session, const QSqlQuery& query, Messages& messages) {
   messages.Show(QStringLiteral("The database %1 could not be read or written; it may be damaged.\n\n%2")
-                    .arg(session.filePath(), query.lastError().text()),
+                    .arg(session.filePath(), session.prepareError().isEmpty() ? query.lastError().text()
+                                                                              : session.prepareError()),
                 QStringLiteral("Database Error"), MessageButtons::Ok, MessageIcon::Critical);
 }
 

@@ -29,6 +29,9 @@ class DatabaseSession {
 
   // A prepared statement on this connection; values are always bound, never pasted in.
   QSqlQuery Prepare(const QString& sql);
+  // Why the last statement that could not be prepared failed (a missing table, a damaged
+  // file); empty when every statement was prepared.
+  QString prepareError() const { return prepareError_; }
   bool Commit();
 
  private:
@@ -37,6 +40,7 @@ class DatabaseSession {
   QSqlDatabase db_;
   Failure failure_ = Failure::None;
   QString errorText_;
+  QString prepareError_;
   bool committed_ = false;
 };
 

@@ -26,11 +26,16 @@ IniFile IniFile::Load(const QString& path) {
 IniFile IniFile::FromText(const QString& text) {
   IniFile ini;
   ini.sections_.push_back(Section{});
-  QString normalised = text;
-  normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  normalised.replace(u'\r', u'\n');
-  QStringList lines = normalised.split(u'\n');
-  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  // CR LF, a lone CR and a lone LF each end a line; one pass, so a huge file stays linear.
+  QStringList lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] != u'\r' && text[i] != u'\n') continue;
+    lines.append(text.mid(start, i - start));
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.append(text.mid(start));
   for (const QString& raw : lines) {
     const QString trimmed = raw.trimmed();
     if (trimmed.startsWith(u'[')) {

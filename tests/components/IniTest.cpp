@@ -105,3 +105,9 @@ TEST(IniFile, LinesWithoutKeysAndUnclosedHeadersDoNotBreakReading) {
   EXPECT_EQ(ini.ReadString("Good", "k"), QStringLiteral("w"));
   EXPECT_EQ(ini.ReadString("Good", ""), QString());
 }
+
+TEST(IniFile, EveryKindOfLineEndEndsALine) {
+  const IniFile ini = IniFile::FromText(QStringLiteral("[S]\rA=1\nB=2\r\nC=3\n\rD=4"));
+  for (const char* key : {"A", "B", "C", "D"}) EXPECT_FALSE(ini.ReadString(QStringLiteral("S"), QString::fromLatin1(key)).isEmpty()) << key;
+  EXPECT_EQ(ini.ToText(), QStringLiteral("[S]\r\nA=1\r\nB=2\r\nC=3\r\n\r\nD=4\r\n"));
+}

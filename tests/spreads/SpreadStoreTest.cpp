@@ -285,7 +285,22 @@ TEST(SpreadStoreFiles, ADatabaseWithoutTheTablesIsReportedNotCrashed) {
   app.write("RIdara.db", QByteArray());
   ScriptedMessages messages;
   EXPECT_FALSE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 1));
-  EXPECT_EQ(messages.shown().size(), 1u);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("empty"))) << messages.shown()[0].text.toStdString();
   SpreadDesign design;
   EXPECT_FALSE(SaveSpreadDesign(state.AppPath, messages, design));
+
+  // A real database that lacks the tables: the engine's reason is shown, not a follow-on error.
+  {
+    DatabaseSession other(app.file("RIdara.db"));
+    ASSERT_TRUE(other.IsOpen());
+    QSqlQuery create = other.Prepare(QStringLiteral("CREATE TABLE Other (x INTEGER)"));
+    ASSERT_TRUE(create.exec());
+    ASSERT_TRUE(other.Commit());
+  }
+  messages.Clear();
+  EXPECT_TRUE(ListSpreads(state.AppPath, messages).empty());
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("no such table"))) << messages.shown()[0].text.toStdString();
+  EXPECT_FALSE(messages.shown()[0].text.contains(QStringLiteral("Parameter count"))) << messages.shown()[0].text.toStdString();
 }
