@@ -17,6 +17,7 @@
 #include "shell/ProgramState.h"
 #include "shell/ReadingSteps.h"
 #include "shell/Settings.h"
+#include "spreads/LayoutF.h"
 #include "spreads/SpreadF.h"
 #include "spreads/SpreadStore.h"
 
@@ -187,7 +188,12 @@ void MainF::ConnectMenus() {
   connect(buttons_[0], &QAbstractButton::clicked, this, [this] { PopUp(menus_.file, buttons_[0]); });
   connect(buttons_[1], &QAbstractButton::clicked, this, [this] { PopUp(menus_.decks, buttons_[1]); });
   connect(buttons_[2], &QAbstractButton::clicked, this, [this] { PopUp(menus_.options, buttons_[2]); });
-  connect(buttons_[3], &QAbstractButton::clicked, this, [this] { PopUp(menus_.spreads, buttons_[3]); });
+  connect(buttons_[3], &QAbstractButton::clicked, this, [this] {
+    EditSpreadsRequested = false;
+    PopUp(menus_.spreads, buttons_[3]);
+    if (EditSpreadsRequested) EditSpreadsCommand();
+    EditSpreadsRequested = false;
+  });
   connect(buttons_[4], &QAbstractButton::clicked, this, &MainF::ShuffleCommand);
   connect(buttons_[5], &QAbstractButton::clicked, this, &MainF::CutCommand);
   connect(buttons_[6], &QAbstractButton::clicked, this, &MainF::DealCommand);
@@ -196,6 +202,7 @@ void MainF::ConnectMenus() {
   connect(buttons_[9], &QAbstractButton::clicked, this, [this] { PopUp(menus_.test, buttons_[9]); });
 
   on(menus_.selectSpread, &MainF::SelectSpreadCommand);
+  on(menus_.editSpreads, [this] { EditSpreadsRequested = true; });
   on(menus_.help, &MainF::ShowHelp);
   on(menus_.about, &MainF::ShowAbout);
   on(menus_.inputQuestion, &MainF::InputQuestionCommand);
@@ -471,6 +478,13 @@ void MainF::SelectSpreadCommand() {
   Animating([this] {
     NewReading(state_.reading, state_.deckInPlay, state_.Random, *steps_, state_.options.AutoQuestionOn);
   });
+}
+
+void MainF::EditSpreadsCommand() {
+  OpenSpreadDesigner(this,
+                     DesignerParts{state_.AppPath, state_.reading, state_.deckInPlay.DeckSizeMode,
+                                   state_.question.CategoryNames, state_.flags.Busy},
+                     messages_);
 }
 
 void MainF::AskForTestMenu() {

@@ -54,6 +54,7 @@ class MainF : public QMainWindow {
   void ChooseCardCommand(int card);
   void ReverseCommand();
   void SelectSpreadCommand();
+  void EditSpreadsCommand();
 
   // Deck- and position-changing commands wait while a deal or an animation runs.
   bool CommandsBlocked() const;
@@ -68,6 +69,8 @@ class MainF : public QMainWindow {
   QWidget* backgroundPanel() const;
   // The position whose Cards menu was opened by a right click; 0 for none.
   int MenuPosition = 0;
+  // Set by "Edit Spreads..."; the Spreads button opens the designer once its menu has closed.
+  bool EditSpreadsRequested = false;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

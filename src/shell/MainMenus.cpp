@@ -90,7 +90,7 @@ void MainMenus::Build(QMenuBar* bar, QObject* owner) {
   spreads = bar->addMenu(QStringLiteral("&Spreads"));
   spreads->setObjectName(QStringLiteral("mnuSpreads"));
   selectSpread = Entry(spreads, "Select Spread...", "mnuSelectSpread");
-  editSpreads = Entry(spreads, "Edit Spreads...", "mnuEditSpreads", false);
+  editSpreads = Entry(spreads, "Edit Spreads...", "mnuEditSpreads");
 
   category = bar->addMenu(QStringLiteral("&Category"));
   category->setObjectName(QStringLiteral("mnuCategory"));
