@@ -48,6 +48,9 @@ class RtfReader {
   RtfReader(const QByteArray& in, QTextDocument& document) : in_(in), document_(document), cursor_(&document) {}
 
   RtfPageSetup Read() {
+    // One edit block for the whole input: without it every insertion lays out its whole
+    // paragraph again, which makes a paragraph of many runs quadratic.
+    cursor_.beginEditBlock();
     while (pos_ < in_.size()) {
       const char c = in_[pos_++];
       switch (c) {
@@ -62,6 +65,7 @@ class RtfReader {
     while (!stack_.empty()) CloseGroup();  // an input cut short keeps what was read
     Flush();
     ApplyAlignment();
+    cursor_.endEditBlock();
     return page_;
   }
 
@@ -417,7 +421,11 @@ RtfReadResult ReadRtf(const QByteArray& rtf, QTextDocument& document, bool allow
   const QByteArray start = rtf.left(64).trimmed();
   if (!start.startsWith(allowFragment ? "{" : "{\\rtf")) return result;
   result.isRtf = true;
+  // Loading is not a step the user can undo.
+  const bool undo = document.isUndoRedoEnabled();
+  document.setUndoRedoEnabled(false);
   result.page = RtfReader(rtf, document).Read();
+  document.setUndoRedoEnabled(undo);
   return result;
 }
 

@@ -24,8 +24,9 @@ struct RtfReadResult {
 
 // Reads the RTF the program writes and reads (groups, font and colour tables, \plain, \b,
 // \i, \ul, \fs, \qc, \ql, \qr, \par, \line, \tab, \'hh, \u, JPEG and PNG pictures, paper size
-// and margins) into `document`, replacing its content. Any input, however damaged, is read
-// without a crash and with bounded memory; what can be read is kept.
+// and margins) into `document`, replacing its content in time linear in the input; the load
+// cannot be undone. Any input, however damaged, is read without a crash and with bounded
+// memory; what can be read is kept.
 // A fragment that is one RTF group without the "\rtf" header (as the card viewer's text
 // is) is read too when `allowFragment` is set.
 RtfReadResult ReadRtf(const QByteArray& rtf, QTextDocument& document, bool allowFragment = false);

@@ -110,6 +110,8 @@ TEST(Rtf, ReportsWhetherTheInputIsRtfAndKeepsThePage) {
   QTextDocument document;
   EXPECT_FALSE(ReadRtf("GIF89a...", document).isRtf);
   EXPECT_TRUE(ReadRtf("  \r\n{\\rtf1 x}", document).isRtf);
+  EXPECT_FALSE(document.isUndoAvailable());  // a load is not an edit to take back
+  EXPECT_TRUE(document.isUndoRedoEnabled());
   const RtfReadResult result =
       ReadRtf("{\\rtf1\\paperw12240\\paperh15840\\margl1440\\margr1080\\margt720\\margb360 x}", document);
   EXPECT_EQ(result.page, (RtfPageSetup{12240, 15840, 1440, 1080, 720, 360}));
