@@ -24,6 +24,17 @@ constexpr double kTwipsPerPixel = 15.0;
 
 enum class Destination { Text, Skip, Picture };
 
+// Control words that stand for one character.
+struct SymbolWord {
+  const char* word;
+  char16_t character;
+};
+constexpr SymbolWord kSymbolWords[] = {
+    {"line", QChar::LineSeparator}, {"tab", u'\t'},         {"cell", u'\t'},          {"emdash", u'\u2014'},
+    {"endash", u'\u2013'},          {"lquote", u'\u2018'},  {"rquote", u'\u2019'},    {"ldblquote", u'\u201C'},
+    {"rdblquote", u'\u201D'},       {"bullet", u'\u2022'},
+};
+
 struct GroupState {
   bool bold = false;
   bool italic = false;
@@ -45,9 +56,13 @@ struct PictureState {
 
 class RtfReader {
  public:
-  RtfReader(const QByteArray& in, QTextDocument& document) : in_(in), document_(document), cursor_(&document) {}
+  RtfReader(const QByteArray& in, qsizetype start, QTextDocument& document)
+      : in_(in), pos_(start), document_(document), cursor_(&document) {}
 
   RtfPageSetup Read() {
+    // One edit block for the whole input: without it every insertion lays out its whole
+    // paragraph again, which makes a paragraph of many runs quadratic.
+    cursor_.beginEditBlock();
     while (pos_ < in_.size()) {
       const char c = in_[pos_++];
       switch (c) {
@@ -62,6 +77,7 @@ class RtfReader {
     while (!stack_.empty()) CloseGroup();  // an input cut short keeps what was read
     Flush();
     ApplyAlignment();
+    cursor_.endEditBlock();
     return page_;
   }
 
@@ -127,8 +143,8 @@ class RtfReader {
       case '\\':
       case '{':
       case '}': Character(static_cast<unsigned char>(symbol)); break;
-      case '~': Text(QString(QChar(0x00A0))); break;
-      case '_': Text(QString(QChar(0x2011))); break;
+      case '~': Text(QChar(0x00A0)); break;
+      case '_': Text(QChar(0x2011)); break;
       case '-': break;  // optional hyphen
       case '*': destinationPending_ = true; break;
       case '\'': HexCharacter(); break;
@@ -151,6 +167,11 @@ class RtfReader {
   }
 
   void Word(const QByteArray& word, bool hasParam, int param) {
+    if (word == "bin") {
+      // Raw bytes follow, in any destination; they may hold braces and backslashes.
+      pos_ = std::min(in_.size(), pos_ + std::max(0, param));
+      return;
+    }
     if (destinationPending_) {
       // An unknown "\*" destination is skipped whole.
       destinationPending_ = false;
@@ -163,12 +184,16 @@ class RtfReader {
       return;
     }
     const bool on = !hasParam || param != 0;
-    if (word == "par") {
+    for (const SymbolWord& symbol : kSymbolWords) {
+      if (word == symbol.word) {
+        if (!SkipFallback()) Text(QChar(symbol.character));
+        return;
+      }
+    }
+    if (word == "par" || word == "sect" || word == "row") {
       Paragraph();
-    } else if (word == "line") {
-      Text(QString(QChar::LineSeparator));
-    } else if (word == "tab") {
-      Text(QStringLiteral("\t"));
+    } else if (word == "page") {
+      Paragraph(true);
     } else if (word == "b") {
       SetFormat(state_.bold, on);
     } else if (word == "i") {
@@ -195,7 +220,9 @@ class RtfReader {
     } else if (word == "qj") {
       state_.alignment = Qt::AlignJustify;
     } else if (word == "u") {
-      if (!SkipFallback()) Text(QString(QChar(static_cast<char16_t>(param < 0 ? param + 65536 : param))));
+      // Without a 16-bit number there is no character: the fallback text shows instead.
+      if (!hasParam || param < -32768 || param > 65535) return;
+      if (!SkipFallback()) Text(QChar(static_cast<char16_t>(param < 0 ? param + 65536 : param)));
       skip_ = state_.unicodeSkip;
     } else if (word == "uc") {
       state_.unicodeSkip = std::clamp(param, 0, 16);
@@ -238,9 +265,6 @@ class RtfReader {
       picture_.width = param;
     } else if (word == "pich") {
       picture_.height = param;
-    } else if (word == "bin") {
-      // Raw binary picture data is not supported: skip its bytes.
-      pos_ = std::min(in_.size(), pos_ + std::max(0, param));
     }
   }
 
@@ -251,9 +275,9 @@ class RtfReader {
     }
     if (state_.destination == Destination::Skip) return;
     if (SkipFallback()) return;
-    if (c == '\t') {
-      Text(QStringLiteral("\t"));
-    } else if (c >= 32 || c >= 0x80) {
+    if (c == '\t' || (c >= 32 && c < 0x80)) {
+      Text(QChar(static_cast<char16_t>(c)));  // ASCII is the same in Windows-1252
+    } else if (c >= 0x80) {
       Text(DecodeCp1252(QByteArray(1, static_cast<char>(c))));
     }
   }
@@ -271,7 +295,8 @@ class RtfReader {
     flag = on;
   }
 
-  void Text(const QString& text) {
+  void Text(QChar c) { Text(QStringView(&c, 1)); }
+  void Text(QStringView text) {
     if (state_.destination != Destination::Text) return;
     if (pending_.isEmpty()) pendingState_ = state_;
     else if (!SameFormat(pendingState_, state_)) {
@@ -301,12 +326,14 @@ class RtfReader {
     pending_.clear();
   }
 
-  void Paragraph() {
+  void Paragraph(bool newPage = false) {
     if (state_.destination != Destination::Text) return;
     Flush();
     blockAlignment_ = state_.alignment;
     ApplyAlignment();
-    cursor_.insertBlock(QTextBlockFormat(), Format(state_));
+    QTextBlockFormat next;
+    if (newPage) next.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor_.insertBlock(next, Format(state_));
   }
 
   void ApplyAlignment() {
@@ -416,8 +443,13 @@ RtfReadResult ReadRtf(const QByteArray& rtf, QTextDocument& document, bool allow
   document.clear();
   const QByteArray start = rtf.left(64).trimmed();
   if (!start.startsWith(allowFragment ? "{" : "{\\rtf")) return result;
+  // Only blanks can come before the first brace, and they are not text.
   result.isRtf = true;
-  result.page = RtfReader(rtf, document).Read();
+  // Loading is not a step the user can undo.
+  const bool undo = document.isUndoRedoEnabled();
+  document.setUndoRedoEnabled(false);
+  result.page = RtfReader(rtf, rtf.indexOf('{'), document).Read();
+  document.setUndoRedoEnabled(undo);
   return result;
 }
 
@@ -442,7 +474,11 @@ QByteArray WriteRtf(const QTextDocument& document, const RtfPageSetup& page) {
       }
       out += FormatWords(format) + EscapedText(fragment.text());
     }
-    if (block.next().isValid()) out += "\\par\r\n";
+    const QTextBlock next = block.next();
+    if (next.isValid()) {
+      const bool newPage = next.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+      out += newPage ? "\\page\r\n" : "\\par\r\n";
+    }
   }
   return out + "}\r\n";
 }

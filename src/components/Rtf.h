@@ -23,15 +23,16 @@ struct RtfReadResult {
 };
 
 // Reads the RTF the program writes and reads (groups, font and colour tables, \plain, \b,
-// \i, \ul, \fs, \qc, \ql, \qr, \par, \line, \tab, \'hh, \u, JPEG and PNG pictures, paper size
-// and margins) into `document`, replacing its content. Any input, however damaged, is read
+// \i, \ul, \fs, \qc, \ql, \qr, \par, \page, \line, \tab, the quote and dash words, \'hh, \u,
+// \bin, JPEG and PNG pictures, paper size and margins) into `document`, replacing its content
+// in time linear in the input; the load cannot be undone. Any input, however damaged, is read
 // without a crash and with bounded memory; what can be read is kept.
 // A fragment that is one RTF group without the "\rtf" header (as the card viewer's text
 // is) is read too when `allowFragment` is set.
 RtfReadResult ReadRtf(const QByteArray& rtf, QTextDocument& document, bool allowFragment = false);
 
-// Writes text, paragraphs, alignment, bold, italic, underline, sizes and pictures as RTF
-// that ReadRtf reads back to the same document.
+// Writes text, paragraphs, page breaks, alignment, bold, italic, underline, sizes and pictures
+// as RTF that ReadRtf reads back to the same document; control characters are left out.
 QByteArray WriteRtf(const QTextDocument& document, const RtfPageSetup& page = {});
 
 // Replaces the first occurrence of `marker` by the picture; false when it is not found.

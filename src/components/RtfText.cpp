@@ -10,6 +10,8 @@ QString RtfEscape(const QString& text) {
     if (u == '\\' || u == '{' || u == '}') {
       out += u'\\';
       out += c;
+    } else if ((u < 32 && u != '\t' && u != '\r' && u != '\n') || u == 127) {
+      continue;  // control characters have no place in RTF text
     } else if (u < 128) {
       out += c;
     } else {

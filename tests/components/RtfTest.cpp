@@ -1,4 +1,5 @@
 #include "components/Rtf.h"
+#include "components/RtfText.h"
 #include "support/QtPrint.h"
 
 #include <QBuffer>
@@ -10,13 +11,14 @@
 
 namespace {
 
-// One line per paragraph: its alignment, then each run as [flags size]text, pictures as
-// <picture WxH>.
+// One line per paragraph: "^" when it starts a new page, its alignment, then each run as
+// [flags size]text, pictures as <picture WxH>.
 QStringList Describe(const QTextDocument& document) {
   QStringList lines;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const Qt::Alignment a = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-    QString line = a & Qt::AlignHCenter ? QStringLiteral("C|") : a & Qt::AlignRight ? QStringLiteral("R|") : QStringLiteral("L|");
+    QString line = block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore ? QStringLiteral("^") : QString();
+    line += a & Qt::AlignHCenter ? QStringLiteral("C|") : a & Qt::AlignRight ? QStringLiteral("R|") : QStringLiteral("L|");
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       const QTextCharFormat format = fragment.charFormat();
@@ -101,7 +103,20 @@ INSTANTIATE_TEST_SUITE_P(
         RtfCase{"HugeNumbersAreClamped", kHeader + "\\fs99999999999999999999 big\\uc99999999999 x}", {"L|[1638]bigx"}},
         RtfCase{"BadHexIsDropped", kHeader + "a\\'zzb\\'4 c\\'}", {"L|[12]azzb c"}},
         RtfCase{"ABrokenPictureIsLeftOut", kHeader + "x{\\pict\\pngblip 0123456789abcdefgh}y}", {"L|[12]xy"}},
-        RtfCase{"NotRtfAtAll", "Hello, this is plain text.", {"L|"}}),
+        RtfCase{"NotRtfAtAll", "Hello, this is plain text.", {"L|"}},
+        RtfCase{"BlanksBeforeTheHeaderAreNotText", " \t\r\n {\\rtf1 x}", {"L|[12]x"}},
+        RtfCase{"BlanksBeforeAFragmentAreNotText", "\t {\\b x}", {"L|[b12]x"}, true},
+        RtfCase{"UnicodeWithoutANumberIsIgnored", kHeader + "a\\u b\\u?c\\u\\'e9}", {QString::fromUtf8("L|[12]ab?c\u00E9")}},
+        RtfCase{"UnicodeOutsideSixteenBitsShowsItsFallback", kHeader + "a\\u70000?b\\u-32769*c\\u-32768?\\u65535?d}",
+                {QString::fromUtf8("L|[12]a?b*c\u8000\uFFFFd")}},
+        RtfCase{"SymbolWords",
+                kHeader + "\\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote\\bullet\\tab end {\\b\\tab}}",
+                {QString::fromUtf8("L|[12]\u2014\u2013\u2018\u2019\u201C\u201D\u2022\tend [b12]\t")}},
+        RtfCase{"BreakWords", kHeader + "one\\page two\\sect three\\cell four\\cell\\row five}",
+                {"L|[12]one", "^L|[12]two", "L|[12]three\tfour\t", "L|[12]five"}},
+        RtfCase{"BinaryDataIsSkippedInText", kHeader + "a\\bin4 \\parb\\bin-3 c\\bin d}", {"L|[12]abcd"}},
+        RtfCase{"BinaryDataIsSkippedInSkippedGroups", kHeader + "a{\\*\\foo \\bin1 }x}{\\info\\bin2 {{}b}",
+                {"L|[12]ab"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -110,6 +125,8 @@ TEST(Rtf, ReportsWhetherTheInputIsRtfAndKeepsThePage) {
   QTextDocument document;
   EXPECT_FALSE(ReadRtf("GIF89a...", document).isRtf);
   EXPECT_TRUE(ReadRtf("  \r\n{\\rtf1 x}", document).isRtf);
+  EXPECT_FALSE(document.isUndoAvailable());  // a load is not an edit to take back
+  EXPECT_TRUE(document.isUndoRedoEnabled());
   const RtfReadResult result =
       ReadRtf("{\\rtf1\\paperw12240\\paperh15840\\margl1440\\margr1080\\margt720\\margb360 x}", document);
   EXPECT_EQ(result.page, (RtfPageSetup{12240, 15840, 1440, 1080, 720, 360}));
@@ -143,6 +160,7 @@ TEST(Rtf, WriterOutputReadsBackToTheSameDocument) {
   cursor.insertText(QStringLiteral(" italic"), mixed);
   QTextBlockFormat right;
   right.setAlignment(Qt::AlignRight);
+  right.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   cursor.insertBlock(right);
   QImage card(12, 20, QImage::Format_RGB32);
   card.fill(Qt::red);
@@ -170,4 +188,20 @@ TEST(Rtf, FindAndReplaceATextByAPicture) {
   EXPECT_TRUE(ReplaceTextWithImage(document, QStringLiteral("[pic02]"), small));
   EXPECT_FALSE(ReplaceTextWithImage(document, QStringLiteral("[pic03]"), small));
   EXPECT_EQ(Describe(document), QStringList{"L|[12]Card one [pic01] and <picture 6x9 of 6x9>[12]."});
+}
+
+TEST(Rtf, ControlCharactersAreLeftOutOfTheRtf) {
+  QString text = QStringLiteral("a");
+  text += QChar(0);
+  text += QStringLiteral("b\x01" "c\x1B" "\td\x7F" "e");
+  EXPECT_EQ(RtfEscape(text + QStringLiteral("\r\n")), QStringLiteral("abc\tde\r\n"));  // line ends stay for the composer
+
+  QTextDocument document;
+  QTextCursor(&document).insertText(text);
+  const QByteArray rtf = WriteRtf(document);
+  const auto control = [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n') || c == 0x7F; };
+  EXPECT_EQ(std::count_if(rtf.begin(), rtf.end(), control), 0) << rtf.toStdString();
+  QTextDocument copy;
+  ReadRtf(rtf, copy);
+  EXPECT_EQ(Describe(copy), QStringList{"L|[12]abc\tde"});
 }
