@@ -38,8 +38,9 @@ struct SpreadDesign {
 // Every operation opens the database, works under an exclusive lock and closes it again.
 
 // Loads spread `id` into the reading: every position empty, DeckSizeMode and TableGridSize
-// from the spread. False when the spread is missing (nothing changes) or only partly stored
-// (what was read stays).
+// from the spread. False when the spread is missing or damaged (a position count outside 0 to
+// 32767, reported by the spread's name; nothing changes) or only partly stored (what was read
+// stays). ReadSpreadHeader and LoadSpreadDesign refuse a damaged spread in the same way.
 bool LoadSpread(ReadingLayout& reading, DeckInPlay& deck, TableGeometry& geometry, const QString& appPath,
                 Messages& messages, qint32 id);
 std::optional<SpreadHeader> ReadSpreadHeader(const QString& appPath, Messages& messages, qint32 id);
