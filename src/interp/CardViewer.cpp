@@ -187,7 +187,8 @@ void Card2F::ChooseCategories() {
 void Card2F::ResetCategories() {
   if (ViewerPos < 1 || ViewerPos >= static_cast<int>(reading_.Layout.size())) return;
   const auto stored = storedCategories_ ? storedCategories_(ViewerPos) : std::nullopt;
-  reading_.Layout[ViewerPos].Categories = stored.value_or(QString());
+  if (!stored) return;  // a store that could not be read restores nothing
+  reading_.Layout[ViewerPos].Categories = *stored;
   ShowViewerCard(ViewerPos, ViewerSlot);
 }
 

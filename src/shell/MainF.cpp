@@ -83,8 +83,11 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
   pointer_->openViewer = [this](int position, int slot) {
     OpenCardViewer(
         this, state_.Sources(), state_.reading, state_.Placements(), messages_,
-        [this](int stored) {
-          return ReadPositionCategories(state_.AppPath, messages_, state_.reading.SpreadId, stored);
+        [this](int stored) -> std::optional<QString> {
+          const PositionCategories read =
+              ReadPositionCategories(state_.AppPath, messages_, state_.reading.SpreadId, stored);
+          if (read.lookup == StoreLookup::Failed) return std::nullopt;
+          return read.categories;  // empty when not stored
         },
         position, slot);
   };

@@ -144,16 +144,18 @@ QString ReadSpreadName(const QString& appPath, Messages& messages, qint32 id) {
   return row ? FieldText(row->header.Name) : QString();
 }
 
-std::optional<QString> ReadPositionCategories(const QString& appPath, Messages& messages, qint32 id,
-                                              int position) {
+PositionCategories ReadPositionCategories(const QString& appPath, Messages& messages, qint32 id, int position) {
   auto db = OpenDatabase(appPath, messages);
-  if (!db || !IsStored(*db, messages, id)) return std::nullopt;
-  QSqlQuery query = db->Prepare(
-      QStringLiteral("SELECT \"Categories\" FROM \"Cards\" WHERE \"ID\" = ? AND \"Card_Nmbr\" = ?"));
+  if (!db) return {StoreLookup::Failed, {}};
+  QSqlQuery query = db->Prepare(QStringLiteral(
+      "SELECT (SELECT COUNT(*) FROM \"Layouts\" WHERE \"ID\" = ?), \"Categories\" FROM \"Cards\""
+      " WHERE \"ID\" = ? AND \"Card_Nmbr\" = ?"));
+  query.addBindValue(id);
   query.addBindValue(id);
   query.addBindValue(position);
-  if (!ExecOrReport(*db, query, messages) || !query.next()) return std::nullopt;
-  return FieldText(query.value(0));
+  if (!ExecOrReport(*db, query, messages)) return {StoreLookup::Failed, {}};
+  if (!query.next() || query.value(0).toInt() == 0) return {StoreLookup::NotStored, {}};
+  return {StoreLookup::Found, FieldText(query.value(1))};
 }
 
 std::vector<SpreadListEntry> ListSpreads(const QString& appPath, Messages& messages) {

@@ -73,7 +73,7 @@ class CardViewerTest : public ::testing::Test {
   StoredCategories Stored() {
     return [](int position) -> std::optional<QString> {
       if (position == 1) return QStringLiteral("5");
-      return std::nullopt;
+      return QString();  // not stored
     };
   }
 
@@ -132,6 +132,16 @@ TEST_F(CardViewerTest, CategoriesChangeTheReadingAndResetBringsBackTheSpreads) {
   viewer.ShowViewerCard(3, 0);
   viewer.findChild<QPushButton*>(QStringLiteral("cmdReset"))->click();
   EXPECT_EQ(state.reading.Layout[3].Categories, QString());  // not stored: empty
+}
+
+TEST_F(CardViewerTest, ResetAfterAFailedReadChangesNothing) {
+  state.reading.Layout[1].Categories = QStringLiteral("1,5");
+  Card2F viewer(state.Sources(), state.reading, messages, [](int) { return std::optional<QString>(); });
+  viewer.ShowViewerCard(1, 0);
+  const QString shown = viewer.text()->toPlainText();
+  viewer.findChild<QPushButton*>(QStringLiteral("cmdReset"))->click();
+  EXPECT_EQ(state.reading.Layout[1].Categories, QStringLiteral("1,5"));
+  EXPECT_EQ(viewer.text()->toPlainText(), shown);
 }
 
 TEST_F(CardViewerTest, AnEmptySlotOpensNothingAndAClosedViewerKeepsItsPlacement) {

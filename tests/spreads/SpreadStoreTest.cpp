@@ -100,7 +100,7 @@ TEST_F(SpreadStoreTest, AnUnknownSpreadChangesNothing) {
   EXPECT_TRUE(messages.shown().empty());
   EXPECT_FALSE(ReadSpreadHeader(state.AppPath, messages, 99).has_value());
   EXPECT_EQ(ReadSpreadName(state.AppPath, messages, 99), QString());
-  EXPECT_FALSE(ReadPositionCategories(state.AppPath, messages, 99, 1).has_value());
+  EXPECT_EQ(ReadPositionCategories(state.AppPath, messages, 99, 1).lookup, StoreLookup::NotStored);
 }
 
 TEST_F(SpreadStoreTest, AMissingPositionRowLeavesTheRestEmpty) {
@@ -157,11 +157,27 @@ TEST_F(SpreadStoreTest, SingleFactsOfAStoredSpread) {
   EXPECT_EQ(header->DeckSize, 2);
   EXPECT_EQ(header->LargeTable, 1);
   EXPECT_EQ(ReadSpreadName(state.AppPath, messages, 4), QStringLiteral("Padded Name"));
-  EXPECT_EQ(ReadPositionCategories(state.AppPath, messages, 1, 3).value_or("<none>"), QStringLiteral("16,12"));
-  EXPECT_EQ(ReadPositionCategories(state.AppPath, messages, 1, 2).value_or("<none>"), QString());
-  EXPECT_FALSE(ReadPositionCategories(state.AppPath, messages, 1, 9).has_value());
+  const auto found = ReadPositionCategories(state.AppPath, messages, 1, 3);
+  EXPECT_EQ(found.lookup, StoreLookup::Found);
+  EXPECT_EQ(found.categories, QStringLiteral("16,12"));
+  const auto none = ReadPositionCategories(state.AppPath, messages, 1, 2);
+  EXPECT_EQ(none.lookup, StoreLookup::Found);
+  EXPECT_EQ(none.categories, QString());
+  EXPECT_EQ(ReadPositionCategories(state.AppPath, messages, 1, 9).lookup, StoreLookup::NotStored);
   EXPECT_EQ(ListSpreads(state.AppPath, messages),
             (std::vector<SpreadListEntry>{{QStringLiteral("Three Card"), 1}, {QStringLiteral("  Padded Name  "), 4}}));
+}
+
+TEST_F(SpreadStoreTest, AFailedReadOfAPositionsCategoriesIsNotTakenForNotStored) {
+  db.Exec(QStringLiteral("DROP TABLE Cards"));
+  const auto read = ReadPositionCategories(state.AppPath, messages, 1, 3);
+  EXPECT_EQ(read.lookup, StoreLookup::Failed);
+  EXPECT_EQ(read.categories, QString());
+  EXPECT_EQ(messages.shown().size(), 1u);
+
+  app.write("RIdara.db", QByteArray(4096, 'x'));
+  EXPECT_EQ(ReadPositionCategories(state.AppPath, messages, 1, 3).lookup, StoreLookup::Failed);
+  EXPECT_EQ(messages.shown().size(), 2u);
 }
 
 TEST_F(SpreadStoreTest, ListingAnEmptyTableYieldsNothing) {
