@@ -111,6 +111,8 @@ Card2F::Card2F(const ComposerSources& sources, ReadingLayout& reading, Messages&
   comment_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   comment_->setWordWrap(true);
   comment_->setFixedHeight(2 * comment_->fontMetrics().lineSpacing() + 2);
+  // Captions and comment come from data files and the user: shown as they are, never as markup.
+  for (QLabel* label : {positionCaption_, cardCaption_, comment_}) label->setTextFormat(Qt::PlainText);
   auto* row = new QHBoxLayout;
   row->addWidget(prev_);
   row->addWidget(positionCaption_, 1);

@@ -99,6 +99,7 @@ QuestF::QuestF(QuestionState& state, bool prefill, QWidget* parent) : QDialog(pa
   question_->setTabChangesFocus(true);
   categories_ = new QLabel(this);
   categories_->setObjectName(QStringLiteral("lblCategories"));
+  categories_->setTextFormat(Qt::PlainText);  // category names are data, never markup
   categories_->setFrameShape(QFrame::Box);
   categories_->setAutoFillBackground(true);
   categories_->setStyleSheet(QStringLiteral("background: white; padding: 3px;"));

@@ -173,6 +173,7 @@ void MainF::BuildPanels() {
     auto* l = new QLabel(picBkgd_);
     l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(Qt::AlignCenter);
+    l->setTextFormat(Qt::PlainText);  // deck and spread names are data, never markup
     l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(9);

@@ -4,6 +4,7 @@
 #include "interp/CardViewer.h"
 #include "interp/InterpStore.h"
 #include "shell/ProgramState.h"
+#include "support/Labels.h"
 #include "support/QtPrint.h"
 #include "support/TestApp.h"
 
@@ -96,6 +97,16 @@ TEST_F(CardViewerTest, ShowsTheCardUprightWithItsCaptionsAndTexts) {
   EXPECT_EQ(shown.size(), QSize(186, 325));
   EXPECT_EQ(shown.pixelColor(3, 3), QColor(Qt::white));
   EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(CardViewerTest, LabelsShowOutsideTextAsItIs) {
+  state.reading.Layout[1].posName = QStringLiteral("<b>Past</b>");
+  state.reading.Layout[1].Comment = QStringLiteral("<img src=\"Tiles/02.jpg\">");
+  state.deck.Cards.MajorNames[3] = QStringLiteral("<i>Priestess</i>");
+  Card2F viewer(state.Sources(), state.reading, messages, Stored());
+  viewer.ShowViewerCard(1, 0);
+  EXPECT_EQ(viewer.positionCaption()->text(), QStringLiteral("Card #1: <b>Past</b>"));
+  EXPECT_EQ(LabelsTakingMarkup(&viewer), QStringList());
 }
 
 TEST_F(CardViewerTest, StepsOverExtrasAndKeepsTheLastCardOverAnEmptyPlace) {

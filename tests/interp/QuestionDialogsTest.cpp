@@ -1,6 +1,7 @@
 #include "interp/CategoryChooser.h"
 #include "interp/QuestionDialogs.h"
 #include "shell/ProgramState.h"
+#include "support/Labels.h"
 #include "support/QtPrint.h"
 
 #include <QApplication>
@@ -139,4 +140,12 @@ TEST(QuestionDialog, CancelCommitsNothingEvenAfterChoosingCategories) {
   EXPECT_EQ(state.question.QuerentName, QStringLiteral("Kept"));
   EXPECT_EQ(state.question.QuestionCategories, QStringLiteral("4"));
   EXPECT_EQ(state.question.PendingCategories, QStringLiteral("1"));  // what was chosen meanwhile stays pending
+}
+
+TEST(QuestionDialog, CategoryNamesShowAsTheyAre) {
+  ProgramState state;
+  state.question.CategoryNames[3] = QStringLiteral("<img src=\"Tiles/02.jpg\">Love");
+  state.question.QuestionCategories = QStringLiteral("3");
+  QuestF dialog(state.question, true);
+  EXPECT_EQ(LabelsTakingMarkup(&dialog), QStringList());
 }

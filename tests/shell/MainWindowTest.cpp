@@ -4,6 +4,7 @@
 #include "shell/PictureWidgets.h"
 #include "shell/ProgramState.h"
 #include "shell/Startup.h"
+#include "support/Labels.h"
 #include "support/QtPrint.h"
 #include "support/TestApp.h"
 
@@ -68,6 +69,13 @@ TEST_F(MainWindowTest, StartsWithTheLastSpreadAndHiddenMenus) {
   EXPECT_EQ(state.deckInPlay.DeckString.size(), 78);
   EXPECT_FALSE(window->menus().emailReading->isVisible());
   EXPECT_EQ(window->commandButton(4)->toolTip(), QStringLiteral("Shuffle Deck"));
+}
+
+TEST_F(MainWindowTest, TheDeckAndSpreadLabelsShowTheirNamesAsTheyAre) {
+  state.reading.SpreadName = QStringLiteral("<img src=\"Tiles/02.jpg\">");
+  state.deck.DeckCaptions[0].Caption = QStringLiteral("<b>Dovra</b>");
+  window->UpdateLabels();
+  EXPECT_EQ(LabelsTakingMarkup(window.get()), QStringList());
 }
 
 TEST_F(MainWindowTest, NewReadingAsksTheQuestionWhenAutoQuestionIsOn) {
