@@ -44,6 +44,7 @@ CategoryF::CategoryF(const CategoryNameList& names, const QString& list, QWidget
   grid->addWidget(chosenList_, 1, 2);
   grid->addLayout(bottom, 2, 0, 1, 3);
   resize(460, 380);
+  CenterOnScreen(*this);
 
   connect(add, &QPushButton::clicked, this, [this] {
     ReadSelections();
@@ -126,6 +127,7 @@ QuestF::QuestF(QuestionState& state, bool prefill, QWidget* parent) : QDialog(pa
   QPushButton* ok = nullptr;
   layout->addLayout(OkCancelRow(this, ok));
   resize(420, 360);
+  CenterOnScreen(*this);
 
   if (prefill) {
     name_->setText(state_.QuerentName);

@@ -5,6 +5,7 @@
 #include "support/QtPrint.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -148,4 +149,26 @@ TEST(QuestionDialog, CategoryNamesShowAsTheyAre) {
   state.question.QuestionCategories = QStringLiteral("3");
   QuestF dialog(state.question, true);
   EXPECT_EQ(LabelsTakingMarkup(&dialog), QStringList());
+}
+
+TEST(QuestionDialog, BothDialogsOpenInTheMiddleOfTheScreenNotOfTheirParent) {
+  QWidget owner;
+  owner.setGeometry(20, 20, 300, 200);
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  const QPoint middle = owner.screen()->availableGeometry().center();
+  ProgramState state;
+  std::vector<QPoint> centres;
+  AnswerNextDialog([&centres](QDialog* question) {
+    centres.push_back(question->frameGeometry().center());
+    AnswerNextDialog([&centres](QDialog* categories) {
+      centres.push_back(categories->frameGeometry().center());
+      Click(categories, "cmdCancel");
+    });
+    Click(question, "cmdCategories");
+    Click(question, "cmdCancel");
+  });
+  AskQuestion(&owner, state.question, true);
+  ASSERT_EQ(centres.size(), 2u);
+  for (const QPoint& centre : centres) EXPECT_LE((centre - middle).manhattanLength(), 4) << centre.x() << "," << centre.y();
 }
