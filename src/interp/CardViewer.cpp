@@ -99,6 +99,8 @@ Card2F::Card2F(const ComposerSources& sources, ReadingLayout& reading, Messages&
   positionCaption_->setObjectName(QStringLiteral("lblPosition"));
   positionCaption_->setAlignment(Qt::AlignCenter);
   positionCaption_->setStyleSheet(QStringLiteral("background: white; padding: 2px;"));
+  // A long label with an extra card's number does not fit beside the buttons on one line.
+  positionCaption_->setWordWrap(true);
   cardCaption_ = new QLabel(header_);
   cardCaption_->setObjectName(QStringLiteral("lblCard"));
   cardCaption_->setAlignment(Qt::AlignCenter);
@@ -210,7 +212,8 @@ void Card2F::Relayout() {
   const int x = leftPanel_->geometry().right() + 1 + kMargin;
   // A window made very small keeps its controls at least this wide and high.
   const int width = std::max(120, this->width() - x - kMargin);
-  header_->setGeometry(x, kMargin, width, kHeaderHeight);
+  // The header keeps its height unless its captions need more lines at this width.
+  header_->setGeometry(x, kMargin, width, std::max(kHeaderHeight, header_->heightForWidth(width)));
   const int bottom = std::max(header_->geometry().bottom() + 60, height() - kBottomRow);
   categories_->move(x, bottom);
   reset_->move(x + categories_->width() + kGap, bottom);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -187,4 +188,27 @@ TEST_F(CardViewerTest, AMissingPictureShowsAPlaceholder) {
   viewer.ShowViewerCard(3, 0);
   EXPECT_EQ(viewer.picture()->pixmap().size(), QSize(186, 325));
   EXPECT_EQ(viewer.cardCaption()->text(), QStringLiteral("Four of Cups"));
+}
+
+TEST_F(CardViewerTest, TheLongestShippedCaptionFitsAtTheDefaultSize) {
+  // The longest position caption of the shipped spreads, on an extra card.
+  state.reading.CardCount = 12;
+  state.reading.Layout.resize(13);
+  state.reading.Layout[12].posName = QStringLiteral("Twelfth House: Hidden Matters");
+  state.reading.Layout[12].Comment = QStringLiteral("What lies across your path, for good or ill, and must be reckoned with.");
+  state.reading.Layout[12].Card = 3;
+  state.reading.Layout[12].Extra3 = 40;
+  Card2F viewer(state.Sources(), state.reading, messages, Stored());
+  viewer.ShowViewerCard(12, 3);
+  viewer.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+  EXPECT_EQ(viewer.size(), QSize(571, 394));
+  for (const QLabel* label : {viewer.positionCaption(), viewer.comment()}) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    const QRect room = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap | label->alignment(), label->text());
+    EXPECT_LE(needed.width(), room.width());
+    EXPECT_LE(needed.height(), room.height());
+    if (!label->wordWrap()) EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room.width());
+  }
 }
