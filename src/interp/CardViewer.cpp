@@ -212,7 +212,9 @@ void Card2F::Relayout() {
   const int x = leftPanel_->geometry().right() + 1 + kMargin;
   // A window made very small keeps its controls at least this wide and high.
   const int width = std::max(120, this->width() - x - kMargin);
-  // The header keeps its height unless its captions need more lines at this width.
+  // The header keeps its height unless its captions need more lines at this width (the
+  // layout is brought up to date first: a caption may have changed just now).
+  header_->layout()->activate();
   header_->setGeometry(x, kMargin, width, std::max(kHeaderHeight, header_->heightForWidth(width)));
   const int bottom = std::max(header_->geometry().bottom() + 60, height() - kBottomRow);
   categories_->move(x, bottom);

@@ -199,10 +199,11 @@ TEST_F(CardViewerTest, TheLongestShippedCaptionFitsAtTheDefaultSize) {
   state.reading.Layout[12].Card = 3;
   state.reading.Layout[12].Extra3 = 40;
   Card2F viewer(state.Sources(), state.reading, messages, Stored());
-  viewer.ShowViewerCard(12, 3);
+  viewer.ShowViewerCard(1, 0);
   viewer.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
   EXPECT_EQ(viewer.size(), QSize(571, 394));
+  viewer.ShowViewerCard(12, 3);  // stepped to while the window is open
   for (const QLabel* label : {viewer.positionCaption(), viewer.comment()}) {
     SCOPED_TRACE(label->objectName().toStdString());
     const QRect room = label->contentsRect();
