@@ -1,8 +1,10 @@
 #include "components/DialogParts.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 
 QPushButton* NamedButton(QWidget* parent, const QString& caption, const QString& name) {
   auto* button = new QPushButton(caption, parent);
@@ -20,4 +22,13 @@ QHBoxLayout* OkCancelRow(QDialog* dialog, QPushButton*& ok) {
   row->addWidget(ok);
   row->addWidget(cancel);
   return row;
+}
+
+void CenterOnScreen(QWidget& window) {
+  const QWidget* parent = window.parentWidget();
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect placed(QPoint(0, 0), window.size().expandedTo(window.minimumSizeHint()));
+  placed.moveCenter(screen->availableGeometry().center());
+  window.move(placed.topLeft());
 }

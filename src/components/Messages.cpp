@@ -6,6 +6,7 @@ MessageAnswer WidgetMessages::Show(const QString& text, const QString& title, Me
                                    MessageIcon icon) {
   QMessageBox box(parent_);
   box.setWindowTitle(title.isEmpty() ? QString::fromLatin1(kApplicationTitle) : title);
+  box.setTextFormat(Qt::PlainText);  // texts carry file names and the database's own words
   box.setText(text);
   switch (icon) {
     case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;

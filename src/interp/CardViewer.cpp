@@ -99,6 +99,8 @@ Card2F::Card2F(const ComposerSources& sources, ReadingLayout& reading, Messages&
   positionCaption_->setObjectName(QStringLiteral("lblPosition"));
   positionCaption_->setAlignment(Qt::AlignCenter);
   positionCaption_->setStyleSheet(QStringLiteral("background: white; padding: 2px;"));
+  // A long label with an extra card's number does not fit beside the buttons on one line.
+  positionCaption_->setWordWrap(true);
   cardCaption_ = new QLabel(header_);
   cardCaption_->setObjectName(QStringLiteral("lblCard"));
   cardCaption_->setAlignment(Qt::AlignCenter);
@@ -111,6 +113,8 @@ Card2F::Card2F(const ComposerSources& sources, ReadingLayout& reading, Messages&
   comment_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   comment_->setWordWrap(true);
   comment_->setFixedHeight(2 * comment_->fontMetrics().lineSpacing() + 2);
+  // Captions and comment come from data files and the user: shown as they are, never as markup.
+  for (QLabel* label : {positionCaption_, cardCaption_, comment_}) label->setTextFormat(Qt::PlainText);
   auto* row = new QHBoxLayout;
   row->addWidget(prev_);
   row->addWidget(positionCaption_, 1);
@@ -187,7 +191,8 @@ void Card2F::ChooseCategories() {
 void Card2F::ResetCategories() {
   if (ViewerPos < 1 || ViewerPos >= static_cast<int>(reading_.Layout.size())) return;
   const auto stored = storedCategories_ ? storedCategories_(ViewerPos) : std::nullopt;
-  reading_.Layout[ViewerPos].Categories = stored.value_or(QString());
+  if (!stored) return;  // a store that could not be read restores nothing
+  reading_.Layout[ViewerPos].Categories = *stored;
   ShowViewerCard(ViewerPos, ViewerSlot);
 }
 
@@ -207,7 +212,10 @@ void Card2F::Relayout() {
   const int x = leftPanel_->geometry().right() + 1 + kMargin;
   // A window made very small keeps its controls at least this wide and high.
   const int width = std::max(120, this->width() - x - kMargin);
-  header_->setGeometry(x, kMargin, width, kHeaderHeight);
+  // The header keeps its height unless its captions need more lines at this width (the
+  // layout is brought up to date first: a caption may have changed just now).
+  header_->layout()->activate();
+  header_->setGeometry(x, kMargin, width, std::max(kHeaderHeight, header_->heightForWidth(width)));
   const int bottom = std::max(header_->geometry().bottom() + 60, height() - kBottomRow);
   categories_->move(x, bottom);
   reset_->move(x + categories_->width() + kGap, bottom);

@@ -25,7 +25,8 @@ struct ViewerPlace {
 // wrapping at the ends.
 ViewerPlace ViewerStep(const ReadingLayout& reading, ViewerPlace from, bool previous);
 
-// The stored categories of a position of the reading's spread; nothing when not stored.
+// The categories a position of the reading's spread is stored with ("" when the spread or the
+// position is not stored); nothing when the store could not be read.
 using StoredCategories = std::function<std::optional<QString>(int position)>;
 
 // "Show Cards": a dealt card's large picture, captions, the position's comment and the

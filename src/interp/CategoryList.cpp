@@ -24,6 +24,7 @@ QStringList SplitList(const QString& text, const QString& separators) {
 QString CategoryListNames(const QString& list, const CategoryNameList& categoryNames) {
   QStringList names;
   for (const QString& token : SplitList(list)) {
+    if (token.isEmpty()) continue;  // a trailing separator names no category
     const qint64 n = LenientNumber(token);
     if (n < 0 || n >= static_cast<qint64>(categoryNames.size())) continue;
     names.append(categoryNames[static_cast<size_t>(n)]);
@@ -32,13 +33,17 @@ QString CategoryListNames(const QString& list, const CategoryNameList& categoryN
 }
 
 void MergeCategoryLists(QString& list, const QString& questionCategories) {
-  if (questionCategories.isEmpty()) return;
-  const QString original = u',' + list + u',';
-  for (const QString& token : SplitList(questionCategories)) {
-    if (token.isEmpty()) continue;
-    const QString n = QString::number(LenientNumber(token));
-    if (original.contains(u',' + n + u',')) continue;
-    if (!list.isEmpty()) list += u',';
-    list += n;
-  }
+  // Compared by number, not by text, so that neither a repeat in either list nor the spacing
+  // of the position's list lets a category (and so its text) in twice.
+  QList<qint64> merged;
+  auto add = [&merged](const QString& token) {
+    if (token.isEmpty()) return;
+    const qint64 n = LenientNumber(token);
+    if (!merged.contains(n)) merged.append(n);
+  };
+  for (const QString& token : SplitList(list)) add(token);
+  for (const QString& token : SplitList(questionCategories)) add(token);
+  QStringList numbers;
+  for (const qint64 n : merged) numbers.append(QString::number(n));
+  list = numbers.join(u',');
 }

@@ -14,8 +14,10 @@ inline constexpr char kCategorySeparators[] = ",/ ";
 // final empty token; an empty text gives none.
 QStringList SplitList(const QString& text, const QString& separators = QString::fromLatin1(kCategorySeparators));
 
-// The names of the listed categories joined by ", "; numbers outside 0..32 are left out.
+// The names of the listed categories joined by ", "; numbers outside 0..32 and empty tokens
+// are left out.
 QString CategoryListNames(const QString& list, const CategoryNameList& categoryNames);
 
-// Appends the question's categories that the list does not already name.
+// Appends the question's categories that the list does not already name. The result is
+// written plainly ("," between numbers), names each category once and has no empty entry.
 void MergeCategoryLists(QString& list, const QString& questionCategories);

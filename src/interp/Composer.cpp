@@ -83,10 +83,25 @@ std::optional<QString> PositionInterpretationRtf(const ComposerSources& sources,
   return u'{' + body + u'}';
 }
 
-void ToRtfParagraphs(QString& text) { text.replace(kCrLf, kPar); }
+void ToRtfParagraphs(QString& text) {
+  // CR LF is one line end; a CR or LF on its own is one as well (an RTF reader would drop it
+  // and glue the words around it).
+  QString out;
+  out.reserve(text.size() + text.size() / 16);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == u'\r' || c == u'\n') {
+      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      out += kPar;
+    } else {
+      out += c;
+    }
+  }
+  text = std::move(out);
+}
 
 void TrimTrailingBreaks(QString& text) {
-  while (text.endsWith(kCrLf)) text.chop(2);
+  while (text.endsWith(u'\r') || text.endsWith(u'\n')) text.chop(1);
   while (text.endsWith(kPar)) text.chop(kPar.size());
 }
 

@@ -20,9 +20,9 @@ QString CardInterpretationsRtf(const ComposerSources& sources, Messages& message
 std::optional<QString> PositionInterpretationRtf(const ComposerSources& sources, const ReadingLayout& reading,
                                                  Messages& messages, int position, int slot);
 
-// Every CR LF becomes a paragraph mark.
+// Every line end (CR LF, or a CR or LF on its own) becomes a paragraph mark.
 void ToRtfParagraphs(QString& text);
-// Removes line breaks, then paragraph marks, from the end.
+// Removes line ends (CR, LF), then paragraph marks, from the end.
 void TrimTrailingBreaks(QString& text);
 void EndRtfParagraph(QString& text);
 void EndTextLine(QString& text);

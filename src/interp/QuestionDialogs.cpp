@@ -44,6 +44,7 @@ CategoryF::CategoryF(const CategoryNameList& names, const QString& list, QWidget
   grid->addWidget(chosenList_, 1, 2);
   grid->addLayout(bottom, 2, 0, 1, 3);
   resize(460, 380);
+  CenterOnScreen(*this);
 
   connect(add, &QPushButton::clicked, this, [this] {
     ReadSelections();
@@ -99,6 +100,7 @@ QuestF::QuestF(QuestionState& state, bool prefill, QWidget* parent) : QDialog(pa
   question_->setTabChangesFocus(true);
   categories_ = new QLabel(this);
   categories_->setObjectName(QStringLiteral("lblCategories"));
+  categories_->setTextFormat(Qt::PlainText);  // category names are data, never markup
   categories_->setFrameShape(QFrame::Box);
   categories_->setAutoFillBackground(true);
   categories_->setStyleSheet(QStringLiteral("background: white; padding: 3px;"));
@@ -125,6 +127,7 @@ QuestF::QuestF(QuestionState& state, bool prefill, QWidget* parent) : QDialog(pa
   QPushButton* ok = nullptr;
   layout->addLayout(OkCancelRow(this, ok));
   resize(420, 360);
+  CenterOnScreen(*this);
 
   if (prefill) {
     name_->setText(state_.QuerentName);

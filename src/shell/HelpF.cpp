@@ -1,8 +1,12 @@
 #include "shell/HelpF.h"
 
+#include "components/DialogParts.h"
 #include "components/Paths.h"
 
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -14,9 +18,17 @@ HelpF::HelpF(const QString& appPath, QWidget* parent) : QWidget(parent, Qt::Wind
   setObjectName(QStringLiteral("HelpF"));
   browser_ = new QTextBrowser(this);
   browser_->setOpenExternalLinks(true);
+  QPushButton* close = NamedButton(this, QStringLiteral("&Close"), QStringLiteral("cmdClose"));
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  auto* buttons = new QHBoxLayout;
+  buttons->setContentsMargins(8, 6, 8, 8);
+  buttons->addStretch();
+  buttons->addWidget(close);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
   layout->addWidget(browser_);
+  layout->addLayout(buttons);
   const QString file = HelpFilePath(appPath);
   if (QFileInfo(file).isFile()) {
     browser_->setSource(QUrl::fromLocalFile(file));
@@ -26,4 +38,12 @@ HelpF::HelpF(const QString& appPath, QWidget* parent) : QWidget(parent, Qt::Wind
                           .arg(file.toHtmlEscaped()));
   }
   resize(640, 560);
+}
+
+void HelpF::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

@@ -4,13 +4,16 @@
 
 class QTextBrowser;
 
-// The help file in a window of its own.
+// The help file in a window of its own; its Close button and Esc close it.
 class HelpF : public QWidget {
   Q_OBJECT
 
  public:
   explicit HelpF(const QString& appPath, QWidget* parent = nullptr);
   QTextBrowser* browser() const { return browser_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QTextBrowser* browser_;

@@ -84,8 +84,11 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
   pointer_->openViewer = [this](int position, int slot) {
     OpenCardViewer(
         this, state_.Sources(), state_.reading, state_.Placements(), messages_,
-        [this](int stored) {
-          return ReadPositionCategories(state_.AppPath, messages_, state_.reading.SpreadId, stored);
+        [this](int stored) -> std::optional<QString> {
+          const PositionCategories read =
+              ReadPositionCategories(state_.AppPath, messages_, state_.reading.SpreadId, stored);
+          if (read.lookup == StoreLookup::Failed) return std::nullopt;
+          return read.categories;  // empty when not stored
         },
         position, slot);
   };
@@ -171,6 +174,7 @@ void MainF::BuildPanels() {
     auto* l = new QLabel(picBkgd_);
     l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(Qt::AlignCenter);
+    l->setTextFormat(Qt::PlainText);  // deck and spread names are data, never markup
     l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(9);

@@ -1,6 +1,7 @@
 #include "spreads/SpreadStore.h"
 
 #include "components/Database.h"
+#include "components/Messages.h"
 #include "reading/DeckInPlay.h"
 #include "reading/ReadingLayout.h"
 #include "reading/TableGeometry.h"
@@ -15,18 +16,51 @@ struct StoredPositions {
   bool complete = true;
 };
 
-std::optional<SpreadHeader> QueryHeader(DatabaseSession& db, Messages& messages, qint32 id) {
+// The most positions a spread can have: its count is a 16-bit field.
+constexpr qint64 kMaxCardCount = 32767;
+
+struct HeaderRow {
+  SpreadHeader header;
+  bool countIsSound = true;
+};
+
+// The "Layouts" row as stored; only the position count is checked, not acted on.
+std::optional<HeaderRow> QueryHeaderRow(DatabaseSession& db, Messages& messages, qint32 id) {
   QSqlQuery query = db.Prepare(QStringLiteral(
       "SELECT \"Name\", \"Card_Count\", \"DeckSize\", \"LargeTable\" FROM \"Layouts\" WHERE \"ID\" = ?"));
   query.addBindValue(id);
   if (!ExecOrReport(db, query, messages) || !query.next()) return std::nullopt;
-  SpreadHeader header;
-  header.Name = query.value(0).toString();
-  header.Card_Count = std::max(0, query.value(1).toInt());
-  header.DeckSize = query.value(2).toInt();
-  header.LargeTable = query.value(3).toInt();
-  return header;
+  HeaderRow row;
+  row.header.Name = query.value(0).toString();
+  bool isNumber = false;
+  const qint64 count = query.value(1).toLongLong(&isNumber);
+  row.countIsSound = isNumber && count >= 0 && count <= kMaxCardCount;
+  row.header.Card_Count = row.countIsSound ? static_cast<int>(count) : 0;
+  row.header.DeckSize = query.value(2).toInt();
+  row.header.LargeTable = query.value(3).toInt();
+  return row;
 }
+
+// The header of a spread whose positions are wanted. A count no spread can have marks a
+// damaged row: it is reported by the spread's name before anything is sized by it.
+std::optional<SpreadHeader> QueryHeader(DatabaseSession& db, Messages& messages, qint32 id) {
+  auto row = QueryHeaderRow(db, messages, id);
+  if (!row) return std::nullopt;
+  if (!row->countIsSound) {
+    messages.Show(QStringLiteral("The spread \"%1\" (ID %2) in the database %3 is damaged: its number of "
+                                 "positions is not between 0 and %4. It cannot be loaded.")
+                      .arg(row->header.Name.trimmed())
+                      .arg(id)
+                      .arg(db.filePath())
+                      .arg(kMaxCardCount),
+                  QStringLiteral("Damaged Spread"), MessageButtons::Ok, MessageIcon::Critical);
+    return std::nullopt;
+  }
+  return row->header;
+}
+
+// Whether the spread is stored, whatever state its row is in.
+bool IsStored(DatabaseSession& db, Messages& messages, qint32 id) { return QueryHeaderRow(db, messages, id).has_value(); }
 
 // Positions 0..cardCount, empty apart from what the store holds; reading stops at the first
 // missing row, leaving the rest empty.
@@ -106,20 +140,22 @@ std::optional<SpreadHeader> ReadSpreadHeader(const QString& appPath, Messages& m
 QString ReadSpreadName(const QString& appPath, Messages& messages, qint32 id) {
   auto db = OpenDatabase(appPath, messages);
   if (!db) return {};
-  const auto header = QueryHeader(*db, messages, id);
-  return header ? FieldText(header->Name) : QString();
+  const auto row = QueryHeaderRow(*db, messages, id);
+  return row ? FieldText(row->header.Name) : QString();
 }
 
-std::optional<QString> ReadPositionCategories(const QString& appPath, Messages& messages, qint32 id,
-                                              int position) {
+PositionCategories ReadPositionCategories(const QString& appPath, Messages& messages, qint32 id, int position) {
   auto db = OpenDatabase(appPath, messages);
-  if (!db || !QueryHeader(*db, messages, id)) return std::nullopt;
-  QSqlQuery query = db->Prepare(
-      QStringLiteral("SELECT \"Categories\" FROM \"Cards\" WHERE \"ID\" = ? AND \"Card_Nmbr\" = ?"));
+  if (!db) return {StoreLookup::Failed, {}};
+  QSqlQuery query = db->Prepare(QStringLiteral(
+      "SELECT (SELECT COUNT(*) FROM \"Layouts\" WHERE \"ID\" = ?), \"Categories\" FROM \"Cards\""
+      " WHERE \"ID\" = ? AND \"Card_Nmbr\" = ?"));
+  query.addBindValue(id);
   query.addBindValue(id);
   query.addBindValue(position);
-  if (!ExecOrReport(*db, query, messages) || !query.next()) return std::nullopt;
-  return FieldText(query.value(0));
+  if (!ExecOrReport(*db, query, messages)) return {StoreLookup::Failed, {}};
+  if (!query.next() || query.value(0).toInt() == 0) return {StoreLookup::NotStored, {}};
+  return {StoreLookup::Found, FieldText(query.value(1))};
 }
 
 std::vector<SpreadListEntry> ListSpreads(const QString& appPath, Messages& messages) {
@@ -151,7 +187,7 @@ bool SaveSpreadDesign(const QString& appPath, Messages& messages, SpreadDesign& 
   if (static_cast<int>(design.DesignLayout.size()) < count + 1) design.DesignLayout.resize(count + 1);
 
   qint32 id = design.DesignId;
-  const bool stored = id != 0 && QueryHeader(*db, messages, id).has_value();
+  const bool stored = id != 0 && IsStored(*db, messages, id);
   QSqlQuery header = db->Prepare(
       stored ? QStringLiteral("UPDATE \"Layouts\" SET \"Name\" = ?, \"Card_Count\" = ?, \"DeckSize\" = ?,"
                               " \"LargeTable\" = ? WHERE \"ID\" = ?")
@@ -188,7 +224,7 @@ bool SaveSpreadDesign(const QString& appPath, Messages& messages, SpreadDesign& 
 
 bool DeleteSpread(const QString& appPath, Messages& messages, qint32 id) {
   auto db = OpenDatabase(appPath, messages);
-  if (!db || !QueryHeader(*db, messages, id)) return false;
+  if (!db || !IsStored(*db, messages, id)) return false;
   QSqlQuery query = db->Prepare(QStringLiteral("DELETE FROM \"Layouts\" WHERE \"ID\" = ?"));
   query.addBindValue(id);
   return ExecOrReport(*db, query, messages) && RemovePositions(*db, messages, id) && db->Commit();

@@ -38,16 +38,24 @@ struct SpreadDesign {
 // Every operation opens the database, works under an exclusive lock and closes it again.
 
 // Loads spread `id` into the reading: every position empty, DeckSizeMode and TableGridSize
-// from the spread. False when the spread is missing (nothing changes) or only partly stored
-// (what was read stays).
+// from the spread. False when the spread is missing or damaged (a position count outside 0 to
+// 32767, reported by the spread's name; nothing changes) or only partly stored (what was read
+// stays). ReadSpreadHeader and LoadSpreadDesign refuse a damaged spread in the same way.
 bool LoadSpread(ReadingLayout& reading, DeckInPlay& deck, TableGeometry& geometry, const QString& appPath,
                 Messages& messages, qint32 id);
 std::optional<SpreadHeader> ReadSpreadHeader(const QString& appPath, Messages& messages, qint32 id);
 // The trimmed name, "" when there is no such spread.
 QString ReadSpreadName(const QString& appPath, Messages& messages, qint32 id);
-// The categories of position `position`, or nothing when the spread or position is missing.
-std::optional<QString> ReadPositionCategories(const QString& appPath, Messages& messages, qint32 id,
-                                              int position);
+// What a lookup in the store came to: a read that failed (reported) is not "not stored".
+enum class StoreLookup { Found, NotStored, Failed };
+
+struct PositionCategories {
+  StoreLookup lookup = StoreLookup::Failed;
+  QString categories;  // the stored list when found, else empty
+};
+
+// The stored categories of position `position` of spread `id`.
+PositionCategories ReadPositionCategories(const QString& appPath, Messages& messages, qint32 id, int position);
 // Every stored spread in ascending ID order.
 std::vector<SpreadListEntry> ListSpreads(const QString& appPath, Messages& messages);
 

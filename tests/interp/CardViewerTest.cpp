@@ -4,6 +4,7 @@
 #include "interp/CardViewer.h"
 #include "interp/InterpStore.h"
 #include "shell/ProgramState.h"
+#include "support/Labels.h"
 #include "support/QtPrint.h"
 #include "support/TestApp.h"
 
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,7 +75,7 @@ class CardViewerTest : public ::testing::Test {
   StoredCategories Stored() {
     return [](int position) -> std::optional<QString> {
       if (position == 1) return QStringLiteral("5");
-      return std::nullopt;
+      return QString();  // not stored
     };
   }
 
@@ -96,6 +98,16 @@ TEST_F(CardViewerTest, ShowsTheCardUprightWithItsCaptionsAndTexts) {
   EXPECT_EQ(shown.size(), QSize(186, 325));
   EXPECT_EQ(shown.pixelColor(3, 3), QColor(Qt::white));
   EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(CardViewerTest, LabelsShowOutsideTextAsItIs) {
+  state.reading.Layout[1].posName = QStringLiteral("<b>Past</b>");
+  state.reading.Layout[1].Comment = QStringLiteral("<img src=\"Tiles/02.jpg\">");
+  state.deck.Cards.MajorNames[3] = QStringLiteral("<i>Priestess</i>");
+  Card2F viewer(state.Sources(), state.reading, messages, Stored());
+  viewer.ShowViewerCard(1, 0);
+  EXPECT_EQ(viewer.positionCaption()->text(), QStringLiteral("Card #1: <b>Past</b>"));
+  EXPECT_EQ(LabelsTakingMarkup(&viewer), QStringList());
 }
 
 TEST_F(CardViewerTest, StepsOverExtrasAndKeepsTheLastCardOverAnEmptyPlace) {
@@ -134,6 +146,16 @@ TEST_F(CardViewerTest, CategoriesChangeTheReadingAndResetBringsBackTheSpreads) {
   EXPECT_EQ(state.reading.Layout[3].Categories, QString());  // not stored: empty
 }
 
+TEST_F(CardViewerTest, ResetAfterAFailedReadChangesNothing) {
+  state.reading.Layout[1].Categories = QStringLiteral("1,5");
+  Card2F viewer(state.Sources(), state.reading, messages, [](int) { return std::optional<QString>(); });
+  viewer.ShowViewerCard(1, 0);
+  const QString shown = viewer.text()->toPlainText();
+  viewer.findChild<QPushButton*>(QStringLiteral("cmdReset"))->click();
+  EXPECT_EQ(state.reading.Layout[1].Categories, QStringLiteral("1,5"));
+  EXPECT_EQ(viewer.text()->toPlainText(), shown);
+}
+
 TEST_F(CardViewerTest, AnEmptySlotOpensNothingAndAClosedViewerKeepsItsPlacement) {
   bool opened = false;
   QTimer::singleShot(0, [&opened] {
@@ -166,4 +188,28 @@ TEST_F(CardViewerTest, AMissingPictureShowsAPlaceholder) {
   viewer.ShowViewerCard(3, 0);
   EXPECT_EQ(viewer.picture()->pixmap().size(), QSize(186, 325));
   EXPECT_EQ(viewer.cardCaption()->text(), QStringLiteral("Four of Cups"));
+}
+
+TEST_F(CardViewerTest, TheLongestShippedCaptionFitsAtTheDefaultSize) {
+  // The longest position caption of the shipped spreads, on an extra card.
+  state.reading.CardCount = 12;
+  state.reading.Layout.resize(13);
+  state.reading.Layout[12].posName = QStringLiteral("Twelfth House: Hidden Matters");
+  state.reading.Layout[12].Comment = QStringLiteral("What lies across your path, for good or ill, and must be reckoned with.");
+  state.reading.Layout[12].Card = 3;
+  state.reading.Layout[12].Extra3 = 40;
+  Card2F viewer(state.Sources(), state.reading, messages, Stored());
+  viewer.ShowViewerCard(1, 0);
+  viewer.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+  EXPECT_EQ(viewer.size(), QSize(571, 394));
+  viewer.ShowViewerCard(12, 3);  // stepped to while the window is open
+  for (const QLabel* label : {viewer.positionCaption(), viewer.comment()}) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    const QRect room = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap | label->alignment(), label->text());
+    EXPECT_LE(needed.width(), room.width());
+    EXPECT_LE(needed.height(), room.height());
+    if (!label->wordWrap()) EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room.width());
+  }
 }

@@ -37,6 +37,7 @@ TEST(CategoryListNames, JoinsTheNamesInListOrder) {
       {"x", "None"},
       {"1,99,-3,2", "Focus, Love"},
       {"17", ""},
+      {"2,1,", "Love, Focus"},  // a trailing separator names no category
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CategoryListNames(QString::fromLatin1(c.list), names), QString::fromLatin1(c.text)) << c.list;
@@ -55,6 +56,15 @@ TEST(MergeCategoryLists, AddsTheQuestionsCategoriesThatAreMissing) {
       {"3,5", "5,8", "3,5,8"},
       {"12", "1,2", "12,1,2"},  // 1 and 2 are not 12
       {"4", "7 8/9,", "4,7,8,9"},
+      // No category twice, whatever either list repeats or however it is spaced.
+      {"1", "5,5", "1,5"},
+      {"1, 5", "5", "1,5"},
+      {"5,5", "", "5"},
+      {"3 / 3", "3", "3"},
+      // Empty tokens name nothing.
+      {"1,", "", "1"},
+      {"1,", "2", "1,2"},
+      {"", ",", ""},
   };
   for (const auto& c : cases) {
     QString list = QString::fromLatin1(c.list);

@@ -24,6 +24,7 @@ class ComposerTest : public ::testing::Test {
     db.AddText(23, 5, QStringLiteral("Ace five."));
     db.AddText(23, 8, QStringLiteral("Ace eight."));
     db.AddText(40, 1, QStringLiteral("First.\r\n\r\nSecond.\r\n"));
+    db.AddText(41, 1, QStringLiteral("Lone\nfeed, lone\rreturn.\n"));
   }
   TempApp app;
   TestDatabase db{app.path()};
@@ -66,6 +67,12 @@ TEST_F(ComposerTest, ExtrasUseTheirPositionsCategoriesAndParagraphsBecomeMarks) 
             QStringLiteral("{\\b C1:\\b0 \\par First.\\par \\par Second.\\par }"));
 }
 
+TEST_F(ComposerTest, ALoneLineEndInAStoredTextBreaksTheLine) {
+  state.reading.Layout[3].Extra3 = 41;
+  EXPECT_EQ(PositionInterpretationRtf(state.Sources(), state.reading, messages, 3, 3).value_or("<none>"),
+            QStringLiteral("{\\b C1:\\b0 \\par Lone\\par feed, lone\\par return.\\par }"));
+}
+
 TEST_F(ComposerTest, EmptySlotsGiveNothingAndMissingTextsGiveAnEmptyBody) {
   EXPECT_FALSE(PositionInterpretationRtf(state.Sources(), state.reading, messages, 3, 1).has_value());
   EXPECT_FALSE(PositionInterpretationRtf(state.Sources(), state.reading, messages, 2, 0).has_value());
@@ -98,6 +105,11 @@ TEST(RtfTextHelpers, ParagraphsAndTrailingBreaks) {
       {"a\r\n\r\nb", "a\\par \\par b", "a\\par \\par b\\par ", "a\\par \\par b\r\n"},
       {"a\r\n", "a\\par ", "a\\par ", "a\r\n"},
       {"", "", "\\par ", "\r\n"},
+      // Any line end breaks the line, not only CR LF: a lone LF or CR does not glue the words.
+      {"a\nb", "a\\par b", "a\\par b\\par ", "a\\par b\r\n"},
+      {"a\rb\r\n\nc", "a\\par b\\par \\par c", "a\\par b\\par \\par c\\par ", "a\\par b\\par \\par c\r\n"},
+      {"a\n\rb", "a\\par \\par b", "a\\par \\par b\\par ", "a\\par \\par b\r\n"},
+      {"a\n", "a\\par ", "a\\par ", "a\r\n"},
   };
   for (const auto& c : cases) {
     QString text = QString::fromLatin1(c.in);
@@ -117,4 +129,10 @@ TEST(RtfTextHelpers, ParagraphsAndTrailingBreaks) {
   text = QStringLiteral("x\\par \\par ");
   TrimTrailingBreaks(text);
   EXPECT_EQ(text, QStringLiteral("x"));
+  // Plain text (the HTML and printed reports) loses a trailing lone LF or CR as well.
+  for (const char* ending : {"x\n", "x\r", "x\r\n\n", "x\n\r\n"}) {
+    text = QString::fromLatin1(ending);
+    EndTextLine(text);
+    EXPECT_EQ(text, QStringLiteral("x\r\n")) << ending;
+  }
 }

@@ -1,9 +1,11 @@
 #include "interp/CategoryChooser.h"
 #include "interp/QuestionDialogs.h"
 #include "shell/ProgramState.h"
+#include "support/Labels.h"
 #include "support/QtPrint.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -139,4 +141,34 @@ TEST(QuestionDialog, CancelCommitsNothingEvenAfterChoosingCategories) {
   EXPECT_EQ(state.question.QuerentName, QStringLiteral("Kept"));
   EXPECT_EQ(state.question.QuestionCategories, QStringLiteral("4"));
   EXPECT_EQ(state.question.PendingCategories, QStringLiteral("1"));  // what was chosen meanwhile stays pending
+}
+
+TEST(QuestionDialog, CategoryNamesShowAsTheyAre) {
+  ProgramState state;
+  state.question.CategoryNames[3] = QStringLiteral("<img src=\"Tiles/02.jpg\">Love");
+  state.question.QuestionCategories = QStringLiteral("3");
+  QuestF dialog(state.question, true);
+  EXPECT_EQ(LabelsTakingMarkup(&dialog), QStringList());
+}
+
+TEST(QuestionDialog, BothDialogsOpenInTheMiddleOfTheScreenNotOfTheirParent) {
+  QWidget owner;
+  owner.setGeometry(20, 20, 300, 200);
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  const QPoint middle = owner.screen()->availableGeometry().center();
+  ProgramState state;
+  std::vector<QPoint> centres;
+  AnswerNextDialog([&centres](QDialog* question) {
+    centres.push_back(question->frameGeometry().center());
+    AnswerNextDialog([&centres](QDialog* categories) {
+      centres.push_back(categories->frameGeometry().center());
+      Click(categories, "cmdCancel");
+    });
+    Click(question, "cmdCategories");
+    Click(question, "cmdCancel");
+  });
+  AskQuestion(&owner, state.question, true);
+  ASSERT_EQ(centres.size(), 2u);
+  for (const QPoint& centre : centres) EXPECT_LE((centre - middle).manhattanLength(), 4) << centre.x() << "," << centre.y();
 }

@@ -1,9 +1,11 @@
 #include "components/Messages.h"
 #include "reading/TableView.h"
+#include "shell/HelpF.h"
 #include "shell/MainF.h"
 #include "shell/PictureWidgets.h"
 #include "shell/ProgramState.h"
 #include "shell/Startup.h"
+#include "support/Labels.h"
 #include "support/QtPrint.h"
 #include "support/TestApp.h"
 
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -68,6 +71,31 @@ TEST_F(MainWindowTest, StartsWithTheLastSpreadAndHiddenMenus) {
   EXPECT_EQ(state.deckInPlay.DeckString.size(), 78);
   EXPECT_FALSE(window->menus().emailReading->isVisible());
   EXPECT_EQ(window->commandButton(4)->toolTip(), QStringLiteral("Shuffle Deck"));
+}
+
+TEST_F(MainWindowTest, TheDeckAndSpreadLabelsShowTheirNamesAsTheyAre) {
+  state.reading.SpreadName = QStringLiteral("<img src=\"Tiles/02.jpg\">");
+  state.deck.DeckCaptions[0].Caption = QStringLiteral("<b>Dovra</b>");
+  window->UpdateLabels();
+  EXPECT_EQ(LabelsTakingMarkup(window.get()), QStringList());
+}
+
+TEST_F(MainWindowTest, TheHelpWindowClosesByItsButtonAndByEscape) {
+  window->ShowHelp();
+  auto* help = window->findChild<HelpF*>();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+  EXPECT_FALSE(help->browser()->toPlainText().isEmpty());
+  QTest::keyClick(help->browser(), Qt::Key_Escape);
+  EXPECT_FALSE(help->isVisible());
+
+  window->ShowHelp();
+  ASSERT_TRUE(help->isVisible());
+  auto* close = help->findChild<QPushButton*>(QStringLiteral("cmdClose"));
+  ASSERT_NE(close, nullptr);
+  QTest::mouseClick(close, Qt::LeftButton);
+  EXPECT_FALSE(help->isVisible());
+  EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(MainWindowTest, NewReadingAsksTheQuestionWhenAutoQuestionIsOn) {

@@ -72,6 +72,17 @@ TEST_F(StartupTest, ALastSpreadThatIsNotStoredGivesAnEmptyTable) {
   EXPECT_EQ(state.reading.SpreadId, 0);
 }
 
+TEST_F(StartupTest, ADamagedLastSpreadIsReportedByNameAndGivesAnEmptyTable) {
+  database.AddSpread(5, QStringLiteral("Celtic Cross"), 0);
+  database.Exec(QStringLiteral("UPDATE Layouts SET Card_Count = 2000000000 WHERE ID = 5"));
+  app.write("Tarot.ini", "[Tarot Deck]\r\nLast Spread=5\r\n");
+  PrepareProgramState(state, messages, nullptr);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("\"Celtic Cross\"")));
+  EXPECT_EQ(state.reading.CardCount, 0);
+  EXPECT_EQ(state.reading.SpreadId, 0);
+}
+
 TEST_F(StartupTest, ExitAndTheCloseBoxEachWriteTheSettingsOnce) {
   PrepareProgramState(state, messages, nullptr);
   for (bool viaExit : {true, false}) {

@@ -100,7 +100,7 @@ TEST_F(SpreadStoreTest, AnUnknownSpreadChangesNothing) {
   EXPECT_TRUE(messages.shown().empty());
   EXPECT_FALSE(ReadSpreadHeader(state.AppPath, messages, 99).has_value());
   EXPECT_EQ(ReadSpreadName(state.AppPath, messages, 99), QString());
-  EXPECT_FALSE(ReadPositionCategories(state.AppPath, messages, 99, 1).has_value());
+  EXPECT_EQ(ReadPositionCategories(state.AppPath, messages, 99, 1).lookup, StoreLookup::NotStored);
 }
 
 TEST_F(SpreadStoreTest, AMissingPositionRowLeavesTheRestEmpty) {
@@ -116,6 +116,40 @@ TEST_F(SpreadStoreTest, AMissingPositionRowLeavesTheRestEmpty) {
   EXPECT_EQ(state.reading.Layout[3].posName, QString());
 }
 
+TEST_F(SpreadStoreTest, ASpreadWithAnImpossibleCountIsReportedByNameAndNotLoaded) {
+  ASSERT_TRUE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 4));
+  const auto before = state.reading.Layout;
+  // Position counts a 16-bit field cannot hold; the largest one it can still loads.
+  const struct {
+    qint64 count;
+    bool loads;
+  } cases[] = {{2000000000, false}, {40000, false}, {32768, false}, {-1, false}, {32767, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    db.Exec(QStringLiteral("DELETE FROM Layouts WHERE ID = 9"));
+    db.Exec(QStringLiteral("INSERT INTO Layouts VALUES (9, 'Broken Cross', %1, 0, 0)").arg(c.count));
+    messages.Clear();
+    SpreadDesign design;
+    if (c.loads) {
+      EXPECT_FALSE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 9));
+      EXPECT_EQ(state.reading.CardCount, 32767);
+      EXPECT_TRUE(messages.shown().empty());
+      ASSERT_TRUE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 4));
+      continue;
+    }
+    EXPECT_FALSE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 9));
+    EXPECT_EQ(state.reading.SpreadId, 4);
+    EXPECT_EQ(state.reading.Layout, before);
+    EXPECT_FALSE(ReadSpreadHeader(state.AppPath, messages, 9).has_value());
+    EXPECT_FALSE(LoadSpreadDesign(state.AppPath, messages, 9, design));
+    EXPECT_EQ(design.DesignId, 0);
+    ASSERT_EQ(messages.shown().size(), 3u);
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("\"Broken Cross\""))) << messages.shown()[0].text.toStdString();
+  }
+  // A damaged spread can still be deleted.
+  EXPECT_TRUE(DeleteSpread(state.AppPath, messages, 9));
+}
+
 TEST_F(SpreadStoreTest, SingleFactsOfAStoredSpread) {
   const auto header = ReadSpreadHeader(state.AppPath, messages, 4);
   ASSERT_TRUE(header.has_value());
@@ -123,11 +157,27 @@ TEST_F(SpreadStoreTest, SingleFactsOfAStoredSpread) {
   EXPECT_EQ(header->DeckSize, 2);
   EXPECT_EQ(header->LargeTable, 1);
   EXPECT_EQ(ReadSpreadName(state.AppPath, messages, 4), QStringLiteral("Padded Name"));
-  EXPECT_EQ(ReadPositionCategories(state.AppPath, messages, 1, 3).value_or("<none>"), QStringLiteral("16,12"));
-  EXPECT_EQ(ReadPositionCategories(state.AppPath, messages, 1, 2).value_or("<none>"), QString());
-  EXPECT_FALSE(ReadPositionCategories(state.AppPath, messages, 1, 9).has_value());
+  const auto found = ReadPositionCategories(state.AppPath, messages, 1, 3);
+  EXPECT_EQ(found.lookup, StoreLookup::Found);
+  EXPECT_EQ(found.categories, QStringLiteral("16,12"));
+  const auto none = ReadPositionCategories(state.AppPath, messages, 1, 2);
+  EXPECT_EQ(none.lookup, StoreLookup::Found);
+  EXPECT_EQ(none.categories, QString());
+  EXPECT_EQ(ReadPositionCategories(state.AppPath, messages, 1, 9).lookup, StoreLookup::NotStored);
   EXPECT_EQ(ListSpreads(state.AppPath, messages),
             (std::vector<SpreadListEntry>{{QStringLiteral("Three Card"), 1}, {QStringLiteral("  Padded Name  "), 4}}));
+}
+
+TEST_F(SpreadStoreTest, AFailedReadOfAPositionsCategoriesIsNotTakenForNotStored) {
+  db.Exec(QStringLiteral("DROP TABLE Cards"));
+  const auto read = ReadPositionCategories(state.AppPath, messages, 1, 3);
+  EXPECT_EQ(read.lookup, StoreLookup::Failed);
+  EXPECT_EQ(read.categories, QString());
+  EXPECT_EQ(messages.shown().size(), 1u);
+
+  app.write("RIdara.db", QByteArray(4096, 'x'));
+  EXPECT_EQ(ReadPositionCategories(state.AppPath, messages, 1, 3).lookup, StoreLookup::Failed);
+  EXPECT_EQ(messages.shown().size(), 2u);
 }
 
 TEST_F(SpreadStoreTest, ListingAnEmptyTableYieldsNothing) {
