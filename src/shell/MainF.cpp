@@ -11,6 +11,7 @@
 #include "reading/DeckOps.h"
 #include "reading/Reading.h"
 #include "reading/TableView.h"
+#include "readingfiles/ReadingF.h"
 #include "shell/AboutF.h"
 #include "shell/HelpF.h"
 #include "shell/PictureWidgets.h"
@@ -87,6 +88,9 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
           return ReadPositionCategories(state_.AppPath, messages_, state_.reading.SpreadId, stored);
         },
         position, slot);
+  };
+  readingDialog = [this](const ReadingDialogSetup& setup, const CategoryNamesOf& names) {
+    return RunReadingDialog(this, setup, messages_, names);
   };
   pointer_->showCardsMenu = [this](int position) {
     MenuPosition = position;
@@ -199,6 +203,8 @@ void MainF::ConnectMenus() {
   on(menus_.help, &MainF::ShowHelp);
   on(menus_.about, &MainF::ShowAbout);
   on(menus_.inputQuestion, &MainF::InputQuestionCommand);
+  on(menus_.loadReading, &MainF::LoadReadingCommand);
+  on(menus_.saveReading, &MainF::SaveReadingCommand);
   on(menus_.exit, &MainF::ShutDown);
 
   connect(menus_.options, &QMenu::aboutToShow, this, [this] { menus_.RefreshOptions(state_); });
@@ -471,6 +477,21 @@ void MainF::SelectSpreadCommand() {
   Animating([this] {
     NewReading(state_.reading, state_.deckInPlay, state_.Random, *steps_, state_.options.AutoQuestionOn);
   });
+}
+
+void MainF::LoadReadingCommand() {
+  if (CommandsBlocked()) return;
+  if (!LoadReading(state_.Files(), messages_, readingDialog)) return;
+  MenuPosition = 0;
+  UpdateLabels();
+  view_->ComputeTableGeometry();
+  view_->RedrawTable();
+  view_->DrawDeckStack();
+}
+
+void MainF::SaveReadingCommand() {
+  if (CommandsBlocked()) return;
+  SaveReading(state_.Files(), messages_, readingDialog);
 }
 
 void MainF::AskForTestMenu() {

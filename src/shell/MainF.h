@@ -1,5 +1,6 @@
 #pragma once
 
+#include "readingfiles/ReadingCommands.h"
 #include "shell/MainMenus.h"
 
 #include <QMainWindow>
@@ -54,6 +55,10 @@ class MainF : public QMainWindow {
   void ChooseCardCommand(int card);
   void ReverseCommand();
   void SelectSpreadCommand();
+  void LoadReadingCommand();
+  void SaveReadingCommand();
+  // The reading file dialog; tests answer it without a window.
+  ReadingDialogRunner readingDialog;
 
   // Deck- and position-changing commands wait while a deal or an animation runs.
   bool CommandsBlocked() const;
