@@ -11,6 +11,7 @@
 #include "reading/DeckOps.h"
 #include "reading/Reading.h"
 #include "reading/TableView.h"
+#include "readingfiles/ReadingF.h"
 #include "shell/AboutF.h"
 #include "shell/HelpF.h"
 #include "shell/PictureWidgets.h"
@@ -91,6 +92,9 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
           return read.categories;  // empty when not stored
         },
         position, slot);
+  };
+  readingDialog = [this](const ReadingDialogSetup& setup, const CategoryNamesOf& names) {
+    return RunReadingDialog(this, setup, messages_, names);
   };
   pointer_->showCardsMenu = [this](int position) {
     MenuPosition = position;
@@ -210,6 +214,8 @@ void MainF::ConnectMenus() {
   on(menus_.help, &MainF::ShowHelp);
   on(menus_.about, &MainF::ShowAbout);
   on(menus_.inputQuestion, &MainF::InputQuestionCommand);
+  on(menus_.loadReading, &MainF::LoadReadingCommand);
+  on(menus_.saveReading, &MainF::SaveReadingCommand);
   on(menus_.exit, &MainF::ShutDown);
 
   connect(menus_.options, &QMenu::aboutToShow, this, [this] { menus_.RefreshOptions(state_); });
@@ -489,6 +495,21 @@ void MainF::EditSpreadsCommand() {
                      DesignerParts{state_.AppPath, state_.reading, state_.deckInPlay.DeckSizeMode,
                                    state_.question.CategoryNames, state_.flags.Busy},
                      messages_);
+}
+
+void MainF::LoadReadingCommand() {
+  if (CommandsBlocked()) return;
+  if (!LoadReading(state_.Files(), messages_, readingDialog)) return;
+  MenuPosition = 0;
+  UpdateLabels();
+  view_->ComputeTableGeometry();
+  view_->RedrawTable();
+  view_->DrawDeckStack();
+}
+
+void MainF::SaveReadingCommand() {
+  if (CommandsBlocked()) return;
+  SaveReading(state_.Files(), messages_, readingDialog);
 }
 
 void MainF::AskForTestMenu() {

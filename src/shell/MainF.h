@@ -1,5 +1,6 @@
 #pragma once
 
+#include "readingfiles/ReadingCommands.h"
 #include "shell/MainMenus.h"
 
 #include <QMainWindow>
@@ -55,6 +56,10 @@ class MainF : public QMainWindow {
   void ReverseCommand();
   void SelectSpreadCommand();
   void EditSpreadsCommand();
+  void LoadReadingCommand();
+  void SaveReadingCommand();
+  // The reading file dialog; tests answer it without a window.
+  ReadingDialogRunner readingDialog;
 
   // Deck- and position-changing commands wait while a deal or an animation runs.
   bool CommandsBlocked() const;

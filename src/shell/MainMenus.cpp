@@ -50,10 +50,10 @@ void MainMenus::Build(QMenuBar* bar, QObject* owner) {
   file->addSeparator();
   inputQuestion = Entry(file, "Input Question/Categories...", "mnuQuestion");
   file->addSeparator();
-  // Commands that arrive with their own windows stay disabled until then.
-  loadReading = Entry(file, "Load Reading...", "mnuLoad", false);
-  saveReading = Entry(file, "Save Reading...", "mnuSave", false);
+  loadReading = Entry(file, "Load Reading...", "mnuLoad");
+  saveReading = Entry(file, "Save Reading...", "mnuSave");
   file->addSeparator();
+  // Commands that arrive with their own windows stay disabled until then.
   showReport = Entry(file, "Show Report", "mnuShowReport", false);
   printReport = Entry(file, "Print Report", "mnuPrintReport", false);
   printLayout = Entry(file, "Print Reading Layout", "mnuPrintLayout", false);

@@ -12,6 +12,7 @@
 #include "reading/ReadingLayout.h"
 #include "reading/TableGeometry.h"
 #include "reading/TableView.h"
+#include "readingfiles/ReadingCommands.h"
 
 #include <QString>
 
@@ -50,4 +51,5 @@ struct ProgramState {
   ComposerSources Sources() const { return ComposerSources{AppPath, deck, question, options.AstroKeysOn}; }
   TableParts Table() { return TableParts{AppPath, deck, geometry, reading, deckInPlay, tableTop, options.SoundsOn}; }
   PointerParts Hand() { return PointerParts{reading, geometry, deckInPlay, Random, flags}; }
+  ReadingFileParts Files() { return ReadingFileParts{AppPath, reading, deckInPlay, question}; }
 };

@@ -1,0 +1,70 @@
+#include "readingfiles/ReadingCommands.h"
+
+#include "components/Messages.h"
+#include "components/Paths.h"
+#include "interp/CategoryList.h"
+#include "interp/QuestionState.h"
+#include "reading/Reading.h"
+#include "reading/ReadingLayout.h"
+#include "readingfiles/ReadingState.h"
+
+namespace {
+
+// The Readings folder, made when missing; empty (after a message) when it cannot be made.
+QString MadeReadingsFolder(const QString& appPath, Messages& messages, const QString& title) {
+  const QString folder = EnsureFolder(ReadingsFolder(appPath));
+  if (folder.isEmpty()) {
+    messages.Show(QStringLiteral("The folder \"%1\" cannot be created.").arg(ReadingsFolder(appPath)), title,
+                  MessageButtons::Ok, MessageIcon::Warning);
+  }
+  return folder;
+}
+
+CategoryNamesOf NamesOf(const QuestionState& question) {
+  return [&names = question.CategoryNames](const QString& list) { return CategoryListNames(list, names); };
+}
+
+}  // namespace
+
+QString ReadingsFolder(const QString& appPath) { return appPath + QStringLiteral("/Readings"); }
+
+bool SaveReading(const ReadingFileParts& parts, Messages& messages, const ReadingDialogRunner& dialog) {
+  if (CountDealt(parts.reading) == 0) {
+    messages.Show(QStringLiteral("Must deal some cards first."));
+    return false;
+  }
+  const QString folder = MadeReadingsFolder(parts.appPath, messages, QStringLiteral("File Write Error"));
+  if (folder.isEmpty()) return false;
+  QuestionState& question = parts.question;
+  const CategoryNamesOf names = NamesOf(question);
+  const std::optional<ReadingDialogResult> chosen =
+      dialog(SaveDialogSetup(folder, question.QuerentName, question.Question, names(question.QuestionCategories)), names);
+  if (!chosen) return false;
+  question.QuerentName = chosen->fields.name;
+  question.Question = chosen->fields.question;
+  const QString path = SavePathFor(chosen->folder, chosen->fields.fileName);
+  if (const std::optional<FileProblem> problem =
+          WriteReadingFile(path, ReadingFileFrom(parts.reading, parts.deck, question))) {
+    messages.Show(problem->text, problem->title, MessageButtons::Ok, MessageIcon::Warning);
+    return false;
+  }
+  return true;
+}
+
+bool LoadReading(const ReadingFileParts& parts, Messages& messages, const ReadingDialogRunner& dialog) {
+  const QString folder = MadeReadingsFolder(parts.appPath, messages, QStringLiteral("File Read Error"));
+  if (folder.isEmpty()) return false;
+  const QuestionState& question = parts.question;
+  const CategoryNamesOf names = NamesOf(question);
+  const std::optional<ReadingDialogResult> chosen =
+      dialog(LoadDialogSetup(folder, question.QuerentName, question.Question, names(question.QuestionCategories)), names);
+  if (!chosen) return false;
+  ReadingFileRead read =
+      ReadReadingFile(LoadPathFor(chosen->folder, chosen->fields.fileName), StoredLargeTable(parts.appPath, messages));
+  if (!read.reading) {
+    messages.Show(read.problem.text, read.problem.title);
+    return false;
+  }
+  TakeReadingFile(std::move(*read.reading), parts.reading, parts.deck, parts.question);
+  return true;
+}

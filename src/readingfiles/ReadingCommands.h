@@ -1,0 +1,38 @@
+#pragma once
+
+#include "readingfiles/ReadingDialogLogic.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class Messages;
+struct DeckInPlay;
+struct QuestionState;
+struct ReadingLayout;
+
+// The parts of the program state that saving and loading a reading use.
+struct ReadingFileParts {
+  const QString& appPath;
+  ReadingLayout& reading;
+  DeckInPlay& deck;
+  QuestionState& question;
+};
+
+// Shows the reading file dialog: its folder and fields on OK, nothing when cancelled. The
+// window's runner is RunReadingDialog; tests answer without a window.
+using ReadingDialogRunner =
+    std::function<std::optional<ReadingDialogResult>(const ReadingDialogSetup&, const CategoryNamesOf&)>;
+
+// The folder readings are kept in by default.
+QString ReadingsFolder(const QString& appPath);
+
+// "Save Reading...": needs a dealt card; asks in the Readings folder (made when missing) under
+// a free proposed name, takes the querent and question as typed, and writes the file. True
+// when the file was written; every failure is reported through `messages`.
+bool SaveReading(const ReadingFileParts& parts, Messages& messages, const ReadingDialogRunner& dialog);
+
+// "Load Reading...": asks for a file in the Readings folder and puts the reading it holds in
+// place of the one in play. True when loaded, and the caller redraws; a cancelled dialog or a
+// refused file changes nothing.
+bool LoadReading(const ReadingFileParts& parts, Messages& messages, const ReadingDialogRunner& dialog);

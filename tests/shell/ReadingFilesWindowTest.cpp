@@ -1,0 +1,127 @@
+#include "components/Messages.h"
+#include "reading/TableView.h"
+#include "readingfiles/ReadingFileBytes.h"
+#include "readingfiles/ReadingState.h"
+#include "shell/MainF.h"
+#include "shell/ProgramState.h"
+#include "shell/Startup.h"
+#include "support/QtPrint.h"
+#include "support/TestApp.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window with its File menu's "Save Reading..." and "Load Reading...", the reading
+// file dialog answered by the test.
+class ReadingFilesWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state.AppPath = app.path();
+    app.folder.write("Tarot.ini", "[Tarot Deck]\r\nAuto Question=0\r\nSounds=0\r\n");
+    window = std::make_unique<MainF>(state, messages);
+    window->view().timeScale = 0;
+    PrepareProgramState(state, messages, window.get());
+    window->FinishStartUp();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->readingDialog = [this](const ReadingDialogSetup& setup, const CategoryNamesOf&) {
+      opened.push_back(setup.mode);
+      return answer;
+    };
+  }
+
+  void Answer(const QString& fileName, const QString& name = {}) {
+    answer = ReadingDialogResult{app.folder.file(QStringLiteral("Readings")), {fileName, name, {}, {}}};
+  }
+
+  // A fresh, dealt reading of a stored spread.
+  void DealSpread(qint32 spread) {
+    state.reading.SpreadId = spread;
+    window->NewReadingCommand();
+    window->DealCommand();
+  }
+
+  ReadingFileData Reading() const { return ReadingFileFrom(state.reading, state.deckInPlay, state.question); }
+  QString SpreadLabel() const { return window->findChild<QLabel*>(QStringLiteral("lblSpreadNm"))->text(); }
+  QImage Table() const { return window->view().table.image(); }
+  QImage DeckBox() const { return window->view().deckBox.image(); }
+
+  TestApp app;
+  ProgramState state;
+  ScriptedMessages messages;
+  std::unique_ptr<MainF> window;
+  std::optional<ReadingDialogResult> answer;
+  std::vector<ReadingDialogMode> opened;
+};
+
+}  // namespace
+
+TEST_F(ReadingFilesWindow, ASavedReadingLoadsBackAsItWasShown) {
+  DealSpread(3);  // the large table
+  state.reading.Layout[2].Card = static_cast<qint16>(-state.reading.Layout[2].Card);
+  state.reading.Layout[2].Extra1 = 50;
+  window->view().RedrawTable();
+  Answer(QStringLiteral("Keep"), QStringLiteral("Dee"));
+  window->SaveReadingCommand();
+  ASSERT_TRUE(messages.shown().empty()) << messages.shown().front().text.toStdString();
+  ASSERT_TRUE(app.folder.exists(QStringLiteral("Readings/Keep.bin")));
+  EXPECT_EQ(state.question.QuerentName, QStringLiteral("Dee"));
+  const ReadingFileData saved = Reading();
+  const QImage table = Table();
+  const QImage deckBox = DeckBox();
+  const QRect deckPlace = window->deckWidget()->geometry();
+
+  DealSpread(1);  // another spread on the normal table
+  ASSERT_EQ(state.geometry.TableGridSize, 0);
+  state.question.QuerentName = QStringLiteral("Eve");
+  Answer(QStringLiteral("Keep.bin"));
+  window->LoadReadingCommand();
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_EQ(opened, (std::vector{ReadingDialogMode::Save, ReadingDialogMode::Load}));
+  EXPECT_EQ(Reading(), saved);
+  EXPECT_EQ(state.geometry.TableGridSize, 1);
+  EXPECT_EQ(state.reading.Layout[1].X2 - state.reading.Layout[1].X1 + 1, state.geometry.LargeCardW);
+  EXPECT_EQ(SpreadLabel(), QStringLiteral("Large"));
+  EXPECT_TRUE(Table() == table) << "the table differs from the one saved";
+  EXPECT_TRUE(DeckBox() == deckBox);
+  EXPECT_EQ(window->deckWidget()->geometry(), deckPlace);
+}
+
+TEST_F(ReadingFilesWindow, ARefusedFileLeavesTheScreenAndTheReadingAlone) {
+  DealSpread(2);
+  app.folder.write("Readings/old.bin", FileBytes().i32(40).i16(3));
+  const ReadingFileData before = Reading();
+  const QImage table = Table();
+  const QImage deckBox = DeckBox();
+  Answer(QStringLiteral("old.bin"));
+  window->LoadReadingCommand();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Old File Version."));
+  EXPECT_EQ(Reading(), before);
+  EXPECT_EQ(SpreadLabel(), QStringLiteral("Three"));
+  EXPECT_TRUE(Table() == table);
+  EXPECT_TRUE(DeckBox() == deckBox);
+}
+
+TEST_F(ReadingFilesWindow, TheFileMenuEntriesWaitWhileADealRuns) {
+  QAction* load = window->menus().loadReading;
+  QAction* save = window->menus().saveReading;
+  EXPECT_TRUE(load->isEnabled());
+  EXPECT_TRUE(save->isEnabled());
+  state.flags.DealInProgress = true;
+  load->trigger();
+  save->trigger();
+  state.flags.DealInProgress = false;
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(messages.shown().empty());
+
+  save->trigger();  // nothing dealt yet
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Must deal some cards first."));
+  load->trigger();
+  EXPECT_EQ(opened, (std::vector{ReadingDialogMode::Load}));
+}
