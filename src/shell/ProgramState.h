@@ -12,6 +12,7 @@
 #include "reading/ReadingLayout.h"
 #include "reading/TableGeometry.h"
 #include "reading/TableView.h"
+#include "shell/Settings.h"
 
 #include <QString>
 
@@ -39,6 +40,7 @@ struct ProgramState {
   CurrentDeck deck;
   TableTop tableTop;
   ProgramOptions options;
+  StoredOptionNumbers storedOptions;
 
   bool BatchMode = false;
   QString BatchFile;

@@ -162,6 +162,36 @@ TEST_F(SettingsTest, SaveWritesLargeDeckZeroAndTheSpreadOnScreen) {
   EXPECT_EQ(Stored("Table Top", "Background Color"), QStringLiteral("&H0C0FFFF"));
 }
 
+TEST_F(SettingsTest, AnOptionKeepsItsStoredNumberUnlessItWasChanged) {
+  const struct {
+    const char* key;
+    const char* stored;  // null: the key is missing
+    bool toggled;
+    const char* saved;
+  } cases[] = {
+      {"Sounds", "2", false, "2"},          {"Reversed Cards", "-1", false, "-1"},
+      {"Astro Keys", "7abc", false, "7"},   {"Auto Question", "0", false, "0"},
+      {"Sounds", nullptr, false, "1"},      {"Astro Keys", nullptr, false, "0"},
+      {"Reversed Cards", "2", true, "0"},   {"Auto Question", "-1", true, "0"},
+      {"Astro Keys", "0", true, "1"},       {"Sounds", nullptr, true, "0"},
+  };
+  for (const auto& c : cases) {
+    WriteSettings(c.stored ? "[Tarot Deck]\r\n" + QByteArray(c.key) + '=' + c.stored + "\r\n" : QByteArray());
+    ProgramState loaded;
+    loaded.AppPath = app.path();
+    LoadSettings(loaded, nullptr);
+    const QByteArray key(c.key);
+    bool& option = key == "Sounds"           ? loaded.options.SoundsOn
+                   : key == "Astro Keys"     ? loaded.options.AstroKeysOn
+                   : key == "Auto Question"  ? loaded.options.AutoQuestionOn
+                                             : loaded.deckInPlay.ReversedOn;
+    if (c.toggled) option = !option;
+    ASSERT_TRUE(SaveSettings(loaded, nullptr));
+    EXPECT_EQ(Stored("Tarot Deck", c.key), QString::fromLatin1(c.saved))
+        << c.key << " stored " << (c.stored ? c.stored : "<missing>") << (c.toggled ? ", toggled" : "");
+  }
+}
+
 TEST(ChoosePlacement, AppliesTheUsabilityRule) {
   const QSize screen(1920 * 15, 1080 * 15);
   const struct {
