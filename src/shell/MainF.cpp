@@ -496,10 +496,19 @@ bool MainF::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainF::RaiseRestored() {
-  if (isMinimized()) showNormal();
+  if (isMinimized() || isMaximized()) showNormal();
   show();
   raise();
-  activateWindow();
+  // A modal window (the card viewer, a dialog) blocks this one, so it comes forward instead:
+  // raising only the main window would hide the window that takes the input.
+  QWidget* front = QApplication::activeModalWidget();
+  if (front) {
+    if (front->isMinimized()) front->showNormal();
+    front->raise();
+  } else {
+    front = this;
+  }
+  front->activateWindow();
 }
 
 void MainF::ShutDown() {

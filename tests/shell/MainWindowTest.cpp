@@ -8,6 +8,7 @@
 #include "support/TestApp.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -224,4 +225,30 @@ TEST_F(MainWindowTest, CommandsWaitWhileADealRuns) {
   EXPECT_EQ(state.deckInPlay.DeckString, deck);
   EXPECT_EQ(state.deckInPlay.DeckSizeMode, 0);
   state.flags.DealInProgress = false;
+}
+
+TEST_F(MainWindowTest, ASecondCopyBringsTheWindowBackRestored) {
+  for (bool maximized : {true, false}) {
+    maximized ? window->showMaximized() : window->showMinimized();
+    window->RaiseRestored();
+    EXPECT_FALSE(window->isMaximized()) << maximized;
+    EXPECT_FALSE(window->isMinimized()) << maximized;
+    EXPECT_TRUE(window->isVisible()) << maximized;
+  }
+}
+
+TEST_F(MainWindowTest, ASecondCopyBringsAnOpenModalWindowForward) {
+  QWidget* activeAfter = nullptr;
+  QDialog dialog(window.get());
+  QTimer::singleShot(0, [&] {
+    // The user has clicked the main window behind the modal one; then a second copy starts.
+    window->activateWindow();
+    QApplication::processEvents();
+    window->RaiseRestored();
+    QApplication::processEvents();
+    activeAfter = QApplication::activeWindow();
+    dialog.reject();
+  });
+  dialog.exec();
+  EXPECT_EQ(activeAfter, &dialog);
 }
