@@ -252,3 +252,14 @@ TEST_F(MainWindowTest, ASecondCopyBringsAnOpenModalWindowForward) {
   dialog.exec();
   EXPECT_EQ(activeAfter, &dialog);
 }
+
+TEST_F(MainWindowTest, TheWindowStartsAndIsSizedAt800By600WithItsFrame) {
+  // No placement stored: the built-in placement is the outer window at the top-left corner.
+  QApplication::processEvents();
+  EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 800, 600));
+  window->resize(700, 500);
+  window->menus().size800Inside->trigger();
+  EXPECT_EQ(window->size(), QSize(800, 600));
+  window->menus().size800->trigger();
+  EXPECT_EQ(window->frameGeometry().size(), QSize(800, 600));
+}

@@ -50,5 +50,8 @@ ini=$app/Tarot.ini
 [ -f "$ini" ] || { echo "no Tarot.ini written"; exit 1; }
 grep -q '^Large Deck=0' "$ini" || { echo "Large Deck missing"; cat "$ini"; exit 1; }
 grep -q '^Last Spread=1' "$ini" || { echo "Last Spread missing"; cat "$ini"; exit 1; }
-grep -q '^Width=12000' "$ini" || { echo "window placement missing"; cat "$ini"; exit 1; }
+# No window manager runs here, so the window has no frame: its outer size is its inside,
+# 800 x 600 pixels (frame_under_xvfb.sh checks a framed window).
+grep -q '^Width=12000' "$ini" && grep -q '^Height=9000' "$ini" ||
+  { echo "window placement missing"; cat "$ini"; exit 1; }
 echo "1 passed, 0 failed"
