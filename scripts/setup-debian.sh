@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev libgl-dev
   libgtest-dev libbenchmark-dev
-  fonts-liberation xvfb xauth xdotool
+  fonts-liberation xvfb xauth xdotool openbox x11-utils
   python3 python3-aiosmtpd sharutils
 )
 

@@ -5,6 +5,7 @@
 #include "components/NumberText.h"
 #include "components/ScreenScale.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -21,7 +22,59 @@ QSize ScreenSizeTwips(const ScreenScale& scale, const QWidget& window) {
                static_cast<int>(std::lround(px.height() * scale.TwipsPerPixelY)));
 }
 
+QSize FrameSize(const QWidget& window) { return window.frameGeometry().size() - window.size(); }
+
+const QString kFrameWatchName = QStringLiteral("keswinFrameWatch");
+
+// Fits the inside of a window to its wanted outer size when the frame first becomes known.
+class FrameWatch : public QObject {
+ public:
+  explicit FrameWatch(QWidget& window) : QObject(&window), window_(window) {
+    setObjectName(kFrameWatchName);
+    window.installEventFilter(this);
+  }
+
+  static FrameWatch& Of(QWidget& window) {
+    QObject* found = window.findChild<QObject*>(kFrameWatchName, Qt::FindDirectChildrenOnly);
+    if (auto* watch = dynamic_cast<FrameWatch*>(found)) return *watch;
+    return *new FrameWatch(window);
+  }
+
+  QSize outer;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (watched == &window_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) Fit();
+    return false;
+  }
+
+ private:
+  void Fit() {
+    if (!window_.isVisible() || !IsNormalWindow(window_)) return;
+    const QSize frame = FrameSize(window_);
+    if (frame.isNull()) return;
+    // Done: from here on the user's own sizing is left alone.
+    window_.removeEventFilter(this);
+    setObjectName(QString());
+    deleteLater();
+    window_.resize(outer - frame);
+  }
+
+  QWidget& window_;
+};
+
 }  // namespace
+
+QSize OuterSize(const QWidget& window) { return window.frameGeometry().size(); }
+
+void ResizeOuter(QWidget& window, QSize outer) {
+  const QSize frame = FrameSize(window);
+  window.resize(outer - frame);
+  // Without a frame yet (not shown, or not yet framed), watch for it; a desktop without a
+  // window manager never frames the window, and the watch then simply stays idle.
+  if (frame.isNull()) FrameWatch::Of(window).outer = outer;
+}
 
 std::optional<StoredPlacement> ReadPlacement(const IniFile& ini, const QString& section) {
   StoredPlacement placement;
@@ -57,13 +110,13 @@ void RestoreWindowPlacement(const PlacementStore& store, QWidget& window, const 
   BusyScope moving(store.busy);
   if (choice == PlacementChoice::Default) {
     window.move(0, 0);
-    window.resize(kDefaultWidthPx, kDefaultHeightPx);
+    ResizeOuter(window, QSize(kDefaultWidthPx, kDefaultHeightPx));
     return;
   }
   window.move(static_cast<int>(std::lround(stored->Left / scale.TwipsPerPixelX)),
               static_cast<int>(std::lround(stored->Top / scale.TwipsPerPixelY)));
-  window.resize(static_cast<int>(std::lround(stored->Width / scale.TwipsPerPixelX)),
-                static_cast<int>(std::lround(stored->Height / scale.TwipsPerPixelY)));
+  ResizeOuter(window, QSize(static_cast<int>(std::lround(stored->Width / scale.TwipsPerPixelX)),
+                            static_cast<int>(std::lround(stored->Height / scale.TwipsPerPixelY))));
 }
 
 void SaveWindowPlacement(const ScreenScale& scale, QWidget& window, const QString& section, IniFile& ini) {
@@ -71,8 +124,9 @@ void SaveWindowPlacement(const ScreenScale& scale, QWidget& window, const QStrin
   auto twips = [](int px, float perPixel) { return QString::number(std::lround(px * perPixel)); };
   ini.WriteString(section, QStringLiteral("Left"), twips(window.x(), scale.TwipsPerPixelX));
   ini.WriteString(section, QStringLiteral("Top"), twips(window.y(), scale.TwipsPerPixelY));
-  ini.WriteString(section, QStringLiteral("Width"), twips(window.width(), scale.TwipsPerPixelX));
-  ini.WriteString(section, QStringLiteral("Height"), twips(window.height(), scale.TwipsPerPixelY));
+  const QSize outer = OuterSize(window);
+  ini.WriteString(section, QStringLiteral("Width"), twips(outer.width(), scale.TwipsPerPixelX));
+  ini.WriteString(section, QStringLiteral("Height"), twips(outer.height(), scale.TwipsPerPixelY));
 }
 
 bool SaveWindowPlacement(const PlacementStore& store, QWidget& window, const QString& section) {

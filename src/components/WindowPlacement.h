@@ -38,9 +38,17 @@ struct PlacementStore {
 };
 
 void RestoreWindowPlacement(const PlacementStore& store, QWidget& window, const QString& section, bool isMainWindow);
-// Returns a maximized or minimized window to normal first.
+// Returns a maximized or minimized window to normal first; the size written is the outer one.
 void SaveWindowPlacement(const ScreenScale& scale, QWidget& window, const QString& section, IniFile& ini);
 bool SaveWindowPlacement(const PlacementStore& store, QWidget& window, const QString& section);
 
 // Neither maximized nor minimized.
 bool IsNormalWindow(const QWidget& window);
+
+// Placements and the built-in window sizes mean the outer window, frame included, so that the
+// window manager's frame does not shrink a window each time its placement is restored.
+QSize OuterSize(const QWidget& window);
+// Gives a top-level window the outer size `outer`. The frame is known only once the window
+// manager has framed the shown window: until then the inside takes the whole size, and the
+// frame is taken off once, as soon as it is known.
+void ResizeOuter(QWidget& window, QSize outer);

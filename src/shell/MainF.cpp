@@ -3,6 +3,7 @@
 #include "cards/DeckRegistry.h"
 #include "components/Messages.h"
 #include "components/Paths.h"
+#include "components/WindowPlacement.h"
 #include "draw/Colors.h"
 #include "draw/PicDraw.h"
 #include "interp/CardViewer.h"
@@ -101,9 +102,10 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
     menus_.cards->exec(QCursor::pos());
   };
 
-  // The window's load: 800 x 600 at the top-left corner, menus hidden, the default tile.
+  // The window's load: 800 x 600 with its frame at the top-left corner, menus hidden, the
+  // default tile.
   move(0, 0);
-  resize(800, 600);
+  ResizeOuter(*this, QSize(800, 600));
   Menus_Off();
   state_.scale.TwipsPerPixelX = state_.scale.TwipsPerPixelY =
       static_cast<float>(1440.0 / (screen() ? screen()->logicalDotsPerInch() : 96.0));
@@ -239,7 +241,7 @@ void MainF::ConnectMenus() {
   on(menus_.gridSizes[0], [this] { GridSizeCommand(0); });
   on(menus_.gridSizes[1], [this] { GridSizeCommand(1); });
   on(menus_.size800, [this] {
-    resize(QSize(800, 600) - (frameGeometry().size() - size()));
+    ResizeOuter(*this, QSize(800, 600));
     QApplication::processEvents();
   });
   on(menus_.size800Inside, [this] {
@@ -535,10 +537,19 @@ bool MainF::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainF::RaiseRestored() {
-  if (isMinimized()) showNormal();
+  if (isMinimized() || isMaximized()) showNormal();
   show();
   raise();
-  activateWindow();
+  // A modal window (the card viewer, a dialog) blocks this one, so it comes forward instead:
+  // raising only the main window would hide the window that takes the input.
+  QWidget* front = QApplication::activeModalWidget();
+  if (front) {
+    if (front->isMinimized()) front->showNormal();
+    front->raise();
+  } else {
+    front = this;
+  }
+  front->activateWindow();
 }
 
 void MainF::ShutDown() {

@@ -37,7 +37,8 @@ class MainF : public QMainWindow {
   void Menus_On();
   void Menus_Off();
   void UpdateLabels();
-  // Brings the window to the front, restored (a second copy of the program asks for this).
+  // Brings the window to the front in its normal state, or the modal window open above it
+  // (a second copy of the program asks for this).
   void RaiseRestored();
 
   // Commands of the buttons and menus.

@@ -13,6 +13,7 @@
 #include "reading/TableGeometry.h"
 #include "reading/TableView.h"
 #include "readingfiles/ReadingCommands.h"
+#include "shell/Settings.h"
 
 #include <QString>
 
@@ -40,6 +41,7 @@ struct ProgramState {
   CurrentDeck deck;
   TableTop tableTop;
   ProgramOptions options;
+  StoredOptionNumbers storedOptions;
 
   bool BatchMode = false;
   QString BatchFile;

@@ -21,7 +21,18 @@ qint64 NumberOr(const IniFile& ini, const QString& section, const QString& key, 
   return text.isEmpty() ? fallback : LenientNumber(text);
 }
 
-QString Flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+// Reads an option, remembering the number that was stored.
+bool Option(const IniFile& ini, const QString& key, bool fallback, std::optional<qint64>& stored) {
+  const QString text = ini.ReadString(kDeckSection, key);
+  stored = text.isEmpty() ? std::nullopt : std::optional<qint64>(LenientNumber(text));
+  return stored ? *stored != 0 : fallback;
+}
+
+// An option still as it was read keeps its stored number; a changed one is written as 0 or 1.
+QString OptionText(bool on, const std::optional<qint64>& stored) {
+  if (stored && (*stored != 0) == on) return QString::number(*stored);
+  return on ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 }  // namespace
 
@@ -38,10 +49,11 @@ void LoadSettings(ProgramState& state, QWidget* mainWindow) {
   state.deck.DeckIndex = ClampToInt16(NumberOr(ini, kDeckSection, QStringLiteral("Deck Index"), 0));
   state.reading.LastSpreadId = ClampToInt32(NumberOr(ini, kDeckSection, QStringLiteral("Last Spread"), 1));
   if (state.reading.LastSpreadId == 0) state.reading.LastSpreadId = 1;
-  state.deckInPlay.ReversedOn = NumberOr(ini, kDeckSection, QStringLiteral("Reversed Cards"), 0) != 0;
-  state.options.AstroKeysOn = NumberOr(ini, kDeckSection, QStringLiteral("Astro Keys"), 0) != 0;
-  state.options.AutoQuestionOn = NumberOr(ini, kDeckSection, QStringLiteral("Auto Question"), 1) != 0;
-  state.options.SoundsOn = NumberOr(ini, kDeckSection, QStringLiteral("Sounds"), 1) != 0;
+  StoredOptionNumbers& stored = state.storedOptions;
+  state.deckInPlay.ReversedOn = Option(ini, QStringLiteral("Reversed Cards"), false, stored.ReversedCards);
+  state.options.AstroKeysOn = Option(ini, QStringLiteral("Astro Keys"), false, stored.AstroKeys);
+  state.options.AutoQuestionOn = Option(ini, QStringLiteral("Auto Question"), true, stored.AutoQuestion);
+  state.options.SoundsOn = Option(ini, QStringLiteral("Sounds"), true, stored.Sounds);
   const qint64 category = NumberOr(ini, kDeckSection, QStringLiteral("Last Category"), 1);
   state.question.CurrentCategory = category >= 0 && category <= kCategoryCount ? static_cast<int>(category) : 1;
   state.options.HTMLPath = ini.ReadString(kDeckSection, QStringLiteral("HTML Path"));
@@ -79,10 +91,11 @@ bool SaveSettings(ProgramState& state, QWidget* mainWindow) {
   ini.WriteString(kDeckSection, QStringLiteral("Deck Index"), QString::number(state.deck.DeckIndex));
   ini.WriteString(kDeckSection, QStringLiteral("Large Deck"), QStringLiteral("0"));
   ini.WriteString(kDeckSection, QStringLiteral("Last Spread"), QString::number(state.reading.SpreadId));
-  ini.WriteString(kDeckSection, QStringLiteral("Reversed Cards"), Flag(state.deckInPlay.ReversedOn));
-  ini.WriteString(kDeckSection, QStringLiteral("Astro Keys"), Flag(state.options.AstroKeysOn));
-  ini.WriteString(kDeckSection, QStringLiteral("Auto Question"), Flag(state.options.AutoQuestionOn));
-  ini.WriteString(kDeckSection, QStringLiteral("Sounds"), Flag(state.options.SoundsOn));
+  const StoredOptionNumbers& stored = state.storedOptions;
+  ini.WriteString(kDeckSection, QStringLiteral("Reversed Cards"), OptionText(state.deckInPlay.ReversedOn, stored.ReversedCards));
+  ini.WriteString(kDeckSection, QStringLiteral("Astro Keys"), OptionText(state.options.AstroKeysOn, stored.AstroKeys));
+  ini.WriteString(kDeckSection, QStringLiteral("Auto Question"), OptionText(state.options.AutoQuestionOn, stored.AutoQuestion));
+  ini.WriteString(kDeckSection, QStringLiteral("Sounds"), OptionText(state.options.SoundsOn, stored.Sounds));
   ini.WriteString(kDeckSection, QStringLiteral("Last Category"), QString::number(state.question.CurrentCategory));
   ini.WriteString(kDeckSection, QStringLiteral("HTML Path"), state.options.HTMLPath);
 

@@ -6,8 +6,9 @@
 
 class QLocalServer;
 
-// One running copy per user and program folder. The first copy listens; a later copy asks it
-// to come to the front and then ends.
+// One running copy per user and program folder. A copy first claims a lock that the system
+// gives to one process at a time and frees when that process ends; the copy holding it runs
+// and listens, and every later copy asks it to come to the front and then ends.
 class SingleInstance : public QObject {
   Q_OBJECT
 
@@ -15,15 +16,23 @@ class SingleInstance : public QObject {
   explicit SingleInstance(const QString& appPath);
   ~SingleInstance() override;
 
-  // True when another copy answered and was asked to come to the front.
+  // True for the copy that runs, which then listens for later copies (a socket left by a copy
+  // that crashed is replaced). False when another live copy holds the lock. A lock file that
+  // cannot be opened at all lets the copy run.
+  bool Claim();
+  // For a copy whose claim failed: asks the running copy to come to the front. That copy may
+  // still be between its claim and its listening, so the request is retried for a few seconds.
   bool AskRunningCopyToShow();
-  // Starts listening; `raise` runs whenever a later copy asks.
-  void Listen(std::function<void()> raise);
+  // Runs whenever a later copy asks; requests that arrive earlier wait in the socket.
+  void OnShowRequest(std::function<void()> raise);
 
   QString serverName() const { return name_; }
 
  private:
+  void Listen();
+
   QString name_;
+  int lockFd_ = -1;
   std::unique_ptr<QLocalServer> server_;
   std::function<void()> raise_;
 };

@@ -17,7 +17,10 @@ int main(int argc, char* argv[]) {
 
   // A second copy brings the first to the front and ends without touching the settings.
   SingleInstance instance(state->AppPath);
-  if (instance.AskRunningCopyToShow()) return 0;
+  if (!instance.Claim()) {
+    instance.AskRunningCopyToShow();
+    return 0;
+  }
 
   const CommandLine commandLine = ParseCommandLine(QApplication::arguments().mid(1));
   state->BatchMode = commandLine.batch;
@@ -26,7 +29,7 @@ int main(int argc, char* argv[]) {
   WidgetMessages messages;
   MainF window(*state, messages);
   messages.SetParent(&window);
-  instance.Listen([&window] { window.RaiseRestored(); });
+  instance.OnShowRequest([&window] { window.RaiseRestored(); });
   PrepareProgramState(*state, messages, &window);
   window.FinishStartUp();
   window.show();

@@ -1,6 +1,7 @@
 #include "cards/CardCatalogue.h"
 #include "components/Ini.h"
 #include "components/Messages.h"
+#include "components/WindowPlacement.h"
 #include "interp/CardViewer.h"
 #include "interp/InterpStore.h"
 #include "shell/ProgramState.h"
@@ -172,7 +173,7 @@ TEST_F(CardViewerTest, AnEmptySlotOpensNothingAndAClosedViewerKeepsItsPlacement)
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     opened = true;
-    dialog->resize(600, 420);
+    ResizeOuter(*dialog, QSize(600, 420));  // the stored size is the outer window
     dialog->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
   });
   OpenCardViewer(nullptr, state.Sources(), state.reading, state.Placements(), messages, Stored(), 1, 1);

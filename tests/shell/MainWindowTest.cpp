@@ -10,6 +10,7 @@
 #include "support/TestApp.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -252,4 +253,41 @@ TEST_F(MainWindowTest, CommandsWaitWhileADealRuns) {
   EXPECT_EQ(state.deckInPlay.DeckString, deck);
   EXPECT_EQ(state.deckInPlay.DeckSizeMode, 0);
   state.flags.DealInProgress = false;
+}
+
+TEST_F(MainWindowTest, ASecondCopyBringsTheWindowBackRestored) {
+  for (bool maximized : {true, false}) {
+    maximized ? window->showMaximized() : window->showMinimized();
+    window->RaiseRestored();
+    EXPECT_FALSE(window->isMaximized()) << maximized;
+    EXPECT_FALSE(window->isMinimized()) << maximized;
+    EXPECT_TRUE(window->isVisible()) << maximized;
+  }
+}
+
+TEST_F(MainWindowTest, ASecondCopyBringsAnOpenModalWindowForward) {
+  QWidget* activeAfter = nullptr;
+  QDialog dialog(window.get());
+  QTimer::singleShot(0, [&] {
+    // The user has clicked the main window behind the modal one; then a second copy starts.
+    window->activateWindow();
+    QApplication::processEvents();
+    window->RaiseRestored();
+    QApplication::processEvents();
+    activeAfter = QApplication::activeWindow();
+    dialog.reject();
+  });
+  dialog.exec();
+  EXPECT_EQ(activeAfter, &dialog);
+}
+
+TEST_F(MainWindowTest, TheWindowStartsAndIsSizedAt800By600WithItsFrame) {
+  // No placement stored: the built-in placement is the outer window at the top-left corner.
+  QApplication::processEvents();
+  EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 800, 600));
+  window->resize(700, 500);
+  window->menus().size800Inside->trigger();
+  EXPECT_EQ(window->size(), QSize(800, 600));
+  window->menus().size800->trigger();
+  EXPECT_EQ(window->frameGeometry().size(), QSize(800, 600));
 }

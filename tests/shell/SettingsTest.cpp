@@ -4,7 +4,9 @@
 #include "support/QtPrint.h"
 #include "support/TempApp.h"
 
+#include <QApplication>
 #include <QWidget>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,6 +164,36 @@ TEST_F(SettingsTest, SaveWritesLargeDeckZeroAndTheSpreadOnScreen) {
   EXPECT_EQ(Stored("Table Top", "Background Color"), QStringLiteral("&H0C0FFFF"));
 }
 
+TEST_F(SettingsTest, AnOptionKeepsItsStoredNumberUnlessItWasChanged) {
+  const struct {
+    const char* key;
+    const char* stored;  // null: the key is missing
+    bool toggled;
+    const char* saved;
+  } cases[] = {
+      {"Sounds", "2", false, "2"},          {"Reversed Cards", "-1", false, "-1"},
+      {"Astro Keys", "7abc", false, "7"},   {"Auto Question", "0", false, "0"},
+      {"Sounds", nullptr, false, "1"},      {"Astro Keys", nullptr, false, "0"},
+      {"Reversed Cards", "2", true, "0"},   {"Auto Question", "-1", true, "0"},
+      {"Astro Keys", "0", true, "1"},       {"Sounds", nullptr, true, "0"},
+  };
+  for (const auto& c : cases) {
+    WriteSettings(c.stored ? "[Tarot Deck]\r\n" + QByteArray(c.key) + '=' + c.stored + "\r\n" : QByteArray());
+    ProgramState loaded;
+    loaded.AppPath = app.path();
+    LoadSettings(loaded, nullptr);
+    const QByteArray key(c.key);
+    bool& option = key == "Sounds"           ? loaded.options.SoundsOn
+                   : key == "Astro Keys"     ? loaded.options.AstroKeysOn
+                   : key == "Auto Question"  ? loaded.options.AutoQuestionOn
+                                             : loaded.deckInPlay.ReversedOn;
+    if (c.toggled) option = !option;
+    ASSERT_TRUE(SaveSettings(loaded, nullptr));
+    EXPECT_EQ(Stored("Tarot Deck", c.key), QString::fromLatin1(c.saved))
+        << c.key << " stored " << (c.stored ? c.stored : "<missing>") << (c.toggled ? ", toggled" : "");
+  }
+}
+
 TEST(ChoosePlacement, AppliesTheUsabilityRule) {
   const QSize screen(1920 * 15, 1080 * 15);
   const struct {
@@ -194,24 +226,55 @@ TEST_F(SettingsTest, ThreeOfFourPlacementKeysLeaveTheWindowWhereItIs) {
   EXPECT_EQ(window.geometry(), QRect(40, 50, 820, 620));
 }
 
-TEST_F(SettingsTest, AnUnusableMainWindowPlacementComesBackAt800By600) {
-  WriteSettings("[Tarot Window]\r\nLeft=300\r\nTop=300\r\nWidth=9600\r\nHeight=7200\r\n");
-  QWidget window;
-  window.setGeometry(40, 50, 900, 700);
-  LoadSettings(state, &window);
-  EXPECT_EQ(window.pos(), QPoint(0, 0));
-  EXPECT_EQ(window.size(), QSize(800, 600));
+// Placements are the outer window, frame included; the test platform draws a frame of 2 pixels
+// on each side, which becomes known once a window is shown.
+TEST_F(SettingsTest, AMainWindowPlacementIsTheOuterWindow) {
+  const struct {
+    const char* name;
+    QByteArray stored;
+    QRect outer;
+  } cases[] = {
+      {"usable", "Left=0\r\nTop=15\r\nWidth=12000\r\nHeight=10500\r\n", QRect(0, 1, 800, 700)},
+      {"640 x 480", "Left=300\r\nTop=300\r\nWidth=9600\r\nHeight=7200\r\n", QRect(0, 0, 800, 600)},
+  };
+  for (const auto& c : cases) {
+    WriteSettings("[Tarot Window]\r\n" + c.stored);
+    for (bool shownFirst : {false, true}) {
+      QWidget window;
+      window.setGeometry(40, 50, 700, 500);
+      if (shownFirst) {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+      }
+      LoadSettings(state, &window);
+      window.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+      QApplication::processEvents();
+      EXPECT_EQ(window.frameGeometry(), c.outer) << c.name << (shownFirst ? ", shown first" : "");
+      EXPECT_EQ(window.size(), c.outer.size() - QSize(4, 4)) << c.name;
+    }
+  }
 }
 
-TEST_F(SettingsTest, AViewerPlacementRoundTrips) {
+TEST_F(SettingsTest, AViewerPlacementRoundTripsAsTheOuterWindow) {
   QWidget viewer;
-  viewer.setGeometry(30, 45, 640, 480);
+  viewer.move(30, 45);
+  viewer.resize(636, 476);
+  viewer.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+  ASSERT_EQ(viewer.frameGeometry(), QRect(30, 45, 640, 480));
   ASSERT_TRUE(SaveWindowPlacement(state.Placements(), viewer, QStringLiteral("Browse Window")));
+  EXPECT_EQ(Stored("Browse Window", "Left"), QStringLiteral("450"));
+  EXPECT_EQ(Stored("Browse Window", "Top"), QStringLiteral("675"));
   EXPECT_EQ(Stored("Browse Window", "Width"), QStringLiteral("9600"));
+  EXPECT_EQ(Stored("Browse Window", "Height"), QStringLiteral("7200"));
+  // Opened again and again, the window keeps its size: the frame is not taken off each time.
   QWidget restored;
   RestoreWindowPlacement(state.Placements(), restored, QStringLiteral("Browse Window"), false);
-  EXPECT_EQ(restored.pos(), QPoint(30, 45));
-  EXPECT_EQ(restored.size(), QSize(640, 480));
+  restored.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&restored));
+  QApplication::processEvents();
+  EXPECT_EQ(restored.frameGeometry(), QRect(30, 45, 640, 480));
 }
 
 TEST_F(SettingsTest, AMaximizedMainWindowIsNotSaved) {
