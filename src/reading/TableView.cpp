@@ -171,6 +171,7 @@ void TableView::PaintTableTop() {
 void TableView::PaintTableTopOnce() {
   table.SetBackColor(top_.BackgroundColor);
   table.foreColor = top_.ForegroundColor;
+  if (onOuterColor) onOuterColor(top_.MaximizeColor);
   table.font = tableFont_;
   if (!top_.BackgroundFile.isEmpty() && !QFileInfo(ResolvePath(top_.BackgroundFile)).isFile()) {
     top_.BackgroundFile.clear();

@@ -78,6 +78,11 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
   ConnectMenus();
   steps_->showSpreadName = [this] { UpdateLabels(); };
   view_->onLayoutChanged = [this] { SyncFloatingWidgets(); };
+  view_->onOuterColor = [this](quint32 color) {
+    QPalette palette = elasMain_->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    elasMain_->setPalette(palette);
+  };
   view_->isWindowVisible = [this] { return isVisible(); };
   view_->LoadStackPieces();
   pointer_->openViewer = [this](int position, int slot) {
@@ -276,9 +281,6 @@ QWidget* MainF::backgroundPanel() const { return picBkgd_; }
 
 void MainF::CenterBackground() {
   if (!picBkgd_ || isMinimized()) return;
-  QPalette palette = elasMain_->palette();
-  palette.setColor(QPalette::Window, ToQColor(state_.tableTop.MaximizeColor));
-  elasMain_->setPalette(palette);
   const QSize outer = elasMain_->size();
   picBkgd_->move((outer.width() - kBackgroundSize.width()) / 2, (outer.height() - kBackgroundSize.height()) / 2);
 }

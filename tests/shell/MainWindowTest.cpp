@@ -215,6 +215,13 @@ TEST_F(MainWindowTest, ABrokenTableTopPictureIsReportedAndReset) {
   EXPECT_EQ(state.tableTop.BackgroundFile, app.path() + QStringLiteral("/tiles/02.jpg"));
 }
 
+TEST_F(MainWindowTest, TheTableTopPaintSetsThePanelRoundTheTable) {
+  state.tableTop.MaximizeColor = 0x0000FF;  // red
+  window->view().PaintTableTop();
+  // The 790 x 571 background lies centred in the 800 x 600 window, so (1, 1) is the outer panel.
+  EXPECT_EQ(window->grab().toImage().pixelColor(1, 1), QColor(255, 0, 0));
+}
+
 TEST_F(MainWindowTest, CommandsWaitWhileADealRuns) {
   state.flags.DealInProgress = true;
   const QByteArray deck = state.deckInPlay.DeckString;
