@@ -212,7 +212,7 @@ TEST_F(MainWindowTest, ABrokenTableTopPictureIsReportedAndReset) {
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral(" in Table_Set\r\nResetting values...")));
   EXPECT_EQ(state.tableTop.BackgroundStyle, 2);
-  EXPECT_EQ(state.tableTop.BackgroundFile, app.path() + QStringLiteral("/tiles/02.jpg"));
+  EXPECT_EQ(state.tableTop.BackgroundFile, app.path() + QStringLiteral("/Tiles/02.jpg"));
 }
 
 TEST_F(MainWindowTest, TheTableTopPaintSetsThePanelRoundTheTable) {
