@@ -5,6 +5,14 @@
 #include <QDir>
 #include <QFileInfo>
 
+const char* const kTileNames[22] = {
+    "00 Default Stucco",    "01 Green Swirl Dark",   "02 Light Blue Marble",   "03 Green Swirl ",
+    "04 Marble Gray/Yellow", "05 Gray Pulp",         "06 Blue Carpet",         "07 Marble Green Gray",
+    "08 Brown Relief",      "09 Gray Relief",        "10 Pebbles Dark",        "11 Pebbles Lt Blue",
+    "12 Blue Grain",        "13 Gray/Tan Creases",   "14 Gray Vertical Grain", "15 Blue/Brown Slats",
+    "16 Orange/Brown Swirl", "17 Wood Blonde",       "18 Wood Mahogany",       "19 Yellow/Brown Birds Eye Maple",
+    "20 Wood Dark Mahogany", "21 Color Squares"};
+
 namespace {
 
 // A folder's path with symbolic links resolved where it exists, so that two spellings of the

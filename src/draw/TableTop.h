@@ -32,3 +32,6 @@ void ResetTableTop(TableTop& top, const QString& appPath);
 QString TableTopFileToStore(const QString& file, const QString& appPath);
 // The full path of a stored picture: a relative one lies in the program's folder.
 QString TableTopFileFromStore(const QString& stored, const QString& appPath);
+
+// The names of the shipped tiles "00.jpg" to "21.jpg", in order.
+extern const char* const kTileNames[22];

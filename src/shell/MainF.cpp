@@ -5,6 +5,7 @@
 #include "components/Paths.h"
 #include "draw/Colors.h"
 #include "draw/PicDraw.h"
+#include "draw/TableF.h"
 #include "interp/CardViewer.h"
 #include "interp/QuestionDialogs.h"
 #include "reading/CardPointer.h"
@@ -205,6 +206,9 @@ void MainF::ConnectMenus() {
   on(menus_.about, &MainF::ShowAbout);
   on(menus_.inputQuestion, &MainF::InputQuestionCommand);
   on(menus_.exit, &MainF::ShutDown);
+  on(menus_.tableTop, [this] {
+    if (OpenTableTopDialog(this, state_.tableTop, state_.AppPath, messages_)) view_->RedrawTable();
+  });
 
   connect(menus_.options, &QMenu::aboutToShow, this, [this] { menus_.RefreshOptions(state_); });
   for (int i = 0; i < 3; ++i) on(menus_.deckSizes[i], [this, i] { DeckSizeCommand(i); });
