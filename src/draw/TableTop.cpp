@@ -1,9 +1,49 @@
 #include "draw/TableTop.h"
 
+#include "components/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+const char* const kTileNames[22] = {
+    "00 Default Stucco",    "01 Green Swirl Dark",   "02 Light Blue Marble",   "03 Green Swirl ",
+    "04 Marble Gray/Yellow", "05 Gray Pulp",         "06 Blue Carpet",         "07 Marble Green Gray",
+    "08 Brown Relief",      "09 Gray Relief",        "10 Pebbles Dark",        "11 Pebbles Lt Blue",
+    "12 Blue Grain",        "13 Gray/Tan Creases",   "14 Gray Vertical Grain", "15 Blue/Brown Slats",
+    "16 Orange/Brown Swirl", "17 Wood Blonde",       "18 Wood Mahogany",       "19 Yellow/Brown Birds Eye Maple",
+    "20 Wood Dark Mahogany", "21 Color Squares"};
+
+namespace {
+
+// A folder's path with symbolic links resolved where it exists, so that two spellings of the
+// same folder compare equal.
+QString SolidFolder(const QString& folder) {
+  const QString canonical = QFileInfo(folder).canonicalFilePath();
+  return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
+}
+
+}  // namespace
+
 void ResetTableTop(TableTop& top, const QString& appPath) {
-  top.BackgroundFile = appPath + QStringLiteral("/tiles/02.jpg");
+  top.BackgroundFile = ResolvePath(appPath + u'/' + QLatin1String(kDefaultTableTopFile));
   top.BackgroundStyle = 2;
   top.BackgroundColor = kDefaultBackgroundColor;
   top.ForegroundColor = kDefaultForegroundColor;
   top.MaximizeColor = kDefaultMaximizeColor;
+}
+
+QString TableTopFileToStore(const QString& file, const QString& appPath) {
+  const QString trimmed = file.trimmed();
+  if (trimmed.isEmpty()) return {};
+  const QFileInfo found(ResolvePath(trimmed));  // the real name of each part that exists
+  const QString folder = SolidFolder(found.absolutePath());
+  const QString app = SolidFolder(appPath);
+  if (folder == app) return found.fileName();
+  if (folder.startsWith(app + u'/')) return folder.mid(app.size() + 1) + u'/' + found.fileName();
+  return found.absoluteFilePath();
+}
+
+QString TableTopFileFromStore(const QString& stored, const QString& appPath) {
+  if (stored.isEmpty() || QDir::isAbsolutePath(stored)) return stored;
+  return ResolvePath(appPath + u'/' + stored);
 }

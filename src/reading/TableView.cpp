@@ -6,6 +6,7 @@
 #include "components/Paths.h"
 #include "draw/Colors.h"
 #include "draw/PicDraw.h"
+#include "draw/TablePaint.h"
 #include "draw/TableTop.h"
 #include "reading/DeckInPlay.h"
 #include "reading/ReadingLayout.h"
@@ -67,9 +68,7 @@ TableView::TableView(const TableParts& parts, PicDraw& draw, Messages& messages)
       soundsOn_(parts.soundsOn),
       draw_(draw),
       messages_(messages) {
-  // The table's own font, in which the letter "X" is measured and labels are written.
-  tableFont_ = QFont(QStringLiteral("Liberation Sans"));
-  tableFont_.setPointSizeF(8);
+  tableFont_ = TableFont();
   table.font = tableFont_;
 }
 
@@ -171,6 +170,7 @@ void TableView::PaintTableTop() {
 void TableView::PaintTableTopOnce() {
   table.SetBackColor(top_.BackgroundColor);
   table.foreColor = top_.ForegroundColor;
+  if (onOuterColor) onOuterColor(top_.MaximizeColor);
   table.font = tableFont_;
   if (!top_.BackgroundFile.isEmpty() && !QFileInfo(ResolvePath(top_.BackgroundFile)).isFile()) {
     top_.BackgroundFile.clear();
@@ -250,24 +250,8 @@ void TableView::DrawPositions() {
     pos.X2 = box.X2;
     pos.Y2 = box.Y2;
 
-    const quint32 previous = draw_.pForeColor(0);
-    draw_.pBox(box.X1, box.Y1, box.X2, box.Y2);
-    for (int y = box.Y1 + 3; y < box.Y2; y += 3) draw_.pLine(box.X1, y, box.X2, y);
-
-    draw_.pForeColor(top_.ForegroundColor);
-    draw_.pcxPrint(box.X1, box.X2, box.Y2 + 1, QString::number(i) + u' ' + pos.posName);
-
-    const QFont font = table.font;
-    draw_.FontSet(QStringLiteral("Times New Roman"), 12, true, false, false);
-    int w = 0, h = 0;
-    draw_.pCharSize(w, h);
-    const QString number = QString::number(i);
-    draw_.pForeColor(top_.BackgroundColor);
-    draw_.pcxPrint(box.X1, box.X2, box.Y1 + 2 * h - 1 + 1, number);
-    draw_.pForeColor(top_.ForegroundColor);
-    draw_.pcxPrint(box.X1, box.X2, box.Y1 + 2 * h - 1, number);
-    table.font = font;
-    draw_.pForeColor(previous);
+    DrawEmptyPlace(draw_, table, box.X1, box.Y1, box.X2, box.Y2, i, pos.posName, top_.ForegroundColor,
+                   top_.BackgroundColor);
   }
 }
 

@@ -50,6 +50,8 @@ class TableView {
 
   // The window's part: repaint after the deck box or the flying card moved.
   std::function<void()> onLayoutChanged;
+  // The window's part: the colour of the panel round the table, set with the table top.
+  std::function<void(quint32)> onOuterColor;
   // Animations run only while the window shows.
   std::function<bool()> isWindowVisible = [] { return true; };
   // 1 for real time; tests make the waits shorter.

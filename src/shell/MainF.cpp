@@ -6,6 +6,7 @@
 #include "components/WindowPlacement.h"
 #include "draw/Colors.h"
 #include "draw/PicDraw.h"
+#include "draw/TableF.h"
 #include "interp/CardViewer.h"
 #include "interp/QuestionDialogs.h"
 #include "reading/CardPointer.h"
@@ -81,6 +82,11 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
   ConnectMenus();
   steps_->showSpreadName = [this] { UpdateLabels(); };
   view_->onLayoutChanged = [this] { SyncFloatingWidgets(); };
+  view_->onOuterColor = [this](quint32 color) {
+    QPalette palette = elasMain_->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    elasMain_->setPalette(palette);
+  };
   view_->isWindowVisible = [this] { return isVisible(); };
   view_->LoadStackPieces();
   pointer_->openViewer = [this](int position, int slot) {
@@ -219,6 +225,9 @@ void MainF::ConnectMenus() {
   on(menus_.loadReading, &MainF::LoadReadingCommand);
   on(menus_.saveReading, &MainF::SaveReadingCommand);
   on(menus_.exit, &MainF::ShutDown);
+  on(menus_.tableTop, [this] {
+    if (OpenTableTopDialog(this, state_.tableTop, state_.AppPath, messages_)) view_->RedrawTable();
+  });
 
   connect(menus_.options, &QMenu::aboutToShow, this, [this] { menus_.RefreshOptions(state_); });
   for (int i = 0; i < 3; ++i) on(menus_.deckSizes[i], [this, i] { DeckSizeCommand(i); });
@@ -295,9 +304,6 @@ QWidget* MainF::backgroundPanel() const { return picBkgd_; }
 
 void MainF::CenterBackground() {
   if (!picBkgd_ || isMinimized()) return;
-  QPalette palette = elasMain_->palette();
-  palette.setColor(QPalette::Window, ToQColor(state_.tableTop.MaximizeColor));
-  elasMain_->setPalette(palette);
   const QSize outer = elasMain_->size();
   picBkgd_->move((outer.width() - kBackgroundSize.width()) / 2, (outer.height() - kBackgroundSize.height()) / 2);
 }

@@ -8,14 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-const char* const kTileNames[22] = {
-    "00 Default Stucco",    "01 Green Swirl Dark",   "02 Light Blue Marble",   "03 Green Swirl ",
-    "04 Marble Gray/Yellow", "05 Gray Pulp",         "06 Blue Carpet",         "07 Marble Green Gray",
-    "08 Brown Relief",      "09 Gray Relief",        "10 Pebbles Dark",        "11 Pebbles Lt Blue",
-    "12 Blue Grain",        "13 Gray/Tan Creases",   "14 Gray Vertical Grain", "15 Blue/Brown Slats",
-    "16 Orange/Brown Swirl", "17 Wood Blonde",       "18 Wood Mahogany",       "19 Yellow/Brown Birds Eye Maple",
-    "20 Wood Dark Mahogany", "21 Color Squares"};
-
 namespace {
 
 QAction* Entry(QMenu* menu, const char* caption, const char* name, bool enabled = true) {
@@ -85,7 +77,7 @@ void MainMenus::Build(QMenuBar* bar, QObject* owner) {
   Toggle(popupInterpretations, "Browse Show", "mnuBrowseShow");
   popupInterpretations->menuAction()->setVisible(false);
   options->addSeparator();
-  tableTop = Entry(options, "Table Top...", "mnuTableTop", false);
+  tableTop = Entry(options, "Table Top...", "mnuTableTop");
 
   spreads = bar->addMenu(QStringLiteral("&Spreads"));
   spreads->setObjectName(QStringLiteral("mnuSpreads"));

@@ -76,6 +76,3 @@ struct MainMenus {
   // Category names, the current category checked.
   void RefreshCategories(const ProgramState& state);
 };
-
-// The Test menu's tile entries, in order.
-extern const char* const kTileNames[22];

@@ -62,7 +62,8 @@ void LoadSettings(ProgramState& state, QWidget* mainWindow) {
   if (!state.options.HTMLPath.endsWith(u'/') && !state.options.HTMLPath.endsWith(u'\\')) state.options.HTMLPath += u'/';
   state.options.HTMLDeckPath = state.options.HTMLPath + state.deck.DeckName + u'/';
 
-  state.tableTop.BackgroundFile = ini.ReadString(kTableSection, QStringLiteral("Background File"));
+  state.tableTop.BackgroundFile =
+      TableTopFileFromStore(ini.ReadString(kTableSection, QStringLiteral("Background File")), state.AppPath);
   const QString style = ini.ReadString(kTableSection, QStringLiteral("Background Style"));
   if (style.isEmpty()) {
     ResetTableTop(state.tableTop, state.AppPath);
@@ -99,7 +100,8 @@ bool SaveSettings(ProgramState& state, QWidget* mainWindow) {
   ini.WriteString(kDeckSection, QStringLiteral("Last Category"), QString::number(state.question.CurrentCategory));
   ini.WriteString(kDeckSection, QStringLiteral("HTML Path"), state.options.HTMLPath);
 
-  ini.WriteString(kTableSection, QStringLiteral("Background File"), state.tableTop.BackgroundFile);
+  ini.WriteString(kTableSection, QStringLiteral("Background File"),
+                  TableTopFileToStore(state.tableTop.BackgroundFile, state.AppPath));
   ini.WriteString(kTableSection, QStringLiteral("Background Style"), QString::number(state.tableTop.BackgroundStyle));
   ini.WriteString(kTableSection, QStringLiteral("Background Color"), ColorText(state.tableTop.BackgroundColor));
   ini.WriteString(kTableSection, QStringLiteral("Foreground Color"), ColorText(state.tableTop.ForegroundColor));

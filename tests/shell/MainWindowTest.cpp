@@ -1,4 +1,5 @@
 #include "components/Messages.h"
+#include "draw/TableF.h"
 #include "reading/TableView.h"
 #include "shell/HelpF.h"
 #include "shell/MainF.h"
@@ -13,6 +14,7 @@
 #include <QDialog>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -241,7 +243,50 @@ TEST_F(MainWindowTest, ABrokenTableTopPictureIsReportedAndReset) {
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral(" in Table_Set\r\nResetting values...")));
   EXPECT_EQ(state.tableTop.BackgroundStyle, 2);
-  EXPECT_EQ(state.tableTop.BackgroundFile, app.path() + QStringLiteral("/tiles/02.jpg"));
+  EXPECT_EQ(state.tableTop.BackgroundFile, app.path() + QStringLiteral("/Tiles/02.jpg"));
+}
+
+TEST_F(MainWindowTest, TheTableTopPaintSetsThePanelRoundTheTable) {
+  state.tableTop.MaximizeColor = 0x0000FF;  // red
+  window->view().PaintTableTop();
+  // The 790 x 571 background lies centred in the 800 x 600 window, so (1, 1) is the outer panel.
+  EXPECT_EQ(window->grab().toImage().pixelColor(1, 1), QColor(255, 0, 0));
+}
+
+TEST_F(MainWindowTest, TheTableTopDialogRepaintsTheTableOnOk) {
+  const QColor dark(30, 40, 20);
+  QImage tile(16, 16, QImage::Format_RGB32);
+  tile.fill(dark);
+  ASSERT_TRUE(tile.save(app.folder.file("Tiles/18.jpg"), "PNG"));  // exact colours
+  window->MenuPosition = 4;
+  window->menus().cardEntries[0]->trigger();  // a card lies on position 4
+
+  ASSERT_TRUE(window->menus().tableTop->isEnabled());
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<TableF*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* tiles = dialog->findChild<QListWidget*>(QStringLiteral("File1"));
+    const auto found = tiles->findItems(QStringLiteral("18 Wood Mahogany"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    tiles->setCurrentItem(found[0]);
+    dialog->chooseColor = [](const QColor&, const QString&, QWidget*) { return QColor(200, 40, 90); };
+    dialog->findChild<QPushButton*>(QStringLiteral("eCmdColr2"))->click();
+    dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+  });
+  window->menus().tableTop->trigger();
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_EQ(state.tableTop.BackgroundFile, app.folder.file("Tiles/18.jpg"));
+  EXPECT_EQ(state.tableTop.ForegroundColor, 0xFFFFFFu);  // light text on the dark tile
+
+  const QImage shot = window->grab().toImage();
+  const QPoint table = window->tableWidget()->mapTo(window.get(), QPoint(0, 0));
+  EXPECT_EQ(shot.pixelColor(1, 1), QColor(200, 40, 90));
+  EXPECT_EQ(shot.pixelColor(table + QPoint(2, 2)), dark);
+  EXPECT_EQ(shot.pixelColor(table + QPoint(568, 2)), dark);
+  const LayoutPos& empty = state.reading.Layout[1];
+  EXPECT_EQ(shot.pixelColor(table + QPoint(empty.X1, (empty.Y1 + empty.Y2) / 2)), QColor(Qt::white));
+  const LayoutPos& dealt = state.reading.Layout[4];
+  EXPECT_EQ(shot.pixelColor(table + QPoint((dealt.X1 + dealt.X2) / 2, dealt.Y2 - 5)).rgb(), TestCardColor(1).rgb());
 }
 
 TEST_F(MainWindowTest, CommandsWaitWhileADealRuns) {

@@ -40,7 +40,7 @@ TEST_F(SettingsTest, NoFileGivesEveryDefault) {
   EXPECT_EQ(state.options.HTMLPath, QString::fromLatin1(kDefaultHTMLPath));
   EXPECT_TRUE(state.options.HTMLPath.endsWith(QStringLiteral("/tarot/decks/")));
   EXPECT_EQ(state.options.HTMLDeckPath, state.options.HTMLPath + QStringLiteral("dovra/"));
-  EXPECT_EQ(state.tableTop.BackgroundFile, app.path() + QStringLiteral("/tiles/02.jpg"));
+  EXPECT_EQ(state.tableTop.BackgroundFile, app.path() + QStringLiteral("/Tiles/02.jpg"));
   EXPECT_EQ(state.tableTop.BackgroundStyle, 2);
   EXPECT_EQ(state.tableTop.BackgroundColor, 0xC0FFFFu);
   EXPECT_EQ(state.tableTop.ForegroundColor, 0u);
@@ -95,7 +95,7 @@ TEST_F(SettingsTest, ALongValueIsCutTo254Characters) {
 TEST_F(SettingsTest, ABackgroundFileWithoutAStyleGivesTheDefaultTableTop) {
   WriteSettings("[Table Top]\r\nBackground File=/pics/wood.jpg\r\nBackground Color=&H0000000\r\n");
   LoadSettings(state, nullptr);
-  EXPECT_EQ(state.tableTop.BackgroundFile, app.path() + QStringLiteral("/tiles/02.jpg"));
+  EXPECT_EQ(state.tableTop.BackgroundFile, app.path() + QStringLiteral("/Tiles/02.jpg"));
   EXPECT_EQ(state.tableTop.BackgroundColor, 0xC0FFFFu);
 }
 
@@ -150,6 +150,27 @@ TEST_F(SettingsTest, SaveThenLoadGivesTheSameSettings) {
     EXPECT_EQ(loaded.tableTop.ForegroundColor, color ^ 0xFFFFFFu);
     EXPECT_EQ(loaded.tableTop.MaximizeColor, color);
   }
+}
+
+TEST_F(SettingsTest, ATableTopPictureInTheProgramFolderMovesWithIt) {
+  app.write("Tiles/07.jpg", "x");
+  state.tableTop.BackgroundFile = app.path() + QStringLiteral("/tiles/07.JPG");  // spelled otherwise
+  ASSERT_TRUE(SaveSettings(state, nullptr));
+  EXPECT_EQ(Stored("Table Top", "Background File"), QStringLiteral("Tiles/07.jpg"));
+
+  TempApp moved;
+  moved.write("Tarot.ini", app.read("Tarot.ini"));
+  moved.write("Tiles/07.jpg", "x");
+  ProgramState loaded;
+  loaded.AppPath = moved.path();
+  LoadSettings(loaded, nullptr);
+  EXPECT_EQ(loaded.tableTop.BackgroundFile, moved.path() + QStringLiteral("/Tiles/07.jpg"));
+  EXPECT_EQ(loaded.tableTop.BackgroundStyle, state.tableTop.BackgroundStyle);
+
+  // The default is kept the same way.
+  ResetTableTop(state.tableTop, state.AppPath);
+  ASSERT_TRUE(SaveSettings(state, nullptr));
+  EXPECT_EQ(Stored("Table Top", "Background File"), QStringLiteral("Tiles/02.jpg"));
 }
 
 TEST_F(SettingsTest, SaveWritesLargeDeckZeroAndTheSpreadOnScreen) {
