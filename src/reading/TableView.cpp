@@ -134,28 +134,31 @@ void TableView::DrawGridCheck() {
   draw_.pCharSize(w, h);
   const QSize cells = GridCells(geometry_.TableGridSize);
   if (cells.isEmpty()) return;
-  LayOutGrid(geometry_, w, h, table.size(), cells);
+  // The check lays out a grid of its own: the reading keeps its geometry, so the next redraw
+  // shows the reading as it was and the check is gone.
+  TableGeometry grid = geometry_;
+  LayOutGrid(grid, w, h, table.size(), cells);
 
   const quint32 previous = draw_.pForeColor(pColor(QStringLiteral("lightblue")));
-  const int right = geometry_.GridLeft + cells.width() * geometry_.CellW;
-  const int bottom = geometry_.GridTop + cells.height() * geometry_.CellH;
-  draw_.pBox(geometry_.GridLeft, geometry_.GridTop, right, bottom);
+  const int right = grid.GridLeft + cells.width() * grid.CellW;
+  const int bottom = grid.GridTop + cells.height() * grid.CellH;
+  draw_.pBox(grid.GridLeft, grid.GridTop, right, bottom);
   draw_.pForeColor(pColor(QStringLiteral("darkblue")));
   for (int i = 1; i <= cells.width(); ++i) {
-    const int x = geometry_.GridLeft + i * geometry_.CellW;
-    draw_.pLine(x, geometry_.GridTop, x, bottom);
+    const int x = grid.GridLeft + i * grid.CellW;
+    draw_.pLine(x, grid.GridTop, x, bottom);
   }
   for (int i = 0; i <= cells.height(); ++i) {
-    const int y = geometry_.GridTop + i * geometry_.CellH;
-    draw_.pLine(geometry_.GridLeft, y, right, y);
+    const int y = grid.GridTop + i * grid.CellH;
+    draw_.pLine(grid.GridLeft, y, right, y);
   }
   for (int i = 0; i < cells.width(); ++i) {
-    const int x = geometry_.GridLeft + geometry_.CellW / 2 + i * geometry_.CellW;
-    draw_.pLineStyle(x, geometry_.GridTop, x, bottom, 2);
+    const int x = grid.GridLeft + grid.CellW / 2 + i * grid.CellW;
+    draw_.pLineStyle(x, grid.GridTop, x, bottom, 2);
   }
   for (int i = 0; i < cells.height(); ++i) {
-    const int y = geometry_.GridTop + geometry_.CellH / 2 + i * geometry_.CellH;
-    draw_.pLineStyle(geometry_.GridLeft, y, right, y, 2);
+    const int y = grid.GridTop + grid.CellH / 2 + i * grid.CellH;
+    draw_.pLineStyle(grid.GridLeft, y, right, y, 2);
   }
   draw_.pForeColor(previous);
 
@@ -163,9 +166,9 @@ void TableView::DrawGridCheck() {
   for (int row = 0; row < cells.height(); ++row) {
     for (int col = 0; col < cells.width(); ++col) {
       QImage picture = CardPicture(++k);
-      CardBox box = PositionBox(geometry_, static_cast<float>(row), static_cast<float>(col));
-      if (geometry_.TableGridSize == 1) {
-        picture = picture.scaled(geometry_.LargeCardW, geometry_.LargeCardH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      CardBox box = PositionBox(grid, static_cast<float>(row), static_cast<float>(col));
+      if (grid.TableGridSize == 1) {
+        picture = picture.scaled(grid.LargeCardW, grid.LargeCardH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       }
       box.X2 = static_cast<qint16>(box.X1 + picture.width() - 1);
       box.Y2 = static_cast<qint16>(box.Y1 + picture.height() - 1);
