@@ -281,6 +281,7 @@ void MainF::CenterBackground() {
   elasMain_->setPalette(palette);
   const QSize outer = elasMain_->size();
   picBkgd_->move((outer.width() - kBackgroundSize.width()) / 2, (outer.height() - kBackgroundSize.height()) / 2);
+  KeepPointerRects();
 }
 
 void MainF::resizeEvent(QResizeEvent* event) {
@@ -302,9 +303,14 @@ void MainF::SyncFloatingWidgets() {
 void MainF::UpdatePointerFrames() {
   PointerFrames& frames = pointer_->frames;
   frames.deckOrigin = picPick_->mapTo(elasMain_, QPoint(0, 0));
-  frames.deckSize = picPick_->size();
   frames.tableOrigin = picTable_->mapTo(elasMain_, QPoint(0, 0));
-  frames.tableSize = picTable_->size();
+}
+
+void MainF::KeepPointerRects() {
+  UpdatePointerFrames();
+  PointerFrames& frames = pointer_->frames;
+  frames.deckRect = QRect(frames.deckOrigin, picPick_->size());
+  frames.tableRect = QRect(frames.tableOrigin, picTable_->size());
 }
 
 bool MainF::HandlePointer(QObject* watched, QEvent* event) {
