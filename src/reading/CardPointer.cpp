@@ -21,9 +21,6 @@ QString PointerCode(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
   return QString(digit) + flag(Qt::ShiftModifier) + flag(Qt::ControlModifier) + flag(Qt::AltModifier);
 }
 
-bool PointerFrames::InDeck(QPoint window) const { return QRect(deckOrigin, deckSize).contains(window); }
-bool PointerFrames::InTable(QPoint window) const { return QRect(tableOrigin, tableSize).contains(window); }
-
 CardPointer::CardPointer(const PointerParts& parts, TableView& view, TableHost& host)
     : reading_(parts.reading),
       geometry_(parts.geometry),
@@ -135,6 +132,9 @@ void CardPointer::DeckPress(const QString& code, double x, double y) {
     return;
   }
   const QPoint window = DeckToWindow(x, y);
+  // The box as it was pressed, before the card leaves it: a stack that grew since the window
+  // was last resized takes clicks all over, and the release of a click lands inside.
+  frames.deckRect = QRect(frames.deckOrigin, view_.deckBox.size());
   PickedCard = TakeCardAt(deckInPlay_, random_, DeckPickIndex);
   view_.DrawDeckStack();
   if (PickedCard == 0) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QPoint>
-#include <QSize>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -26,15 +26,19 @@ struct PointerParts {
 // then "1" or "0" for Shift, Ctrl and Alt.
 QString PointerCode(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
-// Where the deck box and the table lie in the window, in pixels.
+// Where the deck box and the table lie in the window, in pixels. The origins follow the boxes
+// as they move (the deck box shrinks from its top as cards leave it) and convert points between
+// frames. The rectangles decide whether the pointer is over the deck or the table: the window
+// keeps them when it is resized, and a pick takes the deck's again as the press finds it, so
+// that the box shrinking under the pointer does not turn a click into a release beside it.
 struct PointerFrames {
   QPoint deckOrigin;
-  QSize deckSize;
   QPoint tableOrigin;
-  QSize tableSize;
+  QRect deckRect;
+  QRect tableRect;
 
-  bool InDeck(QPoint window) const;
-  bool InTable(QPoint window) const;
+  bool InDeck(QPoint window) const { return deckRect.contains(window); }
+  bool InTable(QPoint window) const { return tableRect.contains(window); }
 };
 
 struct DropTarget {

@@ -27,6 +27,8 @@ struct TableGeometry {
   int StackMidH = 0;
   int StackBotH = 0;
   int StackHeight = 0;
+
+  bool operator==(const TableGeometry&) const = default;
 };
 
 // What the geometry is computed from: the letter "X" of the table's font, the table's inner

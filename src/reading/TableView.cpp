@@ -14,9 +14,11 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontMetricsF>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -53,6 +55,28 @@ QImage PlaceholderCard(QSize size, const QString& name) {
   p.setFont(font);
   p.drawText(QRect(2, 2, size.width() - 4, size.height() - 4), Qt::AlignCenter | Qt::TextWordWrap, name);
   return card;
+}
+
+int Rounded(double value) { return static_cast<int>(RoundHalfEven(value)); }
+
+// A one-pixel outline through both corners, as the drawing helpers' box draws it.
+void FillOutline(QPainter& p, int x1, int y1, int x2, int y2, const QColor& color) {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  const int w = x2 - x1 + 1, h = y2 - y1 + 1;
+  p.fillRect(QRect(x1, y1, w, 1), color);
+  p.fillRect(QRect(x1, y2, w, 1), color);
+  p.fillRect(QRect(x1, y1, 1, h), color);
+  p.fillRect(QRect(x2, y1, 1, h), color);
+}
+
+// Text centred on the columns x1 to x2 with its top at y, placed as the drawing helpers place it:
+// left edge x1 + ((x2 - x1 + 1) - rounded width) \ 2, the widest line giving the width.
+void PrintCentred(QPainter& p, const QFontMetricsF& metrics, int x1, int x2, int y, const QString& text) {
+  double widest = 0;
+  for (const QString& line : text.split(QStringLiteral("\r\n"))) widest = std::max(widest, metrics.horizontalAdvance(line));
+  const int x = x1 + ((x2 - x1 + 1) - Rounded(widest)) / 2;
+  p.drawText(QPointF(x, y + metrics.ascent()), text);
 }
 
 }  // namespace
@@ -109,28 +133,31 @@ void TableView::DrawGridCheck() {
   draw_.pCharSize(w, h);
   const QSize cells = GridCells(geometry_.TableGridSize);
   if (cells.isEmpty()) return;
-  LayOutGrid(geometry_, w, h, table.size(), cells);
+  // The check lays out a grid of its own: the reading keeps its geometry, so the next redraw
+  // shows the reading as it was and the check is gone.
+  TableGeometry grid = geometry_;
+  LayOutGrid(grid, w, h, table.size(), cells);
 
   const quint32 previous = draw_.pForeColor(pColor(QStringLiteral("lightblue")));
-  const int right = geometry_.GridLeft + cells.width() * geometry_.CellW;
-  const int bottom = geometry_.GridTop + cells.height() * geometry_.CellH;
-  draw_.pBox(geometry_.GridLeft, geometry_.GridTop, right, bottom);
+  const int right = grid.GridLeft + cells.width() * grid.CellW;
+  const int bottom = grid.GridTop + cells.height() * grid.CellH;
+  draw_.pBox(grid.GridLeft, grid.GridTop, right, bottom);
   draw_.pForeColor(pColor(QStringLiteral("darkblue")));
   for (int i = 1; i <= cells.width(); ++i) {
-    const int x = geometry_.GridLeft + i * geometry_.CellW;
-    draw_.pLine(x, geometry_.GridTop, x, bottom);
+    const int x = grid.GridLeft + i * grid.CellW;
+    draw_.pLine(x, grid.GridTop, x, bottom);
   }
   for (int i = 0; i <= cells.height(); ++i) {
-    const int y = geometry_.GridTop + i * geometry_.CellH;
-    draw_.pLine(geometry_.GridLeft, y, right, y);
+    const int y = grid.GridTop + i * grid.CellH;
+    draw_.pLine(grid.GridLeft, y, right, y);
   }
   for (int i = 0; i < cells.width(); ++i) {
-    const int x = geometry_.GridLeft + geometry_.CellW / 2 + i * geometry_.CellW;
-    draw_.pLineStyle(x, geometry_.GridTop, x, bottom, 2);
+    const int x = grid.GridLeft + grid.CellW / 2 + i * grid.CellW;
+    draw_.pLineStyle(x, grid.GridTop, x, bottom, 2);
   }
   for (int i = 0; i < cells.height(); ++i) {
-    const int y = geometry_.GridTop + geometry_.CellH / 2 + i * geometry_.CellH;
-    draw_.pLineStyle(geometry_.GridLeft, y, right, y, 2);
+    const int y = grid.GridTop + grid.CellH / 2 + i * grid.CellH;
+    draw_.pLineStyle(grid.GridLeft, y, right, y, 2);
   }
   draw_.pForeColor(previous);
 
@@ -138,9 +165,9 @@ void TableView::DrawGridCheck() {
   for (int row = 0; row < cells.height(); ++row) {
     for (int col = 0; col < cells.width(); ++col) {
       QImage picture = CardPicture(++k);
-      CardBox box = PositionBox(geometry_, static_cast<float>(row), static_cast<float>(col));
-      if (geometry_.TableGridSize == 1) {
-        picture = picture.scaled(geometry_.LargeCardW, geometry_.LargeCardH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      CardBox box = PositionBox(grid, static_cast<float>(row), static_cast<float>(col));
+      if (grid.TableGridSize == 1) {
+        picture = picture.scaled(grid.LargeCardW, grid.LargeCardH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
       }
       box.X2 = static_cast<qint16>(box.X1 + picture.width() - 1);
       box.Y2 = static_cast<qint16>(box.Y1 + picture.height() - 1);
@@ -240,32 +267,79 @@ QString TableView::TileTable(const QString& file) {
 }
 
 void TableView::DrawPositions() {
+  // Every place is drawn with one painter and the fonts are measured once: a painter and a
+  // measuring for each line and label took most of a redraw's time. The outlines, lines and
+  // texts land on the same pixels as with the drawing helpers' box, line and centred print.
   draw_.pSurfacePic(&table);
-  for (int i = 1; i <= reading_.CardCount && i < static_cast<int>(reading_.Layout.size()); ++i) {
-    LayoutPos& pos = reading_.Layout[i];
-    CardBox box = PositionBox(geometry_, pos.Row, pos.Col);
-    LargeTableBox(geometry_, reading_.LargeTable, box);
-    pos.X1 = box.X1;
-    pos.Y1 = box.Y1;
-    pos.X2 = box.X2;
-    pos.Y2 = box.Y2;
+  const QFont labelFont = table.font;
+  QFont numberFont(QStringLiteral("Times New Roman"));
+  numberFont.setPointSizeF(12);
+  numberFont.setBold(true);
+  const QFontMetricsF labelMetrics(labelFont, &table.image());
+  const QFontMetricsF numberMetrics(numberFont, &table.image());
+  const int numberTop = 2 * Rounded(numberMetrics.height()) - 1;
+  // The label and number colours as the drawing colour takes them (a system colour is rebuilt).
+  const quint32 previous = draw_.pForeColor(0);
+  auto taken = [&](quint32 color) {
+    draw_.pForeColor(color);
+    return ToQColor(table.foreColor);
+  };
+  const QColor labelColor = taken(top_.ForegroundColor);
+  const QColor shadowColor = taken(top_.BackgroundColor);
+  const QColor numberColor = taken(top_.ForegroundColor);
+  draw_.pForeColor(previous);
 
-    DrawEmptyPlace(draw_, table, box.X1, box.Y1, box.X2, box.Y2, i, pos.posName, top_.ForegroundColor,
-                   top_.BackgroundColor);
-  }
+  table.PaintImage([&](QPainter& p) {
+    for (int i = 1; i <= reading_.CardCount && i < static_cast<int>(reading_.Layout.size()); ++i) {
+      LayoutPos& pos = reading_.Layout[i];
+      CardBox box = PositionBox(geometry_, pos.Row, pos.Col);
+      LargeTableBox(geometry_, reading_.LargeTable, box);
+      pos.X1 = box.X1;
+      pos.Y1 = box.Y1;
+      pos.X2 = box.X2;
+      pos.Y2 = box.Y2;
+
+      // The empty place: an outline hatched with lines three pixels apart, in the text colour so that
+      // a dark table top keeps its places visible.
+      FillOutline(p, box.X1, box.Y1, box.X2, box.Y2, labelColor);
+      for (int y = box.Y1 + 3; y < box.Y2; y += 3) p.fillRect(QRect(box.X1, y, box.X2 - box.X1 + 1, 1), labelColor);
+
+      p.setFont(labelFont);
+      p.setPen(labelColor);
+      PrintCentred(p, labelMetrics, box.X1, box.X2, box.Y2 + 1, QString::number(i) + u' ' + pos.posName);
+      // The number, with its shadow one pixel lower in the background colour.
+      const QString number = QString::number(i);
+      p.setFont(numberFont);
+      p.setPen(shadowColor);
+      PrintCentred(p, numberMetrics, box.X1, box.X2, box.Y1 + numberTop + 1, number);
+      p.setPen(numberColor);
+      PrintCentred(p, numberMetrics, box.X1, box.X2, box.Y1 + numberTop, number);
+    }
+  });
 }
 
 QImage TableView::CardPicture(int card) {
   const QSize size(geometry_.CardPicW, geometry_.CardPicH);
-  const int c = std::abs(card);
-  QImage picture = LoadPicture(deck_.DeckPath + Card_Flnm(c, geometry_.BigPicturesOnly ? 1 : 0));
-  if (picture.isNull()) {
-    picture = PlaceholderCard(size, Card_Name(deck_.Cards, c));
-  } else if (geometry_.BigPicturesOnly && picture.size() != size) {
-    picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  }
-  if (card < 0) picture = picture.mirrored(true, true);
-  return picture.convertToFormat(QImage::Format_RGB32);
+  // Decoding the picture files is most of a redraw's work: each is read once per deck and size.
+  return pictures_.Get(deck_.DeckPath, card, size, [&] {
+    const int c = std::abs(card);
+    QImage picture = LoadPicture(deck_.DeckPath + Card_Flnm(c, geometry_.BigPicturesOnly ? 1 : 0));
+    if (picture.isNull()) {
+      picture = PlaceholderCard(size, Card_Name(deck_.Cards, c));
+    } else if (geometry_.BigPicturesOnly && picture.size() != size) {
+      picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    if (card < 0) picture = picture.mirrored(true, true);
+    return picture.convertToFormat(QImage::Format_RGB32);
+  });
+}
+
+QImage TableView::DrawnPicture(int card) {
+  const QSize large(geometry_.LargeCardW, geometry_.LargeCardH);
+  if (reading_.LargeTable == 0 || large == QSize(geometry_.CardPicW, geometry_.CardPicH)) return CardPicture(card);
+  return pictures_.Get(deck_.DeckPath, card, large, [&] {
+    return CardPicture(card).scaled(large, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  });
 }
 
 void TableView::DrawCardAt(const QImage& picture, int x1, int y1) {
@@ -277,8 +351,7 @@ void TableView::DrawCardAt(const QImage& picture, int x1, int y1) {
   const int y2 = y1 + shown.height() - 1;
   table.PaintImage([&](QPainter& p) {
     p.drawImage(x1, y1, shown);
-    p.setPen(Qt::black);
-    p.drawRect(x1 - 1, y1 - 1, x2 - x1 + 2, y2 - y1 + 2);
+    FillOutline(p, x1 - 1, y1 - 1, x2 + 1, y2 + 1, Qt::black);
   });
 }
 
@@ -288,7 +361,7 @@ void TableView::DrawDealtCards() {
     for (int slot = 0; slot <= 3; ++slot) {
       const int card = pos.Slot(slot);
       if (card == 0) continue;
-      DrawCardAt(CardPicture(card), pos.X1 + slot * geometry_.ExtraStepX, pos.Y1 + slot * geometry_.ExtraStepY);
+      DrawCardAt(DrawnPicture(card), pos.X1 + slot * geometry_.ExtraStepX, pos.Y1 + slot * geometry_.ExtraStepY);
     }
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draw/Surface.h"
+#include "reading/CardPictureCache.h"
 #include "reading/SoundPlayer.h"
 #include "reading/TableGeometry.h"
 
@@ -72,6 +73,9 @@ class TableView {
 
   // The card's picture at card size, turned when the card is reversed.
   QImage CardPicture(int card);
+  // The same at the size it is drawn on the table: on a large table the large-table size.
+  QImage DrawnPicture(int card);
+  const CardPictureCache& pictures() const { return pictures_; }
   // Draws a picture at (X1, Y1) with its black frame; on a large table scaled to the large size.
   void DrawCardAt(const QImage& picture, int x1, int y1);
   // The flying card: show it for `card` at `from`, move it towards `to` in 8 steps.
@@ -110,6 +114,7 @@ class TableView {
   PicDraw& draw_;
   Messages& messages_;
   SoundPlayer sounds_;
+  CardPictureCache pictures_;
   QImage stackTop_, stackMid_, stackBottom_;
   QFont tableFont_;
 };

@@ -306,6 +306,7 @@ void MainF::CenterBackground() {
   if (!picBkgd_ || isMinimized()) return;
   const QSize outer = elasMain_->size();
   picBkgd_->move((outer.width() - kBackgroundSize.width()) / 2, (outer.height() - kBackgroundSize.height()) / 2);
+  KeepPointerRects();
 }
 
 void MainF::resizeEvent(QResizeEvent* event) {
@@ -327,9 +328,14 @@ void MainF::SyncFloatingWidgets() {
 void MainF::UpdatePointerFrames() {
   PointerFrames& frames = pointer_->frames;
   frames.deckOrigin = picPick_->mapTo(elasMain_, QPoint(0, 0));
-  frames.deckSize = picPick_->size();
   frames.tableOrigin = picTable_->mapTo(elasMain_, QPoint(0, 0));
-  frames.tableSize = picTable_->size();
+}
+
+void MainF::KeepPointerRects() {
+  UpdatePointerFrames();
+  PointerFrames& frames = pointer_->frames;
+  frames.deckRect = QRect(frames.deckOrigin, picPick_->size());
+  frames.tableRect = QRect(frames.tableOrigin, picTable_->size());
 }
 
 bool MainF::HandlePointer(QObject* watched, QEvent* event) {

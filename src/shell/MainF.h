@@ -93,6 +93,8 @@ class MainF : public QMainWindow {
   // Mouse on the table, the deck box and the flying card.
   bool HandlePointer(QObject* watched, QEvent* event);
   void UpdatePointerFrames();
+  // The resize handler's part: where the deck box and the table lie, for the pointer.
+  void KeepPointerRects();
   // Runs an animated command with the commands blocked meanwhile.
   void Animating(const std::function<void()>& work);
 

@@ -66,6 +66,11 @@ class CardPointerTest : public ::testing::Test {
     return QPoint(state.reading.Layout[position].X1 + dx, state.reading.Layout[position].Y1 + dy);
   }
   int Code(int index) const { return static_cast<unsigned char>(state.deckInPlay.DeckString[index - 1]); }
+  // A click as the windowing system delivers it: press and release at one place of the window,
+  // both to the surface pressed, which may have moved under the pointer meanwhile.
+  void ClickOnDeck(QPoint deckPoint) {
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, Deck()->mapTo(window.get(), deckPoint));
+  }
 
   TestApp app;
   ProgramState state;
@@ -82,6 +87,27 @@ TEST_F(CardPointerTest, AClickOnTheFifthCardEdgeLaysTheFifthCard) {
   EXPECT_EQ(state.deckInPlay.DeckString.size(), 77);
   EXPECT_FALSE(state.flags.Busy);
   EXPECT_FALSE(window->draggedCardWidget()->isVisible());
+}
+
+TEST_F(CardPointerTest, AClickOnTheTopEdgeOfTheStackLaysTheTopCard) {
+  // The stack shrinks from its top as the card leaves it, so the release lies above the box.
+  for (int taken = 1; taken <= 2; ++taken) {
+    const int top = Code(1);
+    ClickOnDeck(QPoint(10, 1));
+    EXPECT_EQ(std::abs(state.reading.Layout[taken].Card), top) << taken;
+    EXPECT_EQ(state.deckInPlay.DeckString.size(), 78 - taken);
+  }
+}
+
+TEST_F(CardPointerTest, AStackThatGrewSinceTheWindowWasResizedTakesClicksOnItsTop) {
+  window->DealCommand();
+  window->Menus_Off();  // the window's resize handler, with the deck 10 cards short
+  window->NewReadingCommand();
+  ASSERT_EQ(state.deckInPlay.DeckString.size(), 78);
+  const int top = Code(1);
+  ClickOnDeck(QPoint(10, 3));
+  EXPECT_EQ(std::abs(state.reading.Layout[1].Card), top);
+  EXPECT_EQ(state.deckInPlay.DeckString.size(), 77);
 }
 
 TEST_F(CardPointerTest, WithEveryPositionTakenTheCardGoesBackToItsPlace) {

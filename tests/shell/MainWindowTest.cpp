@@ -336,3 +336,23 @@ TEST_F(MainWindowTest, TheWindowStartsAndIsSizedAt800By600WithItsFrame) {
   window->menus().size800->trigger();
   EXPECT_EQ(window->frameGeometry().size(), QSize(800, 600));
 }
+
+TEST_F(MainWindowTest, TheGridCheckLeavesTheReadingAsItWasAndTheNextRedrawRemovesIt) {
+  Press(6);
+  window->view().RedrawTable();
+  const TableGeometry geometry = state.geometry;
+  const auto layout = state.reading.Layout;
+  const QImage reading = window->view().table.image();
+  for (int size : {1, 0}) {
+    window->menus().gridSizes[static_cast<size_t>(size)]->trigger();
+    EXPECT_NE(window->view().table.image(), reading);  // the check is shown
+    window->menus().drawGrid->trigger();
+    // Only the check's own grid size changes.
+    TableGeometry expected = geometry;
+    expected.TableGridSize = size;
+    EXPECT_TRUE(state.geometry == expected) << size;
+    window->view().RedrawTable();
+    EXPECT_EQ(state.reading.Layout, layout) << size;
+    EXPECT_EQ(window->view().table.image(), reading) << size;
+  }
+}
