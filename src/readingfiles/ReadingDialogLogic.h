@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class Messages;
+
+enum class ReadingDialogMode { Save, Load };
+
+// The names of a category list as the categories box shows them.
+using CategoryNamesOf = std::function<QString(const QString& list)>;
+
+// The dialog's four fields. The question keeps CR LF line breaks; categories are names.
+struct ReadingDialogFields {
+  QString fileName;
+  QString name;
+  QString question;
+  QString categories;
+
+  friend bool operator==(const ReadingDialogFields&, const ReadingDialogFields&) = default;
+};
+
+// What the dialog opens with.
+struct ReadingDialogSetup {
+  ReadingDialogMode mode = ReadingDialogMode::Load;
+  QString folder;
+  ReadingDialogFields fields;
+  // Load mode selects (and so previews) the first file of the list.
+  bool previewFirstFile = false;
+};
+
+// What the caller reads back after OK.
+struct ReadingDialogResult {
+  QString folder;
+  ReadingDialogFields fields;
+};
+
+QString ReadingDialogCaption(ReadingDialogMode mode);
+
+// Save: the first free proposed name in the folder; load: "Reading" and the first file previewed.
+ReadingDialogSetup SaveDialogSetup(const QString& folder, const QString& querent, const QString& question,
+                                   const QString& categoryNames);
+ReadingDialogSetup LoadDialogSetup(const QString& folder, const QString& querent, const QString& question,
+                                   const QString& categoryNames);
+
+// The file a save writes (".bin" added unless present) and the file a load reads (as typed).
+QString SavePathFor(const QString& folder, const QString& fileName);
+QString LoadPathFor(const QString& folder, const QString& fileName);
+
+// The reading file dialog without its window: the folder's files, the preview, the checks
+// of OK, and renaming and deleting files. Questions and failures go through `messages`.
+class ReadingDialogLogic {
+ public:
+  ReadingDialogLogic(const ReadingDialogSetup& setup, Messages& messages, CategoryNamesOf categoryNames);
+
+  ReadingDialogMode mode() const { return mode_; }
+  const QString& folder() const { return folder_; }
+  // Every file of the folder, by name without regard to case.
+  const QStringList& files() const { return files_; }
+  int selected() const { return selected_; }
+  QString selectedFile() const { return selected_ >= 0 ? files_[selected_] : QString(); }
+
+  // Kept in step with the window's fields.
+  ReadingDialogFields fields;
+
+  // Shows the folder's files with none selected.
+  void SetFolder(const QString& folder);
+  // Selects a file and previews it: when it is a reading, the fields show its name, querent,
+  // question and categories and the result is true; otherwise the fields stay as they are.
+  bool Select(int row);
+  // "OK": true when the dialog may close with OK.
+  bool ConfirmOk();
+  void RenameSelected();
+  void DeleteSelected();
+
+  ReadingDialogResult Result() const { return {folder_, fields}; }
+
+ private:
+  void Refill();
+
+  ReadingDialogMode mode_;
+  Messages& messages_;
+  CategoryNamesOf categoryNames_;
+  QString folder_;
+  QStringList files_;
+  int selected_ = -1;
+};
