@@ -190,6 +190,7 @@ bool OutputF::eventFilter(QObject* watched, QEvent* event) {
 void OutputF::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (txtNm_) txtNm_->setFocus(Qt::OtherFocusReason);
+  if (txtHNm_ && panel_ == Panel::Html) txtHNm_->setFocus(Qt::OtherFocusReason);
 }
 
 bool PrintDialog(QWidget* parent, const QString& title, QString& name, QString& question) {

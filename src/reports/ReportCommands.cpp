@@ -17,9 +17,14 @@
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -121,11 +126,49 @@ ViewerReport Report_RTF_View(const ReportParts& parts, const QString& deckPath, 
 void RTF_Pictures(const ReadingLayout& reading, const CardNameTables& cards, const QString& deckPath,
                   QTextDocument& document, QStringList& missing) {
   const int last = std::min(reading.CardCount, static_cast<int>(reading.Layout.size()) - 1);
+  // One pass finds the first occurrence of each position's marker (any letter case), instead of
+  // searching the whole text once per position.
+  struct Found {
+    int start = -1;
+    int length = 0;
+  };
+  std::vector<Found> found(static_cast<size_t>(std::max(last, 0) + 1));
+  const QString open = QStringLiteral("[pic");
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QString text = block.text();
+    for (qsizetype at = text.indexOf(open, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(open, at + 1, Qt::CaseInsensitive)) {
+      qsizetype end = at + open.size();
+      while (end < text.size() && text[end].isDigit() && text[end].unicode() < 128) ++end;
+      if (end >= text.size() || text[end] != u']' || end - at - open.size() > 9) continue;
+      const int position = QStringView(text).mid(at + open.size(), end - at - open.size()).toInt();
+      if (position < 1 || position > last || found[static_cast<size_t>(position)].start >= 0) continue;
+      // Only the marker's own spelling counts: "[pic1]" or "[pic001]" is not position 1's.
+      if (PictureMarker(position).compare(QStringView(text).mid(at, end + 1 - at), Qt::CaseInsensitive) != 0) continue;
+      found[static_cast<size_t>(position)] = {block.position() + static_cast<int>(at), static_cast<int>(end + 1 - at)};
+    }
+  }
+  std::vector<int> order;
   for (int i = 1; i <= last; ++i) {
-    const QString marker = PictureMarker(i);
-    if (document.find(marker).isNull()) continue;
+    if (found[static_cast<size_t>(i)].start >= 0) order.push_back(i);
+  }
+  // From the end backwards, so the places still to replace keep their positions.
+  std::sort(order.begin(), order.end(),
+            [&](int a, int b) { return found[static_cast<size_t>(a)].start > found[static_cast<size_t>(b)].start; });
+  for (const int i : order) {
     const int card = std::abs(reading.Layout[static_cast<size_t>(i)].Card);
-    ReplaceTextWithImage(document, marker, ReportPicture(deckPath, cards, card, missing));
+    const QImage picture = ReportPicture(deckPath, cards, card, missing);
+    const QString name = QStringLiteral("reportpicture:%1").arg(i);
+    document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+    QTextImageFormat format;
+    format.setName(name);
+    format.setWidth(picture.width());
+    format.setHeight(picture.height());
+    QTextCursor cursor(&document);
+    cursor.setPosition(found[static_cast<size_t>(i)].start);
+    cursor.setPosition(found[static_cast<size_t>(i)].start + found[static_cast<size_t>(i)].length,
+                       QTextCursor::KeepAnchor);
+    cursor.insertImage(format);
   }
 }
 

@@ -21,7 +21,9 @@
 #include <QScreen>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <memory>
 
 namespace {
 
@@ -165,7 +167,14 @@ bool ShowF::PrintOn(QPrinter& printer) {
   }
   {
     WaitPointer wait;
-    rtfText_->document()->print(&printer);
+    // A copy laid out on the printer's page, so the page carries only the report's margins
+    // (printing the box's own document would add margins and page numbers of its own).
+    const std::unique_ptr<QTextDocument> copy(rtfText_->document()->clone());
+    copy->setDocumentMargin(0);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    copy->setPageSize(QSizeF(printer.width() * dpi / printer.logicalDpiX(), printer.height() * dpi / printer.logicalDpiY()));
+    copy->print(&printer);
   }
   if (printer.printerState() != QPrinter::Error) return true;
   const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();

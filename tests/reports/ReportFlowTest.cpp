@@ -186,3 +186,14 @@ TEST_F(ReportFlowTest, DecksWithLargePicturesOnlyShowThemSmallAndMissingPictures
   EXPECT_EQ(Pictures(document), 3);  // a grey card in its place
   EXPECT_TRUE(MissingPicturesMessage(report.missingPictures).contains(report.missingPictures[0]));
 }
+
+TEST_F(ReportFlowTest, PicturesReplaceTheFirstMarkerOfEachPositionInAnyLetterCase) {
+  QTextDocument document;
+  document.setPlainText(QStringLiteral("a [PIC02] b [pic1] [pic001] [pic01]\n[pic02] [pic03 [pic100]"));
+  QStringList missing;
+  RTF_Pictures(reading, deck.Cards, deck.DeckPath, document, missing);
+  EXPECT_EQ(document.toPlainText(),
+            QStringLiteral("a \uFFFC b [pic1] [pic001] \uFFFC\n[pic02] [pic03 [pic100]"));
+  EXPECT_EQ(Pictures(document), 2);
+  EXPECT_TRUE(missing.isEmpty());
+}
