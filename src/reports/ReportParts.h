@@ -2,11 +2,9 @@
 
 #include <QString>
 #include <map>
-#include <memory>
 #include <optional>
 #include <utility>
 
-class DatabaseSession;
 class Messages;
 struct CardNameTables;
 struct QuestionState;
