@@ -19,6 +19,7 @@
 #include "shell/PictureWidgets.h"
 #include "shell/ProgramState.h"
 #include "shell/ReadingSteps.h"
+#include "shell/ReportMenus.h"
 #include "shell/Settings.h"
 #include "spreads/LayoutF.h"
 #include "spreads/SpreadF.h"
@@ -80,6 +81,7 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
   menus_.Build(menuBar(), this);
   BuildPanels();
   ConnectMenus();
+  ConnectReportMenus(menus_, state_, messages_, this);
   steps_->showSpreadName = [this] { UpdateLabels(); };
   view_->onLayoutChanged = [this] { SyncFloatingWidgets(); };
   view_->onOuterColor = [this](quint32 color) {

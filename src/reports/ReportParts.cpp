@@ -1,0 +1,44 @@
+#include "reports/ReportParts.h"
+
+#include "cards/CardCatalogue.h"
+#include "components/Database.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+DatabaseInterpretations::DatabaseInterpretations(const QString& appPath, const CardNameTables& cards,
+                                                 Messages& messages)
+    : appPath_(appPath), cards_(cards), messages_(messages) {}
+
+DatabaseInterpretations::~DatabaseInterpretations() = default;
+
+bool DatabaseInterpretations::Load(QString& error) {
+  if (loaded_) {
+    error = failure_;
+    return failure_.isEmpty();
+  }
+  loaded_ = true;
+  // One statement reads every text: far cheaper than one lookup per category, and the file is
+  // closed again before the report is written.
+  auto db = OpenDatabase(appPath_, messages_);
+  if (!db) {
+    failure_ = QStringLiteral("The database %1 could not be opened").arg(DatabaseFilePath(appPath_));
+  } else {
+    QSqlQuery query = db->Prepare(QStringLiteral("SELECT \"DeckIx\", \"CategoryIx\", \"Text\" FROM \"Interp\""));
+    if (!ExecOrReport(*db, query, messages_)) {
+      failure_ = QStringLiteral("The interpretation texts could not be read from %1").arg(db->filePath());
+    } else {
+      while (query.next()) {
+        texts_[{query.value(0).toInt(), query.value(1).toInt()}] = FieldText(query.value(2));
+      }
+    }
+  }
+  error = failure_;
+  return failure_.isEmpty();
+}
+
+std::optional<QString> DatabaseInterpretations::Text(int card, int category, QString& error) {
+  if (!Load(error)) return std::nullopt;
+  const auto found = texts_.find({StandardCardNumber(cards_, card), category});
+  return found == texts_.end() ? QString() : found->second;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <array>
+
+// Makes user and data text safe inside HTML: "<", ">", "&" and both quotes become entities,
+// characters that Windows-1252 cannot hold become numeric entities; line breaks stay.
+QString HtmlEscape(const QString& text);
+
+// A picture location for an img tag: escaped as above, blanks encoded, in double quotes.
+QString HtmlPictureReference(const QString& path);
+
+// The name a report gets when the reading has none: "MM-dd-yyyy HH:mm:ss".
+QString ReportDateName(const QDateTime& when);
+QString ReportName(const QString& querentName);
+
+// The four closing lines of every report: the program's rights, the texts' author, book and
+// publisher, the pictures' permission, and the pictures' rights holder.
+const std::array<QString, 4>& CreditLines();
+
+inline const QString kCrLf = QStringLiteral("\r\n");

@@ -1,0 +1,226 @@
+#include "reports/ShowF.h"
+
+#include "cards/CurrentDeck.h"
+#include "components/Messages.h"
+#include "components/Paths.h"
+#include "interp/QuestionState.h"
+#include "reading/Reading.h"
+#include "reading/ReadingLayout.h"
+#include "reports/FileDialog.h"
+#include "reports/ReportCommands.h"
+#include "reports/ReportFiles.h"
+#include "reports/ReportParts.h"
+#include "reports/ReportText.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <memory>
+
+namespace {
+
+// The window was designed in twips, 15 to the pixel.
+constexpr int kMargin = 13;      // 195 twips
+constexpr int kInset = 11;       // 165
+constexpr int kGap = 8;          // 120
+constexpr QSize kButton(70, 20);  // 1050 x 300
+constexpr QSize kStartSize(594, 386);  // 8910 x 5790
+constexpr int kSmallestText = 48;
+
+const QString kRtfDescription = QStringLiteral("Rich Text Files (*.RTF)");
+const QString kRtfPattern = QStringLiteral("*.RTF");
+
+}  // namespace
+
+ShowLayout ShowLayoutFor(QSize inner, QSize button) {
+  const int w = inner.width();
+  const int h = inner.height();
+  const int bw = button.width();
+  const int bh = button.height();
+  ShowLayout layout;
+  layout.border = QRect(kMargin, kMargin, w - 2 * kMargin, h - 2 * kMargin - bh - kGap);
+  layout.text = QRect(kInset, kInset, layout.border.width() - 2 * kInset, layout.border.height() - 2 * kInset);
+  const int top = h - kMargin - bh;
+  layout.buttons[0] = QRect(w - kMargin - bw, top, bw, bh);
+  for (int i = 1; i <= 3; ++i) layout.buttons[static_cast<size_t>(i)] = QRect(kMargin + (i - 1) * (bw + kGap), top, bw, bh);
+  return layout;
+}
+
+ShowF::ShowF(const QString& appPath, Messages& messages, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      appPath_(appPath),
+      messages_(messages) {
+  setWindowTitle(QStringLiteral("Show Report"));
+  setObjectName(QStringLiteral("ShowF"));
+  setSizeGripEnabled(true);
+  elasMain_ = new QWidget(this);
+  elasMain_->setObjectName(QStringLiteral("elasMain"));
+  elasBorder_ = new QFrame(elasMain_);
+  elasBorder_->setObjectName(QStringLiteral("elasBorder"));
+  elasBorder_->setFrameShape(QFrame::StyledPanel);
+  elasBorder_->setFrameShadow(QFrame::Raised);
+  rtfText_ = new QTextEdit(elasBorder_);
+  rtfText_->setObjectName(QStringLiteral("rtfText"));
+  rtfText_->setAcceptRichText(true);
+  rtfText_->document()->setDefaultFont(QFont(QStringLiteral("Liberation Serif"), 12));
+
+  const char* captions[4] = {"&Close", "&Save", "&Print", "&Load"};
+  const char* names[4] = {"cmdClose", "cmdSave", "cmdPrint", "cmdLoad"};
+  for (size_t i = 0; i < 4; ++i) {
+    auto* button = new QPushButton(QString::fromLatin1(captions[i]), elasMain_);
+    button->setObjectName(QString::fromLatin1(names[i]));
+    button->setAutoDefault(false);
+    buttons_[i] = button;
+  }
+  connect(buttons_[0], &QPushButton::clicked, this, &QDialog::hide);
+  connect(buttons_[1], &QPushButton::clicked, this, &ShowF::Save);
+  connect(buttons_[2], &QPushButton::clicked, this, &ShowF::Print);
+  connect(buttons_[3], &QPushButton::clicked, this, &ShowF::Load);
+
+  // The smallest window keeps the four buttons apart and a few lines of text.
+  QSize button = kButton;
+  for (QPushButton* b : buttons_) button = button.expandedTo(b->sizeHint());
+  setMinimumSize(2 * kMargin + 4 * button.width() + 4 * kGap,
+                 2 * kMargin + button.height() + kGap + 2 * kInset + kSmallestText);
+  resize(kStartSize);
+}
+
+QString ShowF::ProposedFile() const { return appPath_ + QStringLiteral("/output/Tarot.RTF"); }
+
+void ShowF::PrepareText() {
+  QTextCursor all(rtfText_->document());
+  all.select(QTextCursor::Document);
+  QTextBlockFormat inset;
+  inset.setLeftMargin(3);   // 45 twips
+  inset.setRightMargin(2);  // 30 twips
+  all.mergeBlockFormat(inset);
+  rtfText_->moveCursor(QTextCursor::Start);
+  rtfText_->ensureCursorVisible();
+}
+
+void ShowF::Save() {
+  QString failure;
+  EnsureReportFolder(appPath_ + QStringLiteral("/output"), failure);  // only where the dialog starts
+  QString path = ProposedFile();
+  if (FileDialog(this, path, QStringLiteral("Save RTF File"), true, kRtfDescription, kRtfPattern)) SaveTo(path);
+}
+
+void ShowF::Load() {
+  QString path = ProposedFile();
+  if (FileDialog(this, path, QStringLiteral("Load RTF File"), false, kRtfDescription, kRtfPattern)) LoadFrom(path);
+}
+
+bool ShowF::SaveTo(const QString& path) {
+  const QString failure = WriteReportBytes(path, WriteRtf(*rtfText_->document(), page));
+  if (failure.isEmpty()) return true;
+  messages_.Show(failure, QStringLiteral("Save RTF File"), MessageButtons::Ok, MessageIcon::Critical);
+  return false;
+}
+
+bool ShowF::LoadFrom(const QString& path) {
+  const QString resolved = ResolvePath(path);
+  QFile file(resolved);
+  if (!file.open(QIODevice::ReadOnly)) {
+    messages_.Show(QStringLiteral("The file %1 could not be read: %2.").arg(resolved, file.errorString()),
+                   QStringLiteral("Load RTF File"), MessageButtons::Ok, MessageIcon::Critical);
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  // A file that is not RTF leaves the text as it was.
+  if (!bytes.left(64).trimmed().startsWith("{\\rtf")) {
+    messages_.Show(NotRtfMessage(resolved), QStringLiteral("Load RTF File"), MessageButtons::Ok, MessageIcon::Warning);
+    return false;
+  }
+  rtfText_->clear();
+  page = ReadRtf(bytes, *rtfText_->document()).page;
+  PrepareText();
+  return true;
+}
+
+void ShowF::Print() {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(QStringLiteral("Print Report"));
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintOn(printer);
+}
+
+bool ShowF::PrintOn(QPrinter& printer) {
+  // Nothing selected, so the whole text prints.
+  QTextCursor cursor = rtfText_->textCursor();
+  cursor.clearSelection();
+  rtfText_->setTextCursor(cursor);
+  if (page.marginLeft > 0 || page.marginTop > 0 || page.marginRight > 0 || page.marginBottom > 0) {
+    // The report's own margins, in twips (20 to the point).
+    printer.setPageMargins(QMarginsF(page.marginLeft / 20.0, page.marginTop / 20.0, page.marginRight / 20.0,
+                                     page.marginBottom / 20.0),
+                           QPageLayout::Point);
+  }
+  {
+    WaitPointer wait;
+    // A copy laid out on the printer's page, so the page carries only the report's margins
+    // (printing the box's own document would add margins and page numbers of its own).
+    const std::unique_ptr<QTextDocument> copy(rtfText_->document()->clone());
+    copy->setDocumentMargin(0);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    copy->setPageSize(QSizeF(printer.width() * dpi / printer.logicalDpiX(), printer.height() * dpi / printer.logicalDpiY()));
+    copy->print(&printer);
+  }
+  if (printer.printerState() != QPrinter::Error) return true;
+  const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  messages_.Show(QStringLiteral("The report could not be printed on %1.").arg(where), QStringLiteral("Print Report"),
+                 MessageButtons::Ok, MessageIcon::Critical);
+  return false;
+}
+
+void ShowF::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  Resize_Controls();
+}
+
+void ShowF::Resize_Controls() {
+  if (isMinimized()) return;
+  QSize button = kButton;
+  for (QPushButton* b : buttons_) button = button.expandedTo(b->sizeHint());
+  const ShowLayout layout = ShowLayoutFor(size(), button);
+  elasMain_->setGeometry(rect());
+  elasBorder_->setGeometry(layout.border);
+  rtfText_->setGeometry(layout.text);
+  for (size_t i = 0; i < 4; ++i) buttons_[i]->setGeometry(layout.buttons[i]);
+}
+
+void ShowReport(QWidget* parent, const ReportContext& context, Messages& messages) {
+  if (CountDealt(context.reading) == 0) {
+    messages.Show(QString::fromLatin1(kNoCardsDealt));
+    return;
+  }
+  ShowF viewer(context.appPath, messages, parent);
+  ViewerReport report;
+  {
+    WaitPointer wait;
+    DatabaseInterpretations texts(context.appPath, context.deck.Cards, messages);
+    const ReportParts parts{context.reading, context.question, context.deck.Cards, texts};
+    report = Report_RTF_View(parts, context.deck.DeckPath, ReportName(context.question.QuerentName),
+                             context.question.Question, *viewer.text()->document());
+    viewer.page = report.page;
+    viewer.PrepareText();
+  }
+  if (!report.missingPictures.isEmpty()) {
+    messages.Show(MissingPicturesMessage(report.missingPictures), QStringLiteral("Show Report"), MessageButtons::Ok,
+                  MessageIcon::Warning);
+  }
+  if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+    viewer.move(screen->availableGeometry().center() - viewer.rect().center());
+  }
+  viewer.exec();
+}

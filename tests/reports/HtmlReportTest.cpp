@@ -1,0 +1,129 @@
+#include "reports/HtmlReport.h"
+
+#include "components/Messages.h"
+#include "reports/ReportFixtures.h"
+#include "reports/ReportText.h"
+#include "support/QtPrint.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDeckPath = QStringLiteral("https://www.keswintarot.example/tarot/decks/dovra/");
+
+class HtmlReportTest : public ::testing::Test {
+ protected:
+  ReportParts Parts() { return ReportParts{reading, question, cards, texts}; }
+  QString Loop(const QString& deckPath = kDeckPath) {
+    QString out;
+    HTML_Loop(out, Parts(), deckPath, messages);
+    return out;
+  }
+
+  ReadingLayout reading = Positions(1);
+  QuestionState question = NamedCategories();
+  CardNameTables cards = StandardCardNames();
+  FakeTexts texts;
+  ScriptedMessages messages;
+};
+
+}  // namespace
+
+TEST_F(HtmlReportTest, WholePageOfOneReversedCard) {
+  reading.Layout[1].posName = QStringLiteral("Past");
+  reading.Layout[1].Comment = QStringLiteral("What was");
+  reading.Layout[1].Card = -2;
+  reading.Layout[1].Categories = QStringLiteral("5");
+  texts.texts[{2, 5}] = QStringLiteral("Skill pays.\r\nSave some.\r\n\r\n");
+  const QString page = BuildHtmlReport(Parts(), QStringLiteral("Ann"), QStringLiteral("Will it rain?"), kDeckPath,
+                                       messages);
+  const auto& credits = CreditLines();
+  const QString expected =
+      QStringLiteral(
+          "<!-- Document created by Keswin Orvane  --><!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">"
+          "<HTML>\r\n<HEAD>\r\n<TITLE>Tarot Reading for Ann</TITLE></HEAD><BODY bgcolor=white>"
+          "<center><font size=4><u><b>Tarot Reading for Ann</b></u></font></td><td>&nbsp;</td></tr>\r\n"
+          "<center><font size=3>Will it rain?</font></td><td>&nbsp;</td></tr>\r\n"
+          "<center><table cellpadding=5 cellspacing=0 border=0><td width=40> </td>\r\n\r\n"
+          "<td valign=top><table cellpadding=5 cellspacing=0 border=0>\r\n"
+          "<tr><td colspan=3>&nbsp;</td></tr><tr><td valign=top>"
+          "<img src=\"https://www.keswintarot.example/tarot/decks/dovra/Major01-b.jpg\" width=186 height=325></td>\r\n"
+          "<td width=60>&nbsp;</td><td valign=top width=100%><table cellpadding=1 cellspacing=0 border=0>"
+          "<tr><td valign=top>\r\n"
+          "<font size=3><u><b>1 Past:      The Magician I</b></u></font></td><td>&nbsp;</td></tr>\r\n"
+          "<tr><td valign=top><font size=3><i>What was</i></font></td><td>&nbsp;</td></tr>\r\n"
+          "<tr><td valign=top><font size=3><b>Money</b></font></td><td>&nbsp;</td></tr>\r\n"
+          "<tr><td valign=top><font size=2 face=arial,helvetica>Skill pays.\r\nSave some.\r\n<BR>\r\n"
+          "<p>\r\n"
+          "</font></td><td>&nbsp;</td></tr></table></td></tr>\r\n"
+          "<tr><td colspan=3>&nbsp;</td></tr><tr><td colspan=3>&nbsp;</td></tr><tr><td colspan=3>&nbsp;</td></tr>\r\n"
+          "</table>\r\n</td></tr>\r\n</table></center>"
+          "<BR><center><font size=2>") +
+      credits[0] + QStringLiteral("</font>&nbsp;<BR>\r\n<center><font size=2>") + credits[1] +
+      QStringLiteral("</font>&nbsp;<BR>\r\n<center><font size=2>") + credits[2] +
+      QStringLiteral("</font><BR>\r\n<center><font size=2>") + credits[3] +
+      QStringLiteral("</font></center><BR>\r\n<font size=3><BR></BODY></HTML>\r\n");
+  EXPECT_EQ(page, expected);
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(HtmlReportTest, PictureReferencesAreQuotedWithBlanksEncoded) {
+  reading.Layout[1].Card = 2;
+  const struct {
+    const char* deckPath;
+    const char* src;
+  } cases[] = {
+      {"https://www.keswintarot.example/tarot/decks/dovra/",
+       "<img src=\"https://www.keswintarot.example/tarot/decks/dovra/Major01-b.jpg\" width=186 height=325>"},
+      // A location typed without its separator is glued to the deck folder, as typed.
+      {"file:///home/ann/Decksdovra/", "<img src=\"file:///home/ann/Decksdovra/Major01-b.jpg\" width=186 height=325>"},
+      {"/home/ann/My Decks/dovra/", "<img src=\"/home/ann/My%20Decks/dovra/Major01-b.jpg\" width=186 height=325>"},
+      {"x\" onerror=\"alert(1)&/", "<img src=\"x&quot;%20onerror=&quot;alert(1)&amp;/Major01-b.jpg\" width=186"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(Loop(QString::fromLatin1(c.deckPath)).contains(QString::fromLatin1(c.src))) << c.deckPath;
+  }
+}
+
+TEST_F(HtmlReportTest, EmptyPositionShowsTheBackWithoutTexts) {
+  const QString out = Loop();
+  EXPECT_TRUE(out.contains(QStringLiteral("dovra/Back-b.jpg\"")));
+  EXPECT_TRUE(out.contains(QStringLiteral("<u><b>1 P1:      Back</b></u>")));
+  EXPECT_TRUE(out.contains(QStringLiteral("<font size=2 face=arial,helvetica>\r\n<BR>\r\n")));
+  EXPECT_TRUE(texts.asked.empty());
+}
+
+TEST_F(HtmlReportTest, UserAndDataTextIsEscaped) {
+  reading.Layout[1].Card = 1;
+  reading.Layout[1].posName = QStringLiteral("<i>");
+  reading.Layout[1].Comment = QStringLiteral("a & \"b\" 'c' \u039A\u00E9");
+  question.CategoryNames[1] = QStringLiteral("</td><script>");
+  texts.texts[{1, 1}] = QStringLiteral("x < y & z\r\n");
+  const QString out = Loop();
+  EXPECT_TRUE(out.contains(QStringLiteral("1 &lt;i&gt;:      The Fool")));
+  EXPECT_TRUE(out.contains(QStringLiteral("<i>a &amp; &quot;b&quot; &#39;c&#39; &#922;\u00E9</i>")));
+  EXPECT_TRUE(out.contains(QStringLiteral("<b>&lt;/td&gt;&lt;script&gt;</b>")));
+  EXPECT_TRUE(out.contains(QStringLiteral("x &lt; y &amp; z\r\n<BR>")));
+  EXPECT_EQ(HtmlEscape(QStringLiteral("\U0001F600")), QStringLiteral("&#128512;"));
+
+  QString head;
+  HTML_Head(head, QStringLiteral("Tarot Reading for </TITLE>"));
+  EXPECT_TRUE(head.contains(QStringLiteral("<TITLE>Tarot Reading for &lt;/TITLE&gt;</TITLE>")));
+}
+
+TEST_F(HtmlReportTest, AFailingLookupEndsTheRowsWithItsStepAndThePageIsCompleted) {
+  reading = Positions(3);
+  reading.Layout[1].Card = 7;
+  reading.Layout[2].Card = 9;
+  reading.Layout[2].Categories = QStringLiteral("2,5");
+  texts.failure = QStringLiteral("The database could not be opened");
+  // The first position's lookup fails at once.
+  const QString page = BuildHtmlReport(Parts(), QStringLiteral("Ann"), QString(), kDeckPath, messages);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text,
+            QStringLiteral("The database could not be opened in HTML_Loop \r\n at Print Category Interpretation\r\n"
+                           "crdIx%=7 I=1 CategoryIx&=1"));
+  EXPECT_FALSE(page.contains(QStringLiteral("Major08-b.jpg")));
+  EXPECT_TRUE(page.contains(QStringLiteral("</table>\r\n</td></tr>\r\n</table></center><BR>")));
+  EXPECT_TRUE(page.endsWith(QStringLiteral("</BODY></HTML>\r\n")));
+}

@@ -1,0 +1,116 @@
+// Reports whose every user and data field holds hostile text, read back by independent
+// readers: unrtf for the RTF report, Python's html5lib for the page (and for unrtf's output).
+#include "cards/CurrentDeck.h"
+#include "components/Messages.h"
+#include "interp/InterpStore.h"
+#include "reports/ReportCommands.h"
+#include "reports/ReportFixtures.h"
+#include "support/QtPrint.h"
+#include "support/TestApp.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Braces, backslashes, markup, quotes of both kinds and a word in Greek, different per field.
+const QString kName = QStringLiteral("Ann {\\} </td><script>alert(\"n\")</script> it's \u039A\u03B1\u03BB\u03B7\u03BC\u03AD\u03C1\u03B1");
+const QString kQuestion = QStringLiteral("Why \\par {\\b not}? <b>&amp;</b> \"q\" \u03A9");
+const QString kLabel = QStringLiteral("Past}{ <i>label</i> \\tab 'x'");
+const QString kComment = QStringLiteral("Comment {\\rtf1 & <!-- c --> \u03B2eta");
+const QString kCategory = QStringLiteral("Cat </font></td><script>x()</script> \\{\u03B3}");
+const QString kText = QStringLiteral("Text \\line {} <a href=\"x\">link</a> caf\u00E9 \u03B4");
+const QString kCardName = QStringLiteral("Card {\\b0} <u>u</u> \u03B5");
+
+struct Shown {
+  QString title;
+  QString text;
+  int scripts = 0;
+  QStringList images;
+};
+
+std::optional<Shown> ReadBack(const char* kind, const QString& file, QString& why) {
+  QProcess reader;
+  reader.start(QStringLiteral(KESWIN_REPORTS_PYTHON),
+               {QStringLiteral(KESWIN_REPORTS_TEST_DIR "/report_text.py"), QString::fromLatin1(kind), file});
+  if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
+    why = QString::fromUtf8(reader.readAllStandardError());
+    return std::nullopt;
+  }
+  const QJsonObject json = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+  Shown shown;
+  shown.title = json[QStringLiteral("title")].toString();
+  shown.text = json[QStringLiteral("text")].toString();
+  shown.scripts = json[QStringLiteral("scripts")].toInt();
+  for (const auto& image : json[QStringLiteral("images")].toArray()) shown.images << image.toString();
+  return shown;
+}
+
+class HostileReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (QStringLiteral(KESWIN_REPORTS_PYTHON).isEmpty() || QStringLiteral(KESWIN_UNRTF).isEmpty()) {
+      GTEST_SKIP() << "unrtf or Python's html5lib is missing (scripts/setup-debian.sh installs them)";
+    }
+    QString sqlName = kCategory;
+    app.database->Exec(QStringLiteral("UPDATE Category SET CategoryNm = '%1' WHERE CategoryIx = 6")
+                           .arg(sqlName.replace(u'\'', QStringLiteral("''"))));
+    app.database->AddText(3, 6, kText + QStringLiteral("\r\nSecond paragraph.\r\n"));
+    deck.DeckPath = app.path() + QStringLiteral("/Decks/dovra/");
+    deck.Cards.MajorNames[3] = kCardName;
+    LoadCategories(question.CategoryNames, app.path(), messages);
+    reading = Positions(2);
+    reading.Layout[1].posName = kLabel;
+    reading.Layout[1].Comment = kComment;
+    reading.Layout[1].Categories = QStringLiteral("6");
+    reading.Layout[1].Card = -3;
+    question.QuerentName = kName;
+    question.Question = kQuestion;
+  }
+  ReportContext Context() { return ReportContext{appPath, reading, question, deck, htmlPath, htmlDeckPath}; }
+
+  TestApp app;
+  QString appPath = app.path();
+  ReadingLayout reading;
+  QuestionState question;
+  CurrentDeck deck;
+  QString htmlPath;
+  QString htmlDeckPath;
+  ScriptedMessages messages;
+  ScriptedDialogs dialogs;
+};
+
+}  // namespace
+
+TEST_F(HostileReportTest, RtfReportShowsEveryFieldAsTyped) {
+  Report_RTF_File(Context(), dialogs, messages);
+  ASSERT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+  QString why;
+  const auto shown = ReadBack("rtf", app.folder.file(QStringLiteral("Output/TarotRdg.rtf")), why);
+  ASSERT_TRUE(shown) << why;
+  for (const QString& field : {kName, kQuestion, kLabel, kComment, kCategory, kText, kCardName}) {
+    EXPECT_TRUE(shown->text.contains(field)) << field << "\nin\n" << shown->text;
+  }
+  EXPECT_TRUE(shown->text.contains(QStringLiteral("Second paragraph. 2 P2:")));
+  EXPECT_EQ(shown->scripts, 0);
+}
+
+TEST_F(HostileReportTest, HtmlReportShowsEveryFieldAsTypedAndRunsNothing) {
+  dialogs.html = HtmlDialogFields{kName, kQuestion, app.folder.file(QStringLiteral("page.html")),
+                                  QStringLiteral("/srv/My Decks/\" onload=\"x()")};
+  Report_HTML_File(Context(), dialogs, messages);
+  ASSERT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+  QString why;
+  const auto shown = ReadBack("html", app.folder.file(QStringLiteral("page.html")), why);
+  ASSERT_TRUE(shown) << why;
+  EXPECT_EQ(shown->title, QStringLiteral("Tarot Reading for ") + kName);
+  for (const QString& field : {kName, kQuestion, kLabel, kComment, kCategory, kText, kCardName}) {
+    EXPECT_TRUE(shown->text.contains(field)) << field << "\nin\n" << shown->text;
+  }
+  EXPECT_EQ(shown->scripts, 0);
+  EXPECT_EQ(shown->images, (QStringList{QStringLiteral("/srv/My%20Decks/\"%20onload=\"x()dovra/Major02-b.jpg"),
+                                        QStringLiteral("/srv/My%20Decks/\"%20onload=\"x()dovra/Back-b.jpg")}));
+}

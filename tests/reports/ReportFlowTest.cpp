@@ -1,0 +1,199 @@
+#include "cards/CurrentDeck.h"
+#include "components/Cp1252.h"
+#include "components/Messages.h"
+#include "interp/InterpStore.h"
+#include "reports/HtmlReport.h"
+#include "reports/ReportCommands.h"
+#include "reports/ReportFixtures.h"
+#include "reports/RtfReport.h"
+#include "support/QtPrint.h"
+#include "support/TestApp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextBlock>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kWebPath = QStringLiteral("https://www.keswintarot.example/tarot/decks/");
+
+class ReportFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.database->AddText(3, 1, QStringLiteral("Priestess focus.\r\n"));
+    app.database->AddText(40, 14, QStringLiteral("Four of Cups, category 14."));
+    deck.DeckPath = app.path() + QStringLiteral("/Decks/dovra/");
+    LoadCategories(question.CategoryNames, app.path(), messages);
+    reading = Positions(3);
+    reading.Layout[1].Card = -3;
+    reading.Layout[3].Card = 40;
+    reading.Layout[3].Categories = QStringLiteral("14");
+    question.QuerentName = QStringLiteral("Ann");
+    question.Question = QStringLiteral("Will it rain?");
+  }
+  ReportContext Context() { return ReportContext{appPath, reading, question, deck, htmlPath, htmlDeckPath}; }
+  QString Expected(RtfReportKind kind, const QString& name, const QString& q) {
+    ScriptedMessages quiet;
+    DatabaseInterpretations texts(app.path(), deck.Cards, quiet);
+    return BuildRtfReport(ReportParts{reading, question, deck.Cards, texts}, name, q, kind);
+  }
+  // Something in the way of the output folder.
+  void BlockFolder(const char* name) { app.folder.write(QString::fromLatin1(name), "not a folder"); }
+
+  TestApp app;
+  QString appPath = app.path();
+  ReadingLayout reading;
+  QuestionState question;
+  CurrentDeck deck;
+  QString htmlPath = kWebPath;
+  QString htmlDeckPath = kWebPath + QStringLiteral("dovra/");
+  ScriptedMessages messages;
+  ScriptedDialogs dialogs;
+};
+
+int Pictures(QTextDocument& document) {
+  int pictures = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (it.fragment().charFormat().isImageFormat()) pictures += it.fragment().length();
+    }
+  }
+  return pictures;
+}
+
+}  // namespace
+
+TEST_F(ReportFlowTest, NothingIsWrittenWithoutADealtCard) {
+  reading = Positions(3);
+  Report_RTF_File(Context(), dialogs, messages);
+  Report_HTML_File(Context(), dialogs, messages);
+  ASSERT_EQ(messages.shown().size(), 2u);
+  for (const auto& shown : messages.shown()) EXPECT_EQ(shown.text, QStringLiteral("Must deal some cards first."));
+  EXPECT_TRUE(dialogs.askedTitle.isEmpty());
+  EXPECT_FALSE(app.folder.exists(QStringLiteral("Output")));
+}
+
+TEST_F(ReportFlowTest, RtfFileHasTheDialogsNameAndQuestionAndLeavesTheReadingsOwn) {
+  dialogs.name = QStringLiteral("Bea");
+  dialogs.question = QStringLiteral("Which way?");
+  Report_RTF_File(Context(), dialogs, messages);
+  EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+  EXPECT_EQ(dialogs.askedTitle, QStringLiteral("Report to RTF File"));
+  EXPECT_EQ(dialogs.proposedName, QStringLiteral("Ann"));
+  EXPECT_EQ(dialogs.proposedQuestion, QStringLiteral("Will it rain?"));
+  const QByteArray written = app.folder.read(QStringLiteral("Output/TarotRdg.rtf"));
+  EXPECT_EQ(written, EncodeCp1252(Expected(RtfReportKind::File, QStringLiteral("Bea"), QStringLiteral("Which way?"))));
+  EXPECT_TRUE(written.contains("Priestess focus.\\par \\par \\fs24 \\b1 \\ul1 2 P2: \tBack"));
+  EXPECT_EQ(question.QuerentName, QStringLiteral("Ann"));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ReportFlowTest, AReadingWithoutNameIsNamedByDateAndTime) {
+  question.QuerentName.clear();
+  Report_RTF_File(Context(), dialogs, messages);
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d$"))
+                  .match(dialogs.proposedName)
+                  .hasMatch())
+      << dialogs.proposedName;
+}
+
+TEST_F(ReportFlowTest, CancelWritesNothing) {
+  dialogs.answer = false;
+  Report_RTF_File(Context(), dialogs, messages);
+  Report_HTML_File(Context(), dialogs, messages);
+  EXPECT_FALSE(app.folder.exists(QStringLiteral("Output/TarotRdg.rtf")));
+  EXPECT_FALSE(app.folder.exists(QStringLiteral("output/tarotrd.html")));
+  EXPECT_EQ(htmlPath, kWebPath);
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ReportFlowTest, FailuresNameTheFileAndTheReasonAndTakeTheWaitPointerAway) {
+  BlockFolder("Output");
+  Report_RTF_File(Context(), dialogs, messages);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(app.folder.file(QStringLiteral("Output")))) << messages.shown()[0].text;
+  EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("could not be created"))) << messages.shown()[0].text;
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  messages.Clear();
+  HtmlDialogFields fields{QStringLiteral("Ann"), {}, app.folder.file(QStringLiteral("Output/page.html")), kWebPath};
+  dialogs.html = fields;
+  Report_HTML_File(Context(), dialogs, messages);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(app.folder.file(QStringLiteral("Output/page.html"))))
+      << messages.shown()[0].text;
+  EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Report to HTML File"));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ReportFlowTest, HtmlProposesALowerCaseFileAndKeepsThePicturesPathAsTyped) {
+  // A program folder with capitals: the proposal is lower case, the file lands in the real folder.
+  appPath = app.folder.file(QStringLiteral("Keswin App"));
+  QDir().mkpath(appPath);
+  ASSERT_TRUE(QFile::copy(app.folder.file(QStringLiteral("RIdara.db")), appPath + QStringLiteral("/RIdara.db")));
+  QDir().mkpath(appPath + QStringLiteral("/Output"));
+  EXPECT_EQ(ProposedHtmlFile(QStringLiteral("/Home/Ann/Tarot")), QStringLiteral("/home/ann/tarot/output/tarotrd.html"));
+
+  HtmlDialogFields typed{QStringLiteral("Bea"), QStringLiteral("Q?"), {}, QStringLiteral("/srv/My Decks")};
+  dialogs.html = typed;
+  dialogs.html->outputFile = ProposedHtmlFile(appPath);
+  Report_HTML_File(Context(), dialogs, messages);
+  EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+  EXPECT_EQ(dialogs.askedTitle, QStringLiteral("Report to HTML File"));
+  EXPECT_EQ(dialogs.proposedHtml.outputFile, ProposedHtmlFile(appPath));
+  EXPECT_EQ(dialogs.proposedHtml.picturesPath, kWebPath);
+  EXPECT_EQ(dialogs.proposedHtml.name, QStringLiteral("Ann"));
+  EXPECT_EQ(htmlPath, QStringLiteral("/srv/My Decks"));
+  EXPECT_EQ(htmlDeckPath, QStringLiteral("/srv/My Decksdovra/"));
+  const QString page = DecodeCp1252(app.folder.read(QStringLiteral("Keswin App/Output/tarotrd.html")));
+  EXPECT_TRUE(page.contains(QStringLiteral("<TITLE>Tarot Reading for Bea</TITLE>")));
+  EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"/srv/My%20Decksdovra/Major02-b.jpg\"")));
+  EXPECT_TRUE(page.contains(QStringLiteral("Four of Cups, category 14.\r\n<BR>")));
+}
+
+TEST_F(ReportFlowTest, ViewerReportPutsEachSmallPictureInPlaceOfItsMarker) {
+  QTextDocument document;
+  FakeTexts texts;
+  const ReportParts parts{reading, question, deck.Cards, texts};
+  const ViewerReport report = Report_RTF_View(parts, deck.DeckPath, QStringLiteral("Ann"), QString(), document);
+  EXPECT_TRUE(report.missingPictures.isEmpty());
+  EXPECT_EQ(report.page.paperWidth, 12240);
+  EXPECT_EQ(report.page.marginLeft, 1800);
+  EXPECT_FALSE(document.toPlainText().contains(QStringLiteral("[pic")));
+  EXPECT_EQ(Pictures(document), 3);
+  EXPECT_TRUE(document.toPlainText().contains(QStringLiteral("1 P1:         The High Priestess II")));
+}
+
+TEST_F(ReportFlowTest, DecksWithLargePicturesOnlyShowThemSmallAndMissingPicturesAreListed) {
+  QTextDocument document;
+  FakeTexts texts;
+  const ReportParts parts{reading, question, deck.Cards, texts};
+  QStringList missing;
+  Report_RTF_View(parts, app.path() + QStringLiteral("/Decks/bigonly/"), QStringLiteral("Ann"), QString(), document);
+  EXPECT_EQ(Pictures(document), 3);
+
+  QFile::remove(app.folder.file(QStringLiteral("Decks/dovra/Cups04-T.jpg")));
+  QFile::remove(app.folder.file(QStringLiteral("Decks/dovra/Cups04-b.jpg")));
+  const ViewerReport report = Report_RTF_View(parts, deck.DeckPath, QStringLiteral("Ann"), QString(), document);
+  ASSERT_EQ(report.missingPictures.size(), 1);
+  EXPECT_TRUE(report.missingPictures[0].startsWith(app.folder.file(QStringLiteral("Decks/dovra/Cups04-T.jpg")) + u':'))
+      << report.missingPictures[0];
+  EXPECT_EQ(Pictures(document), 3);  // a grey card in its place
+  EXPECT_TRUE(MissingPicturesMessage(report.missingPictures).contains(report.missingPictures[0]));
+}
+
+TEST_F(ReportFlowTest, PicturesReplaceTheFirstMarkerOfEachPositionInAnyLetterCase) {
+  QTextDocument document;
+  document.setPlainText(QStringLiteral("a [PIC02] b [pic1] [pic001] [pic01]\n[pic02] [pic03 [pic100]"));
+  QStringList missing;
+  RTF_Pictures(reading, deck.Cards, deck.DeckPath, document, missing);
+  EXPECT_EQ(document.toPlainText(),
+            QStringLiteral("a \uFFFC b [pic1] [pic001] \uFFFC\n[pic02] [pic03 [pic100]"));
+  EXPECT_EQ(Pictures(document), 2);
+  EXPECT_TRUE(missing.isEmpty());
+}
