@@ -152,7 +152,7 @@ void Card2F::ShowViewerCard(int position, int slot) {
   if (image.isNull()) image = MissingPicture(Card_Name(sources_.deck.Cards, card));
   picture_->setPixmap(QPixmap::fromImage(image));  // always upright
   picture_->resize(image.size());
-  cardCaption_->setText(CardCaption(sources_, card));
+  cardCaption_->setText(CardCaption(sources_, reading_.Layout[position].Slot(slot)));
   positionCaption_->setText(PositionCaption(reading_, position, slot));
   comment_->setText(reading_.Layout[position].Comment);
 

@@ -37,6 +37,7 @@ QString CardCaption(const ComposerSources& sources, int card) {
   if (sources.astroKeysOn) {
     caption += QStringLiteral("    (") + CardAstroKey(sources.appPath, sources.deck.Cards, card) + u')';
   }
+  if (sources.reversedMeaningsOn && card < 0) caption += QStringLiteral("    (Reversed)");
   return caption;
 }
 
@@ -70,14 +71,28 @@ QString CardInterpretationsRtf(const ComposerSources& sources, Messages& message
   return fragment;
 }
 
+QString ReversedMeaningRtf(const ComposerSources& sources, Messages& messages, int card) {
+  auto db = OpenDatabase(sources.appPath, messages);
+  if (!db) return {};
+  QSqlQuery query = db->Prepare(QStringLiteral("SELECT \"Text\" FROM \"Reversed\" WHERE \"DeckIx\" = ?"));
+  query.addBindValue(StandardCardNumber(sources.deck.Cards, std::abs(card)));
+  if (!ExecOrReport(*db, query, messages) || !query.next()) return {};
+  const QString text = FieldText(query.value(0));
+  if (text.isEmpty()) return {};
+  return QStringLiteral("\\b Reversed:\\b0 ") + kPar + RtfEscape(text) + kPar;
+}
+
 std::optional<QString> PositionInterpretationRtf(const ComposerSources& sources, const ReadingLayout& reading,
                                                  Messages& messages, int position, int slot) {
   const LayoutPos* pos = PositionAt(reading, position);
   if (!pos || slot < 0 || slot > 3) return std::nullopt;
   const int card = std::abs(pos->Slot(slot));
   if (card == 0) return std::nullopt;
-  QString body = CardInterpretationsRtf(sources, messages, card,
-                                        PositionCategoryList(reading, sources.question.QuestionCategories, position));
+  // A reversed card's reversed meaning stands above its category texts when the option is on.
+  QString body = sources.reversedMeaningsOn && pos->Slot(slot) < 0 ? ReversedMeaningRtf(sources, messages, card)
+                                                                     : QString();
+  body += CardInterpretationsRtf(sources, messages, card,
+                                 PositionCategoryList(reading, sources.question.QuestionCategories, position));
   ToRtfParagraphs(body);
   EndRtfParagraph(body);
   return u'{' + body + u'}';

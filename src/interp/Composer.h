@@ -10,8 +10,11 @@ struct ReadingLayout;
 
 // "Card #p: label", with "    (Extra #s)" for an extra card.
 QString PositionCaption(const ReadingLayout& reading, int position, int slot);
-// The card's name, with "    (key)" when astrological keys are shown.
+// The card's name, with "    (key)" when astrological keys are shown and "    (Reversed)" for a
+// reversed card (a negative number) when reversed meanings are shown.
 QString CardCaption(const ComposerSources& sources, int card);
+// The card's reversed meaning under a bold "Reversed:" heading; "" when it has none.
+QString ReversedMeaningRtf(const ComposerSources& sources, Messages& messages, int card);
 // The position's categories (category 1 when it has none) with the question's added.
 QString PositionCategoryList(const ReadingLayout& reading, const QString& questionCategories, int position);
 // Each listed category that has a text: its name in bold on a line, then the text.

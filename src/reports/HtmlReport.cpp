@@ -60,13 +60,26 @@ void HTML_Loop(QString& out, const ReportParts& parts, const QString& htmlDeckPa
         "<td width=60>&nbsp;</td><td valign=top width=100%><table cellpadding=1 cellspacing=0 border=0>"
         "<tr><td valign=top>\r\n");
     step = "Card_Name()";
-    const QString cardName = Card_Name(parts.cards, card);
+    const bool reversed = parts.reversedMeanings && pos.Card < 0;
+    const QString cardName = Card_Name(parts.cards, card) + (reversed ? QStringLiteral(" (Reversed)") : QString());
     step = "print card header";
     out += QStringLiteral("<font size=3><u><b>") + QString::number(i) + u' ' + HtmlEscape(pos.posName) +
            QStringLiteral(":      ") + HtmlEscape(cardName) + QStringLiteral("</b></u></font>") + kRowEnd + kCrLf;
     step = "print position comment";
     out += QStringLiteral("<tr><td valign=top><font size=3><i>") + HtmlEscape(pos.Comment) +
            QStringLiteral("</i></font>") + kRowEnd + kCrLf;
+    if (reversed) {
+      step = "Print Reversed Meaning";
+      std::optional<QString> meaning = parts.texts.ReversedText(card, error);
+      if (!meaning) {
+        if (error.isEmpty()) error = QStringLiteral("The reversed meaning could not be read");
+        break;
+      }
+      EndTextLine(*meaning);
+      out += QStringLiteral("<tr><td valign=top><font size=3><b>Reversed</b></font>") + kRowEnd + kCrLf;
+      out += QStringLiteral("<tr><td valign=top><font size=2 face=arial,helvetica>") + HtmlEscape(*meaning) +
+             QStringLiteral("<BR>\r\n");
+    }
     step = "Category Loop";
     const QStringList tokens = SplitList(PositionCategoryList(reading, parts.question.QuestionCategories, i));
     for (const QString& token : tokens) {

@@ -79,7 +79,7 @@ void Report_RTF_File(const ReportContext& context, ReportDialogs& dialogs, Messa
     const QString folder = EnsureReportFolder(context.appPath + QStringLiteral("/Output"), failure);
     if (!folder.isEmpty()) {
       DatabaseInterpretations texts(context.appPath, context.deck.Cards, messages);
-      const ReportParts parts{context.reading, context.question, context.deck.Cards, texts};
+      const ReportParts parts{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
       failure = WriteReportFile(folder + QStringLiteral("/TarotRdg.rtf"),
                                 BuildRtfReport(parts, name, question, RtfReportKind::File));
     }
@@ -107,7 +107,7 @@ void Report_HTML_File(const ReportContext& context, ReportDialogs& dialogs, Mess
   {
     WaitPointer wait;
     DatabaseInterpretations texts(context.appPath, context.deck.Cards, messages);
-    const ReportParts parts{context.reading, context.question, context.deck.Cards, texts};
+    const ReportParts parts{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
     const QString page = BuildHtmlReport(parts, fields.name, fields.question, context.htmlDeckPath, messages);
     failure = WriteReportFile(fields.outputFile, page);
   }

@@ -21,6 +21,7 @@ struct ReportContext {
   const CurrentDeck& deck;
   QString& htmlPath;
   QString& htmlDeckPath;
+  bool reversedMeanings = false;  // the "Reversed Meanings" option
 };
 
 // The fields of the HTML panel.

@@ -31,10 +31,22 @@ bool DatabaseInterpretations::Load(QString& error) {
       while (query.next()) {
         texts_[{query.value(0).toInt(), query.value(1).toInt()}] = FieldText(query.value(2));
       }
+      QSqlQuery reversed = db->Prepare(QStringLiteral("SELECT \"DeckIx\", \"Text\" FROM \"Reversed\""));
+      if (!ExecOrReport(*db, reversed, messages_)) {
+        failure_ = QStringLiteral("The reversed meanings could not be read from %1").arg(db->filePath());
+      } else {
+        while (reversed.next()) reversed_[reversed.value(0).toInt()] = FieldText(reversed.value(1));
+      }
     }
   }
   error = failure_;
   return failure_.isEmpty();
+}
+
+std::optional<QString> DatabaseInterpretations::ReversedText(int card, QString& error) {
+  if (!Load(error)) return std::nullopt;
+  const auto found = reversed_.find(StandardCardNumber(cards_, card));
+  return found == reversed_.end() ? QString() : found->second;
 }
 
 std::optional<QString> DatabaseInterpretations::Text(int card, int category, QString& error) {

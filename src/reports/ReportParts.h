@@ -17,6 +17,12 @@ class InterpretationSource {
   // The text ("" when there is none), or nothing when the texts cannot be read at all; `error`
   // then says why.
   virtual std::optional<QString> Text(int card, int category, QString& error) = 0;
+  // The card's reversed meaning, "" when there is none; nothing when the texts cannot be read.
+  virtual std::optional<QString> ReversedText(int card, QString& error) {
+    (void)card;
+    (void)error;
+    return QString();
+  }
 };
 
 // The texts of the program's database, read in one database session for the whole report (a
@@ -27,6 +33,7 @@ class DatabaseInterpretations : public InterpretationSource {
   DatabaseInterpretations(const QString& appPath, const CardNameTables& cards, Messages& messages);
   ~DatabaseInterpretations() override;
   std::optional<QString> Text(int card, int category, QString& error) override;
+  std::optional<QString> ReversedText(int card, QString& error) override;
 
  private:
   bool Load(QString& error);
@@ -37,6 +44,7 @@ class DatabaseInterpretations : public InterpretationSource {
   bool loaded_ = false;
   QString failure_;
   std::map<std::pair<int, int>, QString> texts_;
+  std::map<int, QString> reversed_;
 };
 
 // What the report pieces read: the reading's positions, the question's categories and the
@@ -46,4 +54,6 @@ struct ReportParts {
   const QuestionState& question;
   const CardNameTables& cards;
   InterpretationSource& texts;
+  // Reversed cards are named "(Reversed)" and show their reversed meaning above their texts.
+  bool reversedMeanings = false;
 };

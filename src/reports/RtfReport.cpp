@@ -23,14 +23,20 @@ void Positions(QString& out, const ReportParts& parts, bool withPictures) {
   for (int i = 1; i <= last; ++i) {
     const LayoutPos& pos = reading.Layout[static_cast<size_t>(i)];
     const int card = std::abs(pos.Card);
+    const bool reversed = parts.reversedMeanings && pos.Card < 0;
     if (withPictures) out += PictureMarker(i) + kPar;
     out += QStringLiteral("\\fs24 \\b1 \\ul1 ");
     out += QString::number(i) + u' ' + ReportRtfEscape(pos.posName) + QStringLiteral(": ") +
-           (withPictures ? QString(8, u' ') : QStringLiteral("\t")) + ReportRtfEscape(Card_Name(parts.cards, card)) + kPar;
+           (withPictures ? QString(8, u' ') : QStringLiteral("\t")) + ReportRtfEscape(Card_Name(parts.cards, card)) +
+           (reversed ? QStringLiteral(" (Reversed)") : QString()) + kPar;
     out += QStringLiteral("\\b0 \\ul0 ");
     out += QStringLiteral("\\fs24 \\i1 ");
     out += ReportRtfEscape(pos.Comment) + kPar;
     out += QStringLiteral("\\i0 \\b0 ");
+    if (reversed) {
+      out += QStringLiteral("\\b1 Reversed\\b0 \\par ");
+      out += RtfInterpretation(parts.texts.ReversedText(card, error).value_or(QString()));
+    }
     const QStringList tokens =
         SplitList(PositionCategoryList(reading, parts.question.QuestionCategories, i));
     for (const QString& token : tokens) {

@@ -209,7 +209,7 @@ void ShowReport(QWidget* parent, const ReportContext& context, Messages& message
   {
     WaitPointer wait;
     DatabaseInterpretations texts(context.appPath, context.deck.Cards, messages);
-    const ReportParts parts{context.reading, context.question, context.deck.Cards, texts};
+    const ReportParts parts{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
     report = Report_RTF_View(parts, context.deck.DeckPath, ReportName(context.question.QuerentName),
                              context.question.Question, *viewer.text()->document());
     viewer.page = report.page;

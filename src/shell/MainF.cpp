@@ -235,6 +235,10 @@ void MainF::ConnectMenus() {
   for (int i = 0; i < 3; ++i) on(menus_.deckSizes[i], [this, i] { DeckSizeCommand(i); });
   on(menus_.reversedCards, [this] { state_.deckInPlay.ReversedOn = !state_.deckInPlay.ReversedOn; menus_.RefreshOptions(state_); });
   on(menus_.astroKeys, [this] { state_.options.AstroKeysOn = !state_.options.AstroKeysOn; menus_.RefreshOptions(state_); });
+  on(menus_.reversedMeanings, [this] {
+    state_.options.ReversedMeaningsOn = !state_.options.ReversedMeaningsOn;
+    menus_.RefreshOptions(state_);
+  });
   on(menus_.sounds, [this] { state_.options.SoundsOn = !state_.options.SoundsOn; menus_.RefreshOptions(state_); });
   on(menus_.autoQuestion, [this] { state_.options.AutoQuestionOn = !state_.options.AutoQuestionOn; menus_.RefreshOptions(state_); });
 

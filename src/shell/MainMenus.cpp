@@ -69,6 +69,7 @@ void MainMenus::Build(QMenuBar* bar, QObject* owner) {
   htmlPath = Entry(options, "HTML Path...", "mnuHtmlPath", false);
   options->addSeparator();
   reversedCards = Toggle(options, "Reversed Cards", "mnuReversed");
+  reversedMeanings = Toggle(options, "Reversed Meanings", "mnuReversedMeanings");
   astroKeys = Toggle(options, "Astrological Keys", "mnuAstroKeys");
   sounds = Toggle(options, "Sounds On", "mnuSounds");
   autoQuestion = Toggle(options, "Auto Question Input", "mnuAutoQuestion");
@@ -142,6 +143,7 @@ void MainMenus::RefreshOptions(const ProgramState& state) {
   for (int i = 0; i < 3; ++i) deckSizes[i]->setChecked(state.deckInPlay.DeckSizeMode == i);
   reversedCards->setChecked(state.deckInPlay.ReversedOn);
   astroKeys->setChecked(state.options.AstroKeysOn);
+  reversedMeanings->setChecked(state.options.ReversedMeaningsOn);
   autoQuestion->setChecked(state.options.AutoQuestionOn);
   sounds->setText(state.options.SoundsOn ? QStringLiteral("Sounds On") : QStringLiteral("Sounds Off"));
   sounds->setChecked(state.options.SoundsOn);

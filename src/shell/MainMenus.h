@@ -38,6 +38,7 @@ struct MainMenus {
   QAction* htmlPath = nullptr;
   QAction* reversedCards = nullptr;
   QAction* astroKeys = nullptr;
+  QAction* reversedMeanings = nullptr;
   QAction* sounds = nullptr;
   QAction* autoQuestion = nullptr;
   QMenu* popupInterpretations = nullptr;

@@ -24,6 +24,7 @@ struct ProgramOptions {
   bool AstroKeysOn = false;
   bool AutoQuestionOn = true;
   bool SoundsOn = true;
+  bool ReversedMeaningsOn = false;  // reversed cards show their reversed meaning
 };
 
 // Everything that lives for the whole run, composed from the parts each library owns. One
@@ -50,7 +51,7 @@ struct ProgramState {
 
   QString SettingsPath() const { return AppPath + QStringLiteral("/Tarot.ini"); }
   PlacementStore Placements() { return PlacementStore{scale, SettingsPath(), flags.Busy}; }
-  ComposerSources Sources() const { return ComposerSources{AppPath, deck, question, options.AstroKeysOn}; }
+  ComposerSources Sources() const { return ComposerSources{AppPath, deck, question, options.AstroKeysOn, options.ReversedMeaningsOn}; }
   TableParts Table() { return TableParts{AppPath, deck, geometry, reading, deckInPlay, tableTop, options.SoundsOn}; }
   PointerParts Hand() { return PointerParts{reading, geometry, deckInPlay, Random, flags}; }
   ReadingFileParts Files() { return ReadingFileParts{AppPath, reading, deckInPlay, question}; }

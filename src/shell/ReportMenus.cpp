@@ -12,8 +12,10 @@
 namespace {
 
 ReportContext Context(ProgramState& state) {
-  return ReportContext{state.AppPath, state.reading,           state.question,
-                       state.deck,    state.options.HTMLPath, state.options.HTMLDeckPath};
+  return ReportContext{state.AppPath,          state.reading,
+                       state.question,         state.deck,
+                       state.options.HTMLPath, state.options.HTMLDeckPath,
+                       state.options.ReversedMeaningsOn};
 }
 
 }  // namespace

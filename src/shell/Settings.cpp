@@ -54,6 +54,8 @@ void LoadSettings(ProgramState& state, QWidget* mainWindow) {
   state.options.AstroKeysOn = Option(ini, QStringLiteral("Astro Keys"), false, stored.AstroKeys);
   state.options.AutoQuestionOn = Option(ini, QStringLiteral("Auto Question"), true, stored.AutoQuestion);
   state.options.SoundsOn = Option(ini, QStringLiteral("Sounds"), true, stored.Sounds);
+  state.options.ReversedMeaningsOn =
+      Option(ini, QStringLiteral("Reversed Meanings"), false, stored.ReversedMeanings);
   const qint64 category = NumberOr(ini, kDeckSection, QStringLiteral("Last Category"), 1);
   state.question.CurrentCategory = category >= 0 && category <= kCategoryCount ? static_cast<int>(category) : 1;
   state.options.HTMLPath = ini.ReadString(kDeckSection, QStringLiteral("HTML Path"));
@@ -97,6 +99,8 @@ bool SaveSettings(ProgramState& state, QWidget* mainWindow) {
   ini.WriteString(kDeckSection, QStringLiteral("Astro Keys"), OptionText(state.options.AstroKeysOn, stored.AstroKeys));
   ini.WriteString(kDeckSection, QStringLiteral("Auto Question"), OptionText(state.options.AutoQuestionOn, stored.AutoQuestion));
   ini.WriteString(kDeckSection, QStringLiteral("Sounds"), OptionText(state.options.SoundsOn, stored.Sounds));
+  ini.WriteString(kDeckSection, QStringLiteral("Reversed Meanings"),
+                  OptionText(state.options.ReversedMeaningsOn, stored.ReversedMeanings));
   ini.WriteString(kDeckSection, QStringLiteral("Last Category"), QString::number(state.question.CurrentCategory));
   ini.WriteString(kDeckSection, QStringLiteral("HTML Path"), state.options.HTMLPath);
 

@@ -11,7 +11,7 @@ struct ProgramState;
 // The maker's web location of deck pictures, used by HTML reports when the settings name none.
 inline constexpr char kDefaultHTMLPath[] = "https://www.keswintarot.example/tarot/decks/";
 
-// The numbers the settings file held for the four menu options (nothing where the key reads
+// The numbers the settings file held for the menu options (nothing where the key reads
 // as empty). An option the user left alone is written back with its number, so a value other
 // than 0 or 1 survives a save.
 struct StoredOptionNumbers {
@@ -19,6 +19,7 @@ struct StoredOptionNumbers {
   std::optional<qint64> AstroKeys;
   std::optional<qint64> AutoQuestion;
   std::optional<qint64> Sounds;
+  std::optional<qint64> ReversedMeanings;
 };
 
 // Reads the "Tarot Deck" and "Table Top" sections of Tarot.ini into the state, with the

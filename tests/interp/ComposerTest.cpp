@@ -43,6 +43,24 @@ TEST_F(ComposerTest, Captions) {
   state.options.AstroKeysOn = true;
   EXPECT_EQ(CardCaption(state.Sources(), -1), QStringLiteral("The Fool    (Uranus)"));
   EXPECT_EQ(CardCaption(state.Sources(), 2), QStringLiteral("The Magician I    ()"));
+  state.options.AstroKeysOn = false;
+  EXPECT_EQ(CardCaption(state.Sources(), -1), QStringLiteral("The Fool"));
+  state.options.ReversedMeaningsOn = true;
+  EXPECT_EQ(CardCaption(state.Sources(), -1), QStringLiteral("The Fool    (Reversed)"));
+  EXPECT_EQ(CardCaption(state.Sources(), 1), QStringLiteral("The Fool"));
+}
+
+TEST_F(ComposerTest, AReversedCardShowsItsReversedMeaningFirstOnlyWhenTheOptionIsOn) {
+  db.AddReversed(23, QStringLiteral("Fire turned inward."));
+  const QString off = PositionInterpretationRtf(state.Sources(), state.reading, messages, 3, 0).value_or(QString());
+  EXPECT_FALSE(off.contains(QStringLiteral("Reversed"))) << off.toStdString();
+  state.options.ReversedMeaningsOn = true;
+  const QString on = PositionInterpretationRtf(state.Sources(), state.reading, messages, 3, 0).value_or(QString());
+  EXPECT_TRUE(on.startsWith(QStringLiteral("{\\b Reversed:\\b0 \\par Fire turned inward.\\par \\b C1:"))) << on.toStdString();
+  // The upright extra on the same position has no reversed section.
+  const QString extra = PositionInterpretationRtf(state.Sources(), state.reading, messages, 3, 2).value_or(QString());
+  EXPECT_FALSE(extra.contains(QStringLiteral("Reversed"))) << extra.toStdString();
+  EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(ComposerTest, CategoryListOfAPosition) {

@@ -31,6 +31,11 @@ class FakeTexts : public InterpretationSource {
     const auto found = texts.find({card, category});
     return found == texts.end() ? QString() : found->second;
   }
+  std::map<int, QString> reversed;
+  std::optional<QString> ReversedText(int card, QString&) override {
+    const auto found = reversed.find(card);
+    return found == reversed.end() ? QString() : found->second;
+  }
 };
 
 // A reading of `count` positions named P1.. with empty comments and categories.

@@ -71,6 +71,23 @@ TEST_F(RtfReportTest, AReversedCardIsReportedAsTheUprightCard) {
                                         "\\b1 Focus\\b0 \\par Priestess focus.\\par Second line.\\par "
                                         "\\par "));
   EXPECT_EQ(texts.asked, (std::vector<std::pair<int, int>>{{3, 1}}));
+
+  // With reversed meanings shown, the card is named reversed and its meaning stands first.
+  texts.reversed[3] = QStringLiteral("Secrets kept too long.");
+  QString out;
+  ReportParts parts = Parts();
+  parts.reversedMeanings = true;
+  RTF_Positions(out, parts);
+  EXPECT_EQ(out, QStringLiteral("\\fs24 \\b1 \\ul1 1 Past: \tThe High Priestess II (Reversed)\\par \\b0 \\ul0 "
+                                "\\fs24 \\i1 What was\\par \\i0 \\b0 "
+                                "\\b1 Reversed\\b0 \\par Secrets kept too long.\\par "
+                                "\\b1 Focus\\b0 \\par Priestess focus.\\par Second line.\\par "
+                                "\\par "));
+  // An upright card is untouched by the option.
+  reading.Layout[1].Card = 3;
+  QString upright;
+  RTF_Positions(upright, parts);
+  EXPECT_FALSE(upright.contains(QStringLiteral("Reversed")));
 }
 
 TEST_F(RtfReportTest, EmptyPositionsAreTheBackWithCategoryNamesOnly) {

@@ -125,6 +125,7 @@ TEST_F(SettingsTest, SaveThenLoadGivesTheSameSettings) {
     saved.reading.SpreadId = 9;
     saved.deckInPlay.ReversedOn = true;
     saved.options.SoundsOn = false;
+    saved.options.ReversedMeaningsOn = true;
     saved.question.CurrentCategory = 0;
     saved.options.HTMLPath = QStringLiteral("/srv/pics/");
     saved.tableTop.BackgroundFile = QStringLiteral("  /pics/x.jpg  ");
@@ -141,6 +142,7 @@ TEST_F(SettingsTest, SaveThenLoadGivesTheSameSettings) {
     EXPECT_EQ(loaded.deck.DeckIndex, 1);
     EXPECT_EQ(loaded.reading.LastSpreadId, 9);
     EXPECT_TRUE(loaded.deckInPlay.ReversedOn);
+    EXPECT_TRUE(loaded.options.ReversedMeaningsOn);
     EXPECT_FALSE(loaded.options.SoundsOn);
     EXPECT_EQ(loaded.question.CurrentCategory, 0);
     EXPECT_EQ(loaded.options.HTMLPath, saved.options.HTMLPath);

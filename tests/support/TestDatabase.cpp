@@ -47,6 +47,10 @@ void TestDatabase::AddText(int card, int category, const QVariant& text) {
       {card, category, text});
 }
 
+void TestDatabase::AddReversed(int card, const QString& text) {
+  Run(QStringLiteral("INSERT INTO Reversed (DeckIx, Text) VALUES (?, ?)"), {card, text});
+}
+
 void TestDatabase::Exec(const QString& sql) { Run(sql, {}); }
 
 QVariant TestDatabase::Scalar(const QString& sql) {

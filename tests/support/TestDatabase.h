@@ -15,6 +15,7 @@ class TestDatabase {
                    const QVariant& categories);
   void AddCategory(int index, const QString& name);
   void AddText(int card, int category, const QVariant& text);
+  void AddReversed(int card, const QString& text);
   // Any statement, for fixtures that need a trigger or a broken table.
   void Exec(const QString& sql);
   QVariant Scalar(const QString& sql);
