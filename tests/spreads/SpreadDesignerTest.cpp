@@ -75,7 +75,8 @@ class SpreadDesignerTest : public ::testing::Test {
     DeckInPlay deck;
     TableGeometry geometry;
     ASSERT_TRUE(LoadSpread(reading, deck, geometry, app.path(), messages, id));
-    reading.Layout[1].Card = 12;  // dealt cards do not matter to the designer
+    // Dealt cards do not matter to the designer; a spread of only the deck has no position 1.
+    if (reading.Layout.size() > 1) reading.Layout[1].Card = 12;
     designer.Open(reading, deck.DeckSizeMode);
   }
 
