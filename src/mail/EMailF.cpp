@@ -123,6 +123,7 @@ EMailF::EMailF(EMailForm& form, QWidget* parent) : QDialog(parent), form_(form) 
   txtMsg_->setPlainText(form_.fields.message);
   optFile_->button(static_cast<int>(form_.fields.choice))->setChecked(true);
   RefreshRecent();
+  RefreshAttachments();
   filling_ = false;
   FieldsChanged();
 
