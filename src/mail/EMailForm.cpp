@@ -44,8 +44,9 @@ bool EMailForm::Send() {
     QString failure;
     const std::optional<QString> written = writeReport_(fields.choice, failure);
     if (!written) {
-      messages_.Show(failure + QStringLiteral(" while sending email."), kTitle, MessageButtons::Ok,
-                     MessageIcon::Warning);
+      QString text = failure;
+      if (text.endsWith(u'.')) text.chop(1);
+      messages_.Show(text + QStringLiteral(" while sending email."), kTitle, MessageButtons::Ok, MessageIcon::Warning);
       return false;
     }
     reportPath = *written;
