@@ -4,6 +4,7 @@
 #include "cards/DeckRegistry.h"
 #include "draw/TableTop.h"
 #include "interp/InterpStore.h"
+#include "mail/MailLog.h"
 #include "reading/DeckOps.h"
 #include "shell/ProgramState.h"
 #include "shell/Settings.h"
@@ -11,6 +12,7 @@
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
   CommandLine result;
+  result.mailLog = MailDebugRequested(arguments);
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     if (arguments[i].compare(QStringLiteral("/cmd"), Qt::CaseInsensitive) == 0 && i + 1 < arguments.size()) {
       result.batch = true;

@@ -7,10 +7,11 @@ class Messages;
 class QWidget;
 
 // What a command line asks for. Only "/cmd" followed by a command file starts batch mode;
-// anything else is ignored.
+// an argument "/D" turns on the SMTP debug log; anything else is ignored.
 struct CommandLine {
   bool batch = false;
   QString batchFile;
+  bool mailLog = false;
 };
 CommandLine ParseCommandLine(const QStringList& arguments);
 

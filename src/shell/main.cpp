@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
   const CommandLine commandLine = ParseCommandLine(QApplication::arguments().mid(1));
   state->BatchMode = commandLine.batch;
   state->BatchFile = commandLine.batchFile;
+  state->MailLogOn = commandLine.mailLog;
 
   WidgetMessages messages;
   MainF window(*state, messages);
