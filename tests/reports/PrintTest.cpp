@@ -395,6 +395,19 @@ TEST_F(PrintTest, APrinterThatFailsIsReportedAndTheTableIsTheSurfaceAgain) {
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
+TEST_F(PrintTest, APrinterThatFailsMidJobCancelsIt) {
+  // The document starts, and its pages then find no room.
+  TenCards();
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdfPrinter(printer, QStringLiteral("/dev/full"));
+  EXPECT_FALSE(PrintReport(printer, draw, Sources(), QStringLiteral("Ann"), QString(), messages));
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("/dev/full failed; the print job has been cancelled")))
+      << messages.shown()[0].text;
+  EXPECT_EQ(draw.DrawPic, &table);
+  EXPECT_EQ(draw.DrawTarget, 0);
+}
+
 TEST_F(PrintTest, PdfPaperIsTheLocalesAndFinerPrintersGiveTheSamePage) {
   TenCards();
   for (const auto& [locale, paper] : {std::pair{QLocale(QLocale::English, QLocale::UnitedStates), "letter"},
