@@ -594,4 +594,22 @@ TEST_F(PrintCommandTest, ReportToPdfFileWritesTheLayoutThenTheNumberedPages) {
   EXPECT_TRUE(pages[1].contains(QStringLiteral("Page 1")));
 }
 
+TEST_F(PrintCommandTest, TestMenuPrinterChecksWorkWithoutAPrinter) {
+  TenCards();
+  Printer_Sizes(Parts(), chooser, messages);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("No printer is installed; these are the sizes of a PDF file.\r\n Print Area = ")))
+      << messages.shown()[0].text;
+  EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral(" repCrdWd& = ")));
+  EXPECT_EQ(draw.DrawPic, &table);
+
+  messages.Clear();
+  messages.SetNextAnswer(MessageAnswer::Yes);
+  chooser.pdfAnswer = Pdf(QStringLiteral("sheet-offered.pdf"));
+  Printer_Test(Parts(), chooser, messages);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, QString::fromLatin1(kNoPrinter));
+  EXPECT_EQ(PageCount(chooser.pdfAnswer), 1);
+}
+
 }  // namespace
