@@ -10,6 +10,7 @@ packages=(
   python3 python3-aiosmtpd sharutils
   openssl
   unrtf python3-html5lib poppler-utils
+  cups printer-driver-cups-pdf
 )
 
 missing=()

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -108,18 +110,45 @@ QStringList PicDraw::pTextLines(const QString& text) {
 
 int PicDraw::pTextFit(int start, int width, const QString& text) {
   const int length = static_cast<int>(text.size());
-  int scan = start;
-  int fitting = 0;
-  while (true) {
+  // The candidates run from `start` to just before each following space, the last one to the
+  // end of the text. Their widths only grow, so the longest that is narrower than the width is
+  // found by galloping over them instead of measuring every one: long report texts measure
+  // far fewer pieces.
+  std::vector<int> ends;  // 1-based position of each candidate's last character
+  for (int scan = start;;) {
     const qsizetype space = text.indexOf(u' ', scan - 1);
-    const bool last = space < 0 || scan >= length;
-    const int end = last ? length : static_cast<int>(space);  // 1-based position of the candidate's last character
-    const QString candidate = text.mid(start - 1, end - start + 1);
-    if (pTextWd(candidate) >= width) return fitting;
-    fitting = static_cast<int>(candidate.size());
-    if (last) return fitting;
+    if (space < 0 || scan >= length) {
+      ends.push_back(length);
+      break;
+    }
+    ends.push_back(static_cast<int>(space));
     scan = static_cast<int>(space) + 2;
   }
+  const auto candidateLength = [&](size_t k) { return ends[k] - start + 1; };
+  const auto fits = [&](size_t k) { return pTextWd(text.mid(start - 1, candidateLength(k))) < width; };
+  // Find the first candidate that does not fit: lo fits (or is before the first), hi does not.
+  std::ptrdiff_t lo = -1;
+  size_t step = 1;
+  size_t hi = ends.size();
+  while (true) {
+    const size_t probe = static_cast<size_t>(lo + static_cast<std::ptrdiff_t>(step));
+    if (probe >= ends.size()) break;
+    if (!fits(probe)) {
+      hi = probe;
+      break;
+    }
+    lo = static_cast<std::ptrdiff_t>(probe);
+    step *= 2;
+  }
+  while (static_cast<std::ptrdiff_t>(hi) - lo > 1) {
+    const size_t mid = static_cast<size_t>(lo + (static_cast<std::ptrdiff_t>(hi) - lo) / 2);
+    if (fits(mid)) {
+      lo = static_cast<std::ptrdiff_t>(mid);
+    } else {
+      hi = mid;
+    }
+  }
+  return lo < 0 ? 0 : candidateLength(static_cast<size_t>(lo));
 }
 
 int PicDraw::PieceLength(int start, int width, const QString& line) {

@@ -85,6 +85,21 @@ TEST_F(PicDrawTest, TextFitTakesWholeWordsNarrowerThanTheWidth) {
   for (const auto& c : cases) EXPECT_EQ(draw.pTextFit(c.start, c.width, text), c.length) << c.start << "/" << c.width;
 }
 
+TEST_F(PicDrawTest, TextFitFindsTheLongestFittingPieceOfALongLine) {
+  // Every character is 10 wide, so a piece fits when it has fewer than width / 10 characters.
+  const QString text = QStringLiteral("one two  three four five six seven eight nine ten eleven twelve thirteen");
+  for (int start : {1, 4, 5, 9}) {
+    for (int width = 0; width <= 10 * static_cast<int>(text.size()) + 20; width += 5) {
+      int longest = 0;  // the longest piece from start that ends before a space or at the end
+      for (int end = start - 1; end <= text.size(); ++end) {
+        const bool piece = end == text.size() || (end >= start - 1 && text[end] == u' ');
+        if (piece && 10 * (end - start + 1) < width) longest = end - start + 1;
+      }
+      EXPECT_EQ(draw.pTextFit(start, width, text), longest) << start << "/" << width;
+    }
+  }
+}
+
 TEST_F(PicDrawTest, TextWrapBreaksEachLineAndAdvancesPastOverWideWords) {
   EXPECT_EQ(draw.pTextWrap(0, 70, QStringLiteral("  aaa bbb cc dd  ")), (QStringList{"aaa bbb", "cc dd"}));
   EXPECT_EQ(draw.pTextWrap(0, 60, QStringLiteral("aaa\r\n\r\nbb")), (QStringList{"aaa", "", "bb"}));

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -291,6 +292,61 @@ TEST_F(PrintTest, ReportHasTheLayoutPageThenNumberedPagesWithEveryHeading) {
   EXPECT_TRUE(pages.back().contains(QStringLiteral("reproduced with permission")));
 }
 
+// The top of each word "P<n>:" (a position heading) on each page, in points.
+std::vector<std::vector<std::pair<int, double>>> HeadingTops(const QString& bboxHtml) {
+  std::vector<std::vector<std::pair<int, double>>> pages;
+  const QRegularExpression word(QStringLiteral("<page |<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\"[^>]*>P(\\d+):</word>"));
+  for (auto it = word.globalMatch(bboxHtml); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    if (match.captured(0).startsWith(QStringLiteral("<page"))) {
+      pages.emplace_back();
+    } else if (!pages.empty()) {
+      pages.back().emplace_back(match.captured(2).toInt(), match.captured(1).toDouble());
+    }
+  }
+  return pages;
+}
+
+TEST_F(PrintTest, ShortBlocksKeepTheirPicturesHeightAndStartAboveTheFooterRoom) {
+  reading = Positions(6);
+  for (int i = 1; i <= 6; ++i) reading.Layout[static_cast<size_t>(i)].Card = static_cast<qint16>(i == 3 ? -4 : i);
+  parts.reversedMeanings = true;
+  texts.reversed[4] = QStringLiteral("Upside-down meaning.");
+  const QString pdf = Pdf(QStringLiteral("blocks.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdfPrinter(printer, pdf);
+  const PageMetrics m = MeasurePrinter(printer, draw, Sources(), messages);
+  ASSERT_TRUE(PrintReport(printer, draw, Sources(), QStringLiteral("Ann"), QString(), messages));
+
+  const QStringList pages = Pages(pdf);
+  ASSERT_GE(pages.size(), 3);
+  EXPECT_TRUE(pages.join(QString()).contains(
+      QRegularExpression(QStringLiteral("3 P3:\\s+%1 \\(Reversed\\)").arg(Card_Name(deck.Cards, 4)))));
+  EXPECT_TRUE(pages.join(QString()).contains(QStringLiteral("Upside-down meaning.")));
+
+  bool ok = false;
+  const auto tops = HeadingTops(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, ok));
+  ASSERT_TRUE(ok);
+  const double point = 72.0 / printer.resolution();
+  const double margin = 18;  // points
+  const double block = (m.repCrdHt + m.pCharHt) * point;  // the picture and one "X"
+  const double lastStart = margin + (m.repFoot - block / point) * point;
+  int seen = 0;
+  for (size_t page = 1; page < tops.size(); ++page) {
+    for (size_t k = 0; k < tops[page].size(); ++k) {
+      EXPECT_EQ(tops[page][k].first, ++seen);
+      // No block starts within a picture's height of the footer line.
+      EXPECT_LE(tops[page][k].second, lastStart + 3) << "position " << seen;
+      if (k == 0) continue;
+      // The texts are shorter than the picture: the next block starts one line below it.
+      const double step = tops[page][k].second - tops[page][k - 1].second;
+      EXPECT_GT(step, block) << "position " << seen;
+      EXPECT_LT(step, block + 20) << "position " << seen;
+    }
+  }
+  EXPECT_EQ(seen, 6);
+}
+
 TEST_F(PrintTest, CreditsMoveToANewPageWhenFewerThanSixLinesRemain) {
   for (const int lines : {5, 6}) {
     SCOPED_TRACE(lines);
@@ -393,6 +449,19 @@ TEST_F(PrintTest, APrinterThatFailsIsReportedAndTheTableIsTheSurfaceAgain) {
   EXPECT_EQ(draw.DrawPic, &table);
   EXPECT_EQ(draw.DrawTarget, 0);
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(PrintTest, APrinterThatFailsMidJobCancelsIt) {
+  // The document starts, and its pages then find no room.
+  TenCards();
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdfPrinter(printer, QStringLiteral("/dev/full"));
+  EXPECT_FALSE(PrintReport(printer, draw, Sources(), QStringLiteral("Ann"), QString(), messages));
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("/dev/full failed; the print job has been cancelled")))
+      << messages.shown()[0].text;
+  EXPECT_EQ(draw.DrawPic, &table);
+  EXPECT_EQ(draw.DrawTarget, 0);
 }
 
 TEST_F(PrintTest, PdfPaperIsTheLocalesAndFinerPrintersGiveTheSamePage) {
@@ -523,6 +592,24 @@ TEST_F(PrintCommandTest, ReportToPdfFileWritesTheLayoutThenTheNumberedPages) {
   ASSERT_GE(pages.size(), 2);
   EXPECT_TRUE(pages[0].contains(QStringLiteral("Tarot Reading for")));
   EXPECT_TRUE(pages[1].contains(QStringLiteral("Page 1")));
+}
+
+TEST_F(PrintCommandTest, TestMenuPrinterChecksWorkWithoutAPrinter) {
+  TenCards();
+  Printer_Sizes(Parts(), chooser, messages);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("No printer is installed; these are the sizes of a PDF file.\r\n Print Area = ")))
+      << messages.shown()[0].text;
+  EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral(" repCrdWd& = ")));
+  EXPECT_EQ(draw.DrawPic, &table);
+
+  messages.Clear();
+  messages.SetNextAnswer(MessageAnswer::Yes);
+  chooser.pdfAnswer = Pdf(QStringLiteral("sheet-offered.pdf"));
+  Printer_Test(Parts(), chooser, messages);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, QString::fromLatin1(kNoPrinter));
+  EXPECT_EQ(PageCount(chooser.pdfAnswer), 1);
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# Prints "Print Reading Layout" through a real CUPS scheduler, as a user would: the program
+# runs under a virtual display, loads a reading through the File menu, and prints the layout to
+# the default printer, a cups-pdf queue. The PDF that cups-pdf writes is read with pdftotext.
+#
+# The scheduler is a private one, started here and stopped at the end: it listens only on a
+# socket in the test's folder, so the machine's own CUPS (if any) and its default printer are
+# left alone. cups-pdf runs as root, so the test needs root; otherwise it is skipped (77).
+# Argument: the build folder.
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+files=$(cd "$here/../readingfiles" && pwd)
+
+skip() { echo "skipped: $1"; exit 77; }
+[ "$(id -u)" -eq 0 ] || skip "cups-pdf needs root"
+for tool in cupsd lpadmin lpstat pdftotext pdftocairo xvfb-run xdotool python3; do
+  command -v "$tool" >/dev/null || skip "$tool is missing (scripts/setup-debian.sh installs it)"
+done
+[ -x /usr/lib/cups/backend/cups-pdf ] || skip "the cups-pdf backend is missing (printer-driver-cups-pdf)"
+ppd=$(ls /usr/share/ppd/cups-pdf/CUPS-PDF*.ppd 2>/dev/null | head -n 1) || true
+[ -n "$ppd" ] || skip "the cups-pdf driver description is missing"
+
+work=$(mktemp -d /tmp/keswin-cups.XXXXXX)
+queue=keswin$$
+# cups-pdf reads the settings of a queue named by its device URI from /etc/cups.
+pdfconf=/etc/cups/cups-pdf-$queue.conf
+cupsd_pid=""
+cleanup() {
+  if [ -n "$cupsd_pid" ]; then
+    kill "$cupsd_pid" 2>/dev/null || true
+    wait "$cupsd_pid" 2>/dev/null || true
+  fi
+  rm -f "$pdfconf"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+chmod 755 "$work"
+mkdir -p "$work/conf" "$work/spool/tmp" "$work/cache" "$work/state" "$work/log" "$work/out" "$work/app"
+chmod 777 "$work/out"
+for f in /etc/cups/raw.types /etc/cups/raw.convs; do [ -e "$f" ] && cp "$f" "$work/conf/"; done
+cat >"$work/conf/cupsd.conf" <<EOF
+Listen $work/cups.sock
+LogLevel warn
+Browsing No
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow localhost
+</Location>
+<Location /admin>
+  Order allow,deny
+  Allow localhost
+</Location>
+EOF
+cat >"$work/conf/cups-files.conf" <<EOF
+ServerRoot $work/conf
+RequestRoot $work/spool
+TempDir $work/spool/tmp
+CacheDir $work/cache
+StateDir $work/state
+ErrorLog $work/log/error_log
+AccessLog $work/log/access_log
+PageLog $work/log/page_log
+Printcap $work/printcap
+User lp
+Group lp
+SystemGroup root
+EOF
+cat >"$pdfconf" <<EOF
+Out $work/out
+AnonDirName $work/out
+Spool $work/spool/cups-pdf
+Grp root
+EOF
+
+export CUPS_SERVER=$work/cups.sock
+cupsd -f -c "$work/conf/cupsd.conf" -s "$work/conf/cups-files.conf" &
+cupsd_pid=$!
+for _ in $(seq 50); do
+  lpstat -r 2>/dev/null | grep -q "is running" && break
+  sleep 0.2
+done
+lpstat -r | grep -q "is running" || { echo "cupsd did not start"; cat "$work/log/error_log" 2>/dev/null; exit 1; }
+# The PostScript that cups-pdf reads is made by poppler's cairo renderer, which keeps the text
+# readable in the PDF it writes (Ghostscript's loses the characters' meaning).
+lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" -o pdftops-renderer-default=pdftocairo 2>/dev/null
+lpadmin -d "$queue"
+lpstat -d | grep -q "$queue" || { echo "the queue is not the default printer"; exit 1; }
+
+# The program on a copy of its folder, with a reading to load.
+app=$work/app
+for item in Decks RIdara.db Tiles art sound CardKey.ini AstroKey.ini tarot_help.html; do
+  [ -e "$build/$item" ] && cp -r "$build/$item" "$app/"
+done
+mkdir -p "$app/tmp" "$app/Readings"
+python3 "$files/reading_file.py" sample "$app/Readings/Sample.bin"
+export TAROT_APP_PATH=$app TMPDIR=$app/tmp HOME=$app QT_QPA_PLATFORM=xcb
+
+timeout 150 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  out=$2
+  fail() { echo "$1"; kill "$pid" 2>/dev/null; exit 1; }
+  window() {
+    for _ in $(seq 75); do
+      id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
+      sleep 0.2
+    done
+    return 1
+  }
+  closed() {
+    for _ in $(seq 75); do
+      xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+      sleep 0.2
+    done
+    return 1
+  }
+  # The File button lies at (2, 269) on the background panel, which sits at (5, 14). Its menu:
+  # Help, About, Input Question, Load Reading, Save Reading, Show Report, Print Report, Print
+  # Reading Layout, ... Exit.
+  file_menu() { xdotool mousemove 50 293 click 1; sleep 0.7; xdotool key "$@"; }
+  answer() {
+    local id
+    id=$(window "$1") || fail "no \"$1\" window"
+    sleep 0.7
+    xdotool windowfocus --sync "$id" key "$2"
+    closed "$1" || fail "the \"$1\" window stayed open"
+  }
+
+  "$1" & pid=$!
+  window "Keswin Tarot" >/dev/null || fail "the program did not show its window"
+  sleep 1
+  file_menu Down Down Down Down Return
+  answer "Load Reading" alt+o
+  sleep 0.5
+  file_menu Down Down Down Down Down Down Down Down Return
+  answer "Print Spread" alt+o
+  # The system print dialog, on the default printer: its Print button is the default one.
+  answer "Print Reading Layout" Return
+  for _ in $(seq 150); do
+    ls "$out"/*.pdf >/dev/null 2>&1 && break
+    sleep 0.4
+  done
+  sleep 0.5
+  file_menu Up Return
+  wait "$pid"' _ "$build/keswin-tarot" "$work/out"
+
+pdf=$(ls "$work"/out/*.pdf 2>/dev/null | head -n 1) || true
+if [ -z "$pdf" ]; then
+  echo "cups-pdf wrote no file"
+  lpstat -W completed -o 2>/dev/null || true
+  cat "$work/log/error_log" 2>/dev/null || true
+  exit 1
+fi
+text=$(pdftotext -layout "$pdf" -)
+check() { grep -q -- "$1" <<<"$text" || { echo "the printed page lacks \"$1\""; echo "$text"; exit 1; }; }
+check "Tarot Reading for Zo"
+check "Will the move"
+check "1 Kether, the Crown"
+check "2 Chokmah"
+# The empty position is not on the layout page.
+if grep -q "3 Binah" <<<"$text"; then echo "an empty position was printed"; exit 1; fi
+echo "1 passed, 0 failed"
