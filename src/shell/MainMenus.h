@@ -39,6 +39,7 @@ struct MainMenus {
   QAction* reversedCards = nullptr;
   QAction* astroKeys = nullptr;
   QAction* reversedMeanings = nullptr;
+  QAction* dealFaceDown = nullptr;
   QAction* sounds = nullptr;
   QAction* autoQuestion = nullptr;
   QMenu* popupInterpretations = nullptr;
@@ -46,6 +47,7 @@ struct MainMenus {
 
   QAction* selectSpread = nullptr;
   QAction* editSpreads = nullptr;
+  QAction* cardLibrary = nullptr;
 
   std::vector<QAction*> deckEntries;
   std::vector<QAction*> categoryEntries;  // 0..32
