@@ -80,22 +80,19 @@ CardLibraryF::CardLibraryF(const ComposerSources& sources, Messages& messages, Q
   cards_->setMovement(QListView::Static);
   cards_->setResizeMode(QListView::Adjust);
   cards_->setWrapping(true);
-  cards_->setWordWrap(true);
   cards_->setUniformItemSizes(true);
   cards_->setIconSize(kThumbnailSize);
-  cards_->setGridSize(QSize(86, 122));
-  cards_->setSpacing(2);
-  QFont small = cards_->font();
-  small.setPointSizeF(std::max(7.0, small.pointSizeF() - 1));
-  cards_->setFont(small);
-  // Four columns of cards, with room for the scroll bar.
-  cards_->setMinimumWidth(4 * 86 + 2 * cards_->frameWidth() + 24);
+  // The pictures carry their names; a name under each would be cut to the picture's width.
+  const QSize cell(kThumbnailSize.width() + 12, kThumbnailSize.height() + 12);
+  cards_->setGridSize(cell);
+  cards_->setMinimumWidth(5 * cell.width() + 2 * cards_->frameWidth() + 24);  // five columns and the scroll bar
   for (int card = 1; card <= kLastCard; ++card) {
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(LibraryThumbnail(sources_.deck, card, kThumbnailSize))),
-                                     Card_Name(sources_.deck.Cards, card), cards_);
+    auto* item = new QListWidgetItem(cards_);  // no text at all, so no empty text box is drawn under the picture
+    item->setIcon(QIcon(QPixmap::fromImage(LibraryThumbnail(sources_.deck, card, kThumbnailSize))));
+    const QString name = Card_Name(sources_.deck.Cards, card);
     item->setData(Qt::UserRole, card);
-    item->setToolTip(Card_Name(sources_.deck.Cards, card));
-    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    item->setToolTip(name);
+    item->setData(Qt::AccessibleTextRole, name);
   }
 
   auto* pictureFrame = new QFrame(this);
@@ -159,7 +156,7 @@ CardLibraryF::CardLibraryF(const ComposerSources& sources, Messages& messages, Q
     if (row >= 0) ShowCard(row + 1);
   });
   connect(category_, &QComboBox::currentIndexChanged, this, &CardLibraryF::ShowText);
-  resize(1000, 620);
+  resize(980, 640);
   ShowCard(1);
 }
 

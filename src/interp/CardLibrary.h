@@ -39,7 +39,7 @@ class CardLibraryF : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr QSize kThumbnailSize{44, 77};
+  static constexpr QSize kThumbnailSize{64, 112};  // the size of a deck's small pictures
 
   CardLibraryF(const ComposerSources& sources, Messages& messages, QWidget* parent = nullptr);
 

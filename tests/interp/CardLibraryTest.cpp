@@ -59,17 +59,17 @@ TEST_F(CardLibraryTest, ShowsEveryCardOfTheDeckByItsDecksName) {
   ASSERT_EQ(library.cards()->count(), 78);
   for (int card = 1; card <= 78; ++card) {
     const QListWidgetItem* item = library.cards()->item(card - 1);
-    EXPECT_EQ(item->text(), Card_Name(state.deck.Cards, card)) << card;
-    EXPECT_TRUE(Near(item->icon().pixmap(CardLibraryF::kThumbnailSize).toImage().pixelColor(40, 70),
+    EXPECT_EQ(item->toolTip(), Card_Name(state.deck.Cards, card)) << card;
+    EXPECT_EQ(item->data(Qt::AccessibleTextRole).toString(), Card_Name(state.deck.Cards, card)) << card;
+    EXPECT_TRUE(Near(item->icon().pixmap(CardLibraryF::kThumbnailSize).toImage().pixelColor(50, 100),
                      TestCardColor(card)))
         << card;
   }
-  EXPECT_EQ(library.cards()->item(2)->text(), QStringLiteral("Priestess of the Deck"));
+  EXPECT_EQ(library.cards()->item(2)->toolTip(), QStringLiteral("Priestess of the Deck"));
 }
 
 TEST_F(CardLibraryTest, AClickedCardShowsItsPictureAndTheChosenCategorysText) {
   CardLibraryF library(state.Sources(), messages);
-  library.resize(1000, 620);
   library.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&library));
   EXPECT_EQ(library.shownCard(), 1);
@@ -96,4 +96,17 @@ TEST_F(CardLibraryTest, AClickedCardShowsItsPictureAndTheChosenCategorysText) {
   QTest::keyClick(cards, Qt::Key_Right);
   EXPECT_EQ(library.shownCard(), 41);
   EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(CardLibraryTest, ThumbnailsComeFromTheSmallPicturesElseTheLargeOnesElseAGreyCard) {
+  const struct {
+    const char* folder;
+    QColor colour;
+  } decks[] = {{"dovra", TestCardColor(12)}, {"bigonly", TestCardColor(12)}, {"missing", QColor(200, 200, 200)}};
+  for (const auto& d : decks) {
+    state.deck.DeckPath = app.path() + QStringLiteral("/Decks/%1/").arg(QString::fromLatin1(d.folder));
+    const QImage thumbnail = LibraryThumbnail(state.deck, 12, CardLibraryF::kThumbnailSize);
+    EXPECT_EQ(thumbnail.size(), CardLibraryF::kThumbnailSize) << d.folder;
+    EXPECT_TRUE(Near(thumbnail.pixelColor(50, 100), d.colour)) << d.folder;
+  }
 }
