@@ -71,8 +71,8 @@ void CardPointer::ReturnUnlessOnTop(int index, int card) {
 }
 
 void CardPointer::TablePress(const QString& code, double x, double y) {
+  if (turning_) return;  // one click turns a card; the viewer waits for the next
   if (code == u"1000") {
-    if (turning_) return;  // one click turns a card; the viewer waits for the next
     const PositionHit hit = HitTestPosition(reading_, geometry_, static_cast<float>(x), static_cast<float>(y));
     if (hit.position < 1) return;
     if (reading_.Layout[hit.position].IsFaceDown(hit.slot)) {
