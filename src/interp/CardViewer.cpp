@@ -46,6 +46,32 @@ QImage MissingPicture(const QString& name) {
   return card;
 }
 
+}  // namespace
+
+QImage ViewerPicture(const CurrentDeck& deck, int card) {
+  const int c = std::abs(card);
+  QImage image = QImageReader(ResolvePath(deck.DeckPath + Card_Flnm(c, 1))).read();
+  return image.isNull() ? MissingPicture(Card_Name(deck.Cards, c)) : image;
+}
+
+void ShowViewerText(QTextEdit& text, const QString& rtf) {
+  ReadRtf(EncodeCp1252(rtf), *text.document(), true);
+  // A slight inset from the box's edges: 45 twips left, 30 right.
+  QTextCursor all(text.document());
+  all.select(QTextCursor::Document);
+  QTextBlockFormat inset;
+  inset.setLeftMargin(3);
+  inset.setRightMargin(2);
+  all.mergeBlockFormat(inset);
+  // The composed text names no size; it reads at the viewer's own text size.
+  QTextCharFormat size;
+  size.setFontPointSize(10);
+  all.mergeCharFormat(size);
+  text.moveCursor(QTextCursor::Start);
+}
+
+namespace {
+
 bool HasCard(const ReadingLayout& reading, ViewerPlace place) {
   return place.position >= 1 && place.position < static_cast<int>(reading.Layout.size()) &&
          reading.Layout[place.position].Slot(place.slot) != 0;
@@ -147,9 +173,7 @@ void Card2F::ShowViewerCard(int position, int slot) {
   if (!HasCard(reading_, {position, slot})) return;
   ViewerPos = position;
   ViewerSlot = slot;
-  const int card = std::abs(reading_.Layout[position].Slot(slot));
-  QImage image = QImageReader(ResolvePath(sources_.deck.DeckPath + Card_Flnm(card, 1))).read();
-  if (image.isNull()) image = MissingPicture(Card_Name(sources_.deck.Cards, card));
+  const QImage image = ViewerPicture(sources_.deck, reading_.Layout[position].Slot(slot));
   picture_->setPixmap(QPixmap::fromImage(image));  // always upright
   picture_->resize(image.size());
   cardCaption_->setText(CardCaption(sources_, reading_.Layout[position].Slot(slot)));
@@ -157,24 +181,20 @@ void Card2F::ShowViewerCard(int position, int slot) {
   comment_->setText(reading_.Layout[position].Comment);
 
   const auto rtf = PositionInterpretationRtf(sources_, reading_, messages_, position, slot);
-  ReadRtf(EncodeCp1252(rtf.value_or(QString())), *text_->document(), true);
-  // A slight inset from the box's edges: 45 twips left, 30 right.
-  QTextCursor all(text_->document());
-  all.select(QTextCursor::Document);
-  QTextBlockFormat inset;
-  inset.setLeftMargin(3);
-  inset.setRightMargin(2);
-  all.mergeBlockFormat(inset);
-  // The composed text names no size; it reads at the viewer's own text size.
-  QTextCharFormat size;
-  size.setFontPointSize(10);
-  all.mergeCharFormat(size);
-  text_->moveCursor(QTextCursor::Start);
+  ShowViewerText(*text_, rtf.value_or(QString()));
   Relayout();
 }
 
 void Card2F::Step(bool previous) {
-  const ViewerPlace next = ViewerStep(reading_, {ViewerPos, ViewerSlot}, previous);
+  ViewerPlace next = ViewerStep(reading_, {ViewerPos, ViewerSlot}, previous);
+  // Cards still lying face down on the table are passed over: only the table turns them.
+  auto faceDown = [&](ViewerPlace place) {
+    return place.position >= 1 && place.position < static_cast<int>(reading_.Layout.size()) &&
+           reading_.Layout[place.position].IsFaceDown(place.slot);
+  };
+  for (size_t guard = 4 * reading_.Layout.size(); guard > 0 && faceDown(next); --guard) {
+    next = ViewerStep(reading_, next, previous);
+  }
   ViewerPos = next.position;
   ViewerSlot = next.slot;
   ShowViewerCard(next.position, next.slot);

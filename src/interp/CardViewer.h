@@ -10,8 +10,10 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 class QWidget;
+struct CurrentDeck;
 struct PlacementStore;
 struct ReadingLayout;
+class QImage;
 
 #include "interp/ComposerSources.h"
 
@@ -20,6 +22,12 @@ struct ViewerPlace {
   int slot = 0;
   friend bool operator==(const ViewerPlace&, const ViewerPlace&) = default;
 };
+
+// A card's large picture as the viewer shows it, always upright; a grey card with the card's
+// name where the picture is missing.
+QImage ViewerPicture(const CurrentDeck& deck, int card);
+// Composed RTF in the viewer's text box: slightly inset, at the viewer's text size, read from the top.
+void ShowViewerText(QTextEdit& text, const QString& rtf);
 
 // The next or previous card of the reading, over main cards and extras in that order,
 // wrapping at the ends.

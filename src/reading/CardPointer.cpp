@@ -1,5 +1,6 @@
 #include "reading/CardPointer.h"
 
+#include "components/BusyScope.h"
 #include "components/NumberText.h"
 #include "reading/DeckOps.h"
 #include "reading/Reading.h"
@@ -56,9 +57,10 @@ DropTarget CardPointer::FindDropTarget(double x, double y) const {
   return DropTarget{};
 }
 
-void CardPointer::LayCard(const DropTarget& target, int card, const QImage& picture) {
+void CardPointer::LayCard(const DropTarget& target, int card, const QImage& picture, bool faceDown) {
   LayoutPos& pos = reading_.Layout[target.position];
   pos.Slot(target.slot) = static_cast<qint16>(card);
+  pos.SetFaceDown(target.slot, faceDown);
   view_.DrawCardAt(picture, pos.X1 + target.slot * geometry_.ExtraStepX, pos.Y1 + target.slot * geometry_.ExtraStepY);
 }
 
@@ -69,22 +71,30 @@ void CardPointer::ReturnUnlessOnTop(int index, int card) {
 }
 
 void CardPointer::TablePress(const QString& code, double x, double y) {
+  if (turning_) return;  // one click turns a card; the viewer waits for the next
   if (code == u"1000") {
     const PositionHit hit = HitTestPosition(reading_, geometry_, static_cast<float>(x), static_cast<float>(y));
-    if (hit.position >= 1 && openViewer) openViewer(hit.position, hit.slot);
+    if (hit.position < 1) return;
+    if (reading_.Layout[hit.position].IsFaceDown(hit.slot)) {
+      TurnFaceUp(hit.position, hit.slot);
+    } else if (openViewer) {
+      openViewer(hit.position, hit.slot);
+    }
   } else if (code == u"1100") {
     const PositionHit hit = HitTestPosition(reading_, geometry_, static_cast<float>(x), static_cast<float>(y));
     if (hit.position < 1 || hit.card == 0) return;
     LayoutPos& pos = reading_.Layout[hit.position];
     MovingCard = pos.Slot(hit.slot);
+    MovingFaceDown = pos.IsFaceDown(hit.slot);
     pos.Slot(hit.slot) = 0;
+    pos.SetFaceDown(hit.slot, false);
     view_.RedrawTable();
     TableDragActive = true;
     GrabX = Round(x - pos.X1);
     GrabY = Round(y - pos.Y1);
     DragX = pos.X1;
     DragY = pos.Y1;
-    view_.ShowMovingCard(MovingCard, QPoint(DragX, DragY));
+    view_.ShowMovingCard(MovingFaceDown ? 0 : MovingCard, QPoint(DragX, DragY));
   } else if (code == u"2000") {
     const PositionHit hit = HitTestPosition(reading_, geometry_, static_cast<float>(x), static_cast<float>(y));
     if (hit.position >= 1 && showCardsMenu) showCardsMenu(hit.position);
@@ -108,9 +118,10 @@ void CardPointer::TableRelease(double x, double y) {
       view_.DrawDeckStack();
     }
   } else {
-    LayCard(target, MovingCard, view_.CardPicture(MovingCard));
+    LayCard(target, MovingCard, view_.CardPicture(MovingFaceDown ? 0 : MovingCard), MovingFaceDown);
   }
   MovingCard = 0;
+  MovingFaceDown = false;
   view_.HideMovingCard();
   TableDragActive = false;
 }
@@ -143,7 +154,8 @@ void CardPointer::DeckPress(const QString& code, double x, double y) {
   }
   GrabX = geometry_.CardPicW;
   GrabY = 0;
-  view_.ShowDraggedCard(PickedCard, QPoint(window.x() - geometry_.CardPicW, window.y()));
+  PickedFaceDown = deckInPlay_.DealFaceDownOn;
+  view_.ShowDraggedCard(PickedFaceDown ? 0 : PickedCard, QPoint(window.x() - geometry_.CardPicW, window.y()));
 }
 
 void CardPointer::DeckMove(double x, double y) {
@@ -172,7 +184,7 @@ void CardPointer::DeckRelease(double x, double y) {
       if (DeckPickIndex != 0 && DeckPickState == 0) {
         flags_.Busy = true;
         view_.HideDraggedCard();
-        if (!PlacePickedCard(reading_, host_, DeckPickIndex, PickedCard)) {
+        if (!PlacePickedCard(reading_, host_, DeckPickIndex, PickedCard, PickedFaceDown)) {
           ReturnCardAt(deckInPlay_, DeckPickIndex, PickedCard);
           view_.DrawDeckStack();
         }
@@ -191,12 +203,22 @@ void CardPointer::DeckRelease(double x, double y) {
     if (target.position <= 0) {
       ReturnUnlessOnTop(DeckPickIndex, PickedCard);
     } else {
-      LayCard(target, PickedCard, view_.dragged.image());
+      LayCard(target, PickedCard, view_.dragged.image(), PickedFaceDown);
     }
   }
   DeckPickIndex = 0;
   DeckPickState = 0;
   PickedCard = 0;
+  PickedFaceDown = false;
   TableDragActive = false;
   view_.HideDraggedCard();
+}
+
+void CardPointer::TurnFaceUp(int position, int slot) {
+  // The program turns the card: commands and the deck wait until it lies face up.
+  BusyScope busy(flags_.Busy);
+  turning_ = true;
+  reading_.Layout[position].SetFaceDown(slot, false);
+  view_.TurnCardOver(position, slot);
+  turning_ = false;
 }

@@ -47,7 +47,8 @@ struct DropTarget {
 };
 
 // The cards in the user's hand: picking from the deck by click or drag, Shift-dragging dealt
-// cards, right clicks for the Cards menu and clicks that open the card viewer.
+// cards, right clicks for the Cards menu and clicks that open the card viewer (or turn a card
+// that lies face down).
 class CardPointer {
  public:
   CardPointer(const PointerParts& parts, TableView& view, TableHost& host);
@@ -61,6 +62,8 @@ class CardPointer {
   int DeckPickIndex = 0;
   int DeckPickState = 0;
   int PickedCard = 0;
+  bool MovingFaceDown = false;  // the card taken by a Shift-drag lay face down
+  bool PickedFaceDown = false;  // the card taken from the deck will land face down
   PointerFrames frames;
 
   std::function<void(int position, int slot)> openViewer;
@@ -73,6 +76,8 @@ class CardPointer {
   void DeckPress(const QString& code, double x, double y);
   void DeckMove(double x, double y);
   void DeckRelease(double x, double y);
+  // A face-down card turns face up in its place (with its flip); the next click opens the viewer.
+  void TurnFaceUp(int position, int slot);
 
   // Where a card dragged with the current grab offset and released at (x, y) would land.
   DropTarget FindDropTarget(double x, double y) const;
@@ -80,7 +85,7 @@ class CardPointer {
  private:
   QPoint DeckToWindow(double x, double y) const;
   // Lays a card on a slot of a position and draws it there.
-  void LayCard(const DropTarget& target, int card, const class QImage& picture);
+  void LayCard(const DropTarget& target, int card, const class QImage& picture, bool faceDown = false);
   // Puts a card back at `index`, unless the deck's first card is that very card.
   void ReturnUnlessOnTop(int index, int card);
 
@@ -91,4 +96,5 @@ class CardPointer {
   RunFlags& flags_;
   TableView& view_;
   TableHost& host_;
+  bool turning_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
 
 // One position of the reading. The spread fills Row to Categories; the table drawing fills
 // the box; the reading puts cards on it. Card numbers are negative for a reversed card.
@@ -19,6 +20,9 @@ struct LayoutPos {
   qint16 Extra1 = 0;
   qint16 Extra2 = 0;
   qint16 Extra3 = 0;
+  // Which slots show their back on the table ("Deal Face Down"). A state of the table only:
+  // reading files, reports and the spread store never see it.
+  std::array<bool, 4> FaceDown{};
 
   // Slot 0 is the main card, slots 1 to 3 the extras laid on it.
   qint16& Slot(int slot) {
@@ -30,6 +34,10 @@ struct LayoutPos {
     }
   }
   qint16 Slot(int slot) const { return const_cast<LayoutPos*>(this)->Slot(slot); }
+  bool IsFaceDown(int slot) const { return slot >= 0 && slot <= 3 && FaceDown[slot] && Slot(slot) != 0; }
+  void SetFaceDown(int slot, bool down) {
+    if (slot >= 0 && slot <= 3) FaceDown[slot] = down;
+  }
 
   friend bool operator==(const LayoutPos&, const LayoutPos&) = default;
 };

@@ -101,14 +101,17 @@ void DealCards(ReadingLayout& reading, DeckInPlay& deck, TarotRandom& random, Ru
     const qint16 card = DrawTopCard(deck, random);
     host.DrawDeckStack();
     if (card == 0) break;
-    host.FlyCardFromDeck(i, card);
+    // Face down, the card flies and lands as its back (card number 0).
+    const bool faceDown = deck.DealFaceDownOn;
+    host.FlyCardFromDeck(i, faceDown ? 0 : card);
     // The animation yields to events; a reading replaced meanwhile must not be written past its end.
     if (!IsPosition(reading, i)) {
       ReturnCardAt(deck, 1, card);
       break;
     }
     reading.Layout[i].Card = card;
-    host.LandCard(i, card);
+    reading.Layout[i].SetFaceDown(0, faceDown);
+    host.LandCard(i, faceDown ? 0 : card);
   }
   flags.DealInProgress = false;
 }
@@ -124,13 +127,15 @@ void DealCardsQuiet(ReadingLayout& reading, DeckInPlay& deck, TarotRandom& rando
   flags.DealInProgress = false;
 }
 
-bool PlacePickedCard(ReadingLayout& reading, TableHost& host, int stackIndex, int card) {
+bool PlacePickedCard(ReadingLayout& reading, TableHost& host, int stackIndex, int card, bool faceDown) {
   const int i = FirstEmptyPosition(reading);
   if (i < 0) return false;
-  host.FlyPickedCard(stackIndex, i, card);
+  const int shown = faceDown ? 0 : card;
+  host.FlyPickedCard(stackIndex, i, shown);
   if (!IsPosition(reading, i)) return false;
   reading.Layout[i].Card = static_cast<qint16>(card);
-  host.LandCard(i, card);
+  reading.Layout[i].SetFaceDown(0, faceDown);
+  host.LandCard(i, shown);
   return true;
 }
 

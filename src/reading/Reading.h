@@ -27,12 +27,13 @@ PositionHit HitTestPosition(const ReadingLayout& reading, const TableGeometry& g
 // spread, builds, shuffles and cuts a fresh deck. Returns false when the question was
 // cancelled: nothing then changes.
 bool NewReading(ReadingLayout& reading, DeckInPlay& deck, TarotRandom& random, TableHost& host, bool askQuestion);
-// Deals from the top of the deck onto every empty position in index order, with animation.
+// Deals from the top of the deck onto every empty position in index order, with animation;
+// with DealFaceDownOn the cards fly and land as their back and lie face down.
 void DealCards(ReadingLayout& reading, DeckInPlay& deck, TarotRandom& random, RunFlags& flags, TableHost& host);
 // The same without drawing, animation or sound.
 void DealCardsQuiet(ReadingLayout& reading, DeckInPlay& deck, TarotRandom& random, RunFlags& flags);
-// Lays a card taken from the deck at stackIndex on the first empty position. Returns false
-// (no room) and changes nothing when every position holds a card.
-bool PlacePickedCard(ReadingLayout& reading, TableHost& host, int stackIndex, int card);
+// Lays a card taken from the deck at stackIndex on the first empty position, face down when
+// asked. Returns false (no room) and changes nothing when every position holds a card.
+bool PlacePickedCard(ReadingLayout& reading, TableHost& host, int stackIndex, int card, bool faceDown = false);
 // Rebuilds the reading for the DeckSizeMode just chosen; name and question are kept.
 void RestartWithDeckSize(DeckInPlay& deck, TarotRandom& random, TableHost& host);

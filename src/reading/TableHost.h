@@ -11,7 +11,8 @@ struct QuestionAnswer {
 };
 
 // The steps of a reading that touch the screen, the speaker, a dialog or the spread store.
-// The main window implements them; tests and batch mode supply their own.
+// The main window implements them; tests and batch mode supply their own. The card shown in
+// flight and on landing is 0 (the card's back) for a card dealt face down.
 class TableHost {
  public:
   virtual ~TableHost() = default;

@@ -355,15 +355,56 @@ void TableView::DrawCardAt(const QImage& picture, int x1, int y1) {
   });
 }
 
+QImage TableView::SlotPicture(const LayoutPos& pos, int slot) {
+  return DrawnPicture(pos.IsFaceDown(slot) ? 0 : pos.Slot(slot));
+}
+
 void TableView::DrawDealtCards() {
   for (int i = 1; i <= reading_.CardCount && i < static_cast<int>(reading_.Layout.size()); ++i) {
     const LayoutPos& pos = reading_.Layout[i];
     for (int slot = 0; slot <= 3; ++slot) {
       const int card = pos.Slot(slot);
       if (card == 0) continue;
-      DrawCardAt(DrawnPicture(card), pos.X1 + slot * geometry_.ExtraStepX, pos.Y1 + slot * geometry_.ExtraStepY);
+      const int x = pos.X1 + slot * geometry_.ExtraStepX, y = pos.Y1 + slot * geometry_.ExtraStepY;
+      if (turning_ && turning_->position == i && turning_->slot == slot) {
+        DrawTurningCard(DrawnPicture(turning_->face ? card : 0), x, y, turning_->width);
+      } else {
+        DrawCardAt(SlotPicture(pos, slot), x, y);
+      }
     }
   }
+}
+
+void TableView::DrawTurningCard(const QImage& picture, int x, int y, double width) {
+  const int full = picture.width();
+  const int narrow = std::max(1, Rounded(full * width));
+  const int left = x + (full - narrow) / 2;
+  const QImage shown = picture.scaled(narrow, picture.height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  table.PaintImage([&](QPainter& p) {
+    p.drawImage(left, y, shown);
+    FillOutline(p, left - 1, y - 1, left + narrow, y + picture.height(), Qt::black);
+  });
+}
+
+void TableView::TurnCardOver(int position, int slot) {
+  constexpr int kHalfSteps = 5;
+  constexpr int kStepMs = 20;
+  PlaySound(QStringLiteral("/sound/cardDrop.WAV"));
+  QElapsedTimer clock;
+  clock.start();
+  qint64 deadline = 0;
+  for (int step = 1; step <= 2 * kHalfSteps; ++step) {
+    // The reading may be replaced while the program waits between frames.
+    if (position < 1 || position > reading_.CardCount || position >= static_cast<int>(reading_.Layout.size())) break;
+    const bool face = step > kHalfSteps;
+    const double width = face ? double(step - kHalfSteps) / kHalfSteps : 1.0 - double(step) / kHalfSteps;
+    turning_ = Turning{position, slot, width, face};
+    RedrawTable();
+    deadline += static_cast<qint64>(kStepMs * timeScale);
+    WaitUntil(deadline, clock);
+  }
+  turning_.reset();
+  RedrawTable();
 }
 
 void TableView::RedrawTable() {

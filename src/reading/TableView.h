@@ -8,11 +8,13 @@
 #include <QImage>
 #include <QPoint>
 #include <functional>
+#include <optional>
 
 class Messages;
 class PicDraw;
 struct CurrentDeck;
 struct DeckInPlay;
+struct LayoutPos;
 struct ReadingLayout;
 struct TableTop;
 
@@ -88,6 +90,11 @@ class TableView {
   void HideDraggedCard();
   // The flying card lands on a position's main place: scaled, sound, drawn, hidden.
   void LandMovingCard(int position);
+  // What a slot shows at its drawn size: the card, or its back while it lies face down.
+  QImage SlotPicture(const LayoutPos& pos, int slot);
+  // A card just turned face up flips over in its place: the back narrows to an edge and the
+  // face widens from it, with the card sound.
+  void TurnCardOver(int position, int slot);
 
   void Pause(double seconds);
   void PlayShuffleAnimation();
@@ -103,6 +110,16 @@ class TableView {
   void WaitUntil(qint64 deadlineMs, const class QElapsedTimer& clock);
   void DrawStackPicture(int height, bool twoTops);
   void LayoutChanged();
+  void DrawTurningCard(const QImage& picture, int x, int y, double width);
+
+  // The card being turned over: drawn at a fraction of its width, its back or its face.
+  struct Turning {
+    int position = 0;
+    int slot = 0;
+    double width = 1;
+    bool face = false;
+  };
+  std::optional<Turning> turning_;
 
   const QString& appPath_;
   const CurrentDeck& deck_;

@@ -7,6 +7,7 @@
 #include "draw/Colors.h"
 #include "draw/PicDraw.h"
 #include "draw/TableF.h"
+#include "interp/CardLibrary.h"
 #include "interp/CardViewer.h"
 #include "interp/QuestionDialogs.h"
 #include "reading/CardPointer.h"
@@ -223,6 +224,7 @@ void MainF::ConnectMenus() {
 
   on(menus_.selectSpread, &MainF::SelectSpreadCommand);
   on(menus_.editSpreads, [this] { EditSpreadsRequested = true; });
+  on(menus_.cardLibrary, [this] { OpenCardLibrary(this, state_.Sources(), messages_); });
   on(menus_.help, &MainF::ShowHelp);
   on(menus_.about, &MainF::ShowAbout);
   on(menus_.inputQuestion, &MainF::InputQuestionCommand);
@@ -236,6 +238,10 @@ void MainF::ConnectMenus() {
   connect(menus_.options, &QMenu::aboutToShow, this, [this] { menus_.RefreshOptions(state_); });
   for (int i = 0; i < 3; ++i) on(menus_.deckSizes[i], [this, i] { DeckSizeCommand(i); });
   on(menus_.reversedCards, [this] { state_.deckInPlay.ReversedOn = !state_.deckInPlay.ReversedOn; menus_.RefreshOptions(state_); });
+  on(menus_.dealFaceDown, [this] {
+    state_.deckInPlay.DealFaceDownOn = !state_.deckInPlay.DealFaceDownOn;
+    menus_.RefreshOptions(state_);
+  });
   on(menus_.astroKeys, [this] { state_.options.AstroKeysOn = !state_.options.AstroKeysOn; menus_.RefreshOptions(state_); });
   on(menus_.reversedMeanings, [this] {
     state_.options.ReversedMeaningsOn = !state_.options.ReversedMeaningsOn;
@@ -482,6 +488,7 @@ void MainF::ChooseCardCommand(int card) {
   if (position < 1 || position > state_.reading.CardCount) return;
   LayoutPos& pos = state_.reading.Layout[position];
   pos.Card = static_cast<qint16>(card);
+  pos.SetFaceDown(0, false);  // the user named the card
   view_->DrawCardAt(view_->CardPicture(card), pos.X1, pos.Y1);
 }
 
@@ -492,7 +499,7 @@ void MainF::ReverseCommand() {
   LayoutPos& pos = state_.reading.Layout[position];
   if (pos.Card == 0) return;
   pos.Card = static_cast<qint16>(-pos.Card);
-  view_->DrawCardAt(view_->CardPicture(pos.Card), pos.X1, pos.Y1);
+  view_->DrawCardAt(view_->SlotPicture(pos, 0), pos.X1, pos.Y1);
 }
 
 void MainF::SelectSpreadCommand() {

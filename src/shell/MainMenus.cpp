@@ -71,6 +71,7 @@ void MainMenus::Build(QMenuBar* bar, QObject* owner) {
   options->addSeparator();
   reversedCards = Toggle(options, "Reversed Cards", "mnuReversed");
   reversedMeanings = Toggle(options, "Reversed Meanings", "mnuReversedMeanings");
+  dealFaceDown = Toggle(options, "Deal Face Down", "mnuDealFaceDown");
   astroKeys = Toggle(options, "Astrological Keys", "mnuAstroKeys");
   sounds = Toggle(options, "Sounds On", "mnuSounds");
   autoQuestion = Toggle(options, "Auto Question Input", "mnuAutoQuestion");
@@ -85,6 +86,8 @@ void MainMenus::Build(QMenuBar* bar, QObject* owner) {
   spreads->setObjectName(QStringLiteral("mnuSpreads"));
   selectSpread = Entry(spreads, "Select Spread...", "mnuSelectSpread");
   editSpreads = Entry(spreads, "Edit Spreads...", "mnuEditSpreads");
+  spreads->addSeparator();
+  cardLibrary = Entry(spreads, "Card Library...", "mnuCardLibrary");
 
   category = bar->addMenu(QStringLiteral("&Category"));
   category->setObjectName(QStringLiteral("mnuCategory"));
@@ -146,6 +149,7 @@ void MainMenus::RefreshOptions(const ProgramState& state) {
   reversedCards->setChecked(state.deckInPlay.ReversedOn);
   astroKeys->setChecked(state.options.AstroKeysOn);
   reversedMeanings->setChecked(state.options.ReversedMeaningsOn);
+  dealFaceDown->setChecked(state.deckInPlay.DealFaceDownOn);
   autoQuestion->setChecked(state.options.AutoQuestionOn);
   sounds->setText(state.options.SoundsOn ? QStringLiteral("Sounds On") : QStringLiteral("Sounds Off"));
   sounds->setChecked(state.options.SoundsOn);

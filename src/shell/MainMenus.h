@@ -40,6 +40,7 @@ struct MainMenus {
   QAction* reversedCards = nullptr;
   QAction* astroKeys = nullptr;
   QAction* reversedMeanings = nullptr;
+  QAction* dealFaceDown = nullptr;
   QAction* sounds = nullptr;
   QAction* autoQuestion = nullptr;
   QMenu* popupInterpretations = nullptr;
@@ -47,6 +48,7 @@ struct MainMenus {
 
   QAction* selectSpread = nullptr;
   QAction* editSpreads = nullptr;
+  QAction* cardLibrary = nullptr;
 
   std::vector<QAction*> deckEntries;
   std::vector<QAction*> categoryEntries;  // 0..32

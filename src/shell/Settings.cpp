@@ -56,6 +56,7 @@ void LoadSettings(ProgramState& state, QWidget* mainWindow) {
   state.options.SoundsOn = Option(ini, QStringLiteral("Sounds"), true, stored.Sounds);
   state.options.ReversedMeaningsOn =
       Option(ini, QStringLiteral("Reversed Meanings"), false, stored.ReversedMeanings);
+  state.deckInPlay.DealFaceDownOn = Option(ini, QStringLiteral("Deal Face Down"), false, stored.DealFaceDown);
   const qint64 category = NumberOr(ini, kDeckSection, QStringLiteral("Last Category"), 1);
   state.question.CurrentCategory = category >= 0 && category <= kCategoryCount ? static_cast<int>(category) : 1;
   state.options.HTMLPath = ini.ReadString(kDeckSection, QStringLiteral("HTML Path"));
@@ -101,6 +102,8 @@ bool SaveSettings(ProgramState& state, QWidget* mainWindow) {
   ini.WriteString(kDeckSection, QStringLiteral("Sounds"), OptionText(state.options.SoundsOn, stored.Sounds));
   ini.WriteString(kDeckSection, QStringLiteral("Reversed Meanings"),
                   OptionText(state.options.ReversedMeaningsOn, stored.ReversedMeanings));
+  ini.WriteString(kDeckSection, QStringLiteral("Deal Face Down"),
+                  OptionText(state.deckInPlay.DealFaceDownOn, stored.DealFaceDown));
   ini.WriteString(kDeckSection, QStringLiteral("Last Category"), QString::number(state.question.CurrentCategory));
   ini.WriteString(kDeckSection, QStringLiteral("HTML Path"), state.options.HTMLPath);
 

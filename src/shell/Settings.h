@@ -20,6 +20,7 @@ struct StoredOptionNumbers {
   std::optional<qint64> AutoQuestion;
   std::optional<qint64> Sounds;
   std::optional<qint64> ReversedMeanings;
+  std::optional<qint64> DealFaceDown;
 };
 
 // Reads the "Tarot Deck" and "Table Top" sections of Tarot.ini into the state, with the

@@ -214,3 +214,19 @@ TEST_F(CardViewerTest, TheLongestShippedCaptionFitsAtTheDefaultSize) {
     if (!label->wordWrap()) EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room.width());
   }
 }
+
+TEST_F(CardViewerTest, StepsPassOverCardsLyingFaceDown) {
+  state.reading.Layout[2].Card = 5;
+  state.reading.Layout[2].SetFaceDown(0, true);
+  state.reading.Layout[1].SetFaceDown(1, true);  // the extra on position 1
+  Card2F viewer(state.Sources(), state.reading, messages, Stored());
+  viewer.ShowViewerCard(1, 0);
+  viewer.Step(false);
+  EXPECT_EQ(viewer.place(), (ViewerPlace{3, 0}));
+  viewer.Step(true);
+  EXPECT_EQ(viewer.place(), (ViewerPlace{1, 0}));
+  // With every other card face down, the viewer stays on the card it shows.
+  state.reading.Layout[3].SetFaceDown(0, true);
+  viewer.Step(false);
+  EXPECT_EQ(viewer.place(), (ViewerPlace{1, 0}));
+}

@@ -114,6 +114,32 @@ TEST_F(ReadingTest, PlacePickedCardUsesTheFirstEmptyPosition) {
   EXPECT_TRUE(host.calls.isEmpty());
 }
 
+TEST_F(ReadingTest, FaceDownCardsFlyAndLandAsTheirBackAndLieFaceDown) {
+  state.deckInPlay.DealFaceDownOn = true;
+  host.spreadSize = 3;
+  host.ReloadSpread();
+  host.calls.clear();
+  DealCards(state.reading, state.deckInPlay, state.Random, state.flags, host);
+  EXPECT_EQ(MainCards(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(host.calls, (QStringList{"DrawDeckStack", "Fly 1 0", "Land 1 0", "DrawDeckStack", "Fly 2 0", "Land 2 0",
+                                     "DrawDeckStack", "Fly 3 0", "Land 3 0"}));
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(state.reading.Layout[i].IsFaceDown(0)) << i;
+
+  // A card laid from the deck lands the same way; with the option off it lies face up.
+  state.reading.Layout[2] = LayoutPos{};
+  host.calls.clear();
+  EXPECT_TRUE(PlacePickedCard(state.reading, host, 7, 44, true));
+  EXPECT_EQ(host.calls, (QStringList{"FlyPicked 7 2 0", "Land 2 0"}));
+  EXPECT_TRUE(state.reading.Layout[2].IsFaceDown(0));
+  state.reading.Layout[2] = LayoutPos{};
+  EXPECT_TRUE(PlacePickedCard(state.reading, host, 7, 44, false));
+  EXPECT_FALSE(state.reading.Layout[2].IsFaceDown(0));
+  // An empty slot is never face down, whatever its flag says.
+  state.reading.Layout[2].Card = 0;
+  state.reading.Layout[2].SetFaceDown(0, true);
+  EXPECT_FALSE(state.reading.Layout[2].IsFaceDown(0));
+}
+
 TEST_F(ReadingTest, NewReadingAsksTheQuestionAndBuildsAFreshDeck) {
   state.options.AutoQuestionOn = true;
   state.reading.Layout[1].Card = 5;

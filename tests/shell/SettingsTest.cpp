@@ -33,6 +33,7 @@ TEST_F(SettingsTest, NoFileGivesEveryDefault) {
   EXPECT_EQ(state.deck.DeckIndex, 0);
   EXPECT_EQ(state.reading.LastSpreadId, 1);
   EXPECT_FALSE(state.deckInPlay.ReversedOn);
+  EXPECT_FALSE(state.deckInPlay.DealFaceDownOn);
   EXPECT_FALSE(state.options.AstroKeysOn);
   EXPECT_TRUE(state.options.AutoQuestionOn);
   EXPECT_TRUE(state.options.SoundsOn);
@@ -126,6 +127,7 @@ TEST_F(SettingsTest, SaveThenLoadGivesTheSameSettings) {
     saved.deckInPlay.ReversedOn = true;
     saved.options.SoundsOn = false;
     saved.options.ReversedMeaningsOn = true;
+    saved.deckInPlay.DealFaceDownOn = true;
     saved.question.CurrentCategory = 0;
     saved.options.HTMLPath = QStringLiteral("/srv/pics/");
     saved.tableTop.BackgroundFile = QStringLiteral("  /pics/x.jpg  ");
@@ -143,6 +145,7 @@ TEST_F(SettingsTest, SaveThenLoadGivesTheSameSettings) {
     EXPECT_EQ(loaded.reading.LastSpreadId, 9);
     EXPECT_TRUE(loaded.deckInPlay.ReversedOn);
     EXPECT_TRUE(loaded.options.ReversedMeaningsOn);
+    EXPECT_TRUE(loaded.deckInPlay.DealFaceDownOn);
     EXPECT_FALSE(loaded.options.SoundsOn);
     EXPECT_EQ(loaded.question.CurrentCategory, 0);
     EXPECT_EQ(loaded.options.HTMLPath, saved.options.HTMLPath);
@@ -199,6 +202,8 @@ TEST_F(SettingsTest, AnOptionKeepsItsStoredNumberUnlessItWasChanged) {
       {"Sounds", nullptr, false, "1"},      {"Astro Keys", nullptr, false, "0"},
       {"Reversed Cards", "2", true, "0"},   {"Auto Question", "-1", true, "0"},
       {"Astro Keys", "0", true, "1"},       {"Sounds", nullptr, true, "0"},
+      {"Deal Face Down", nullptr, false, "0"}, {"Deal Face Down", "3", false, "3"},
+      {"Deal Face Down", nullptr, true, "1"},
   };
   for (const auto& c : cases) {
     WriteSettings(c.stored ? "[Tarot Deck]\r\n" + QByteArray(c.key) + '=' + c.stored + "\r\n" : QByteArray());
@@ -209,6 +214,7 @@ TEST_F(SettingsTest, AnOptionKeepsItsStoredNumberUnlessItWasChanged) {
     bool& option = key == "Sounds"           ? loaded.options.SoundsOn
                    : key == "Astro Keys"     ? loaded.options.AstroKeysOn
                    : key == "Auto Question"  ? loaded.options.AutoQuestionOn
+                   : key == "Deal Face Down" ? loaded.deckInPlay.DealFaceDownOn
                                              : loaded.deckInPlay.ReversedOn;
     if (c.toggled) option = !option;
     ASSERT_TRUE(SaveSettings(loaded, nullptr));
