@@ -39,6 +39,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -160,6 +161,7 @@ void MainF::BuildPanels() {
   picPick_ = new PictureBox(&view_->deckBox, picBkgd_);
   picPick_->setObjectName(QStringLiteral("picPick"));
   picPick_->setToolTip(QStringLiteral("Deck - Select Card"));
+  picPick_->setAccessibleName(QStringLiteral("Deck"));
   picPick_->move(TableView::kDeckBoxLeft, 10);
   view_->deckBox.onChanged = [this] { picPick_->update(); };
 
@@ -598,6 +600,8 @@ void MainF::AskForTestMenu() {
 bool MainF::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == picTable_ || watched == picPick_ || watched == picMove_) && HandlePointer(watched, event)) return true;
   if (watched == picTable_ && HandleTableKey(event)) return true;
+  // A screen of another pixel density needs the table drawn at its resolution.
+  if (watched == this && event->type() == QEvent::ScreenChangeInternal) QTimer::singleShot(0, this, [this] { CenterBackground(); });
   // The window sees Shift+F9 before its controls do.
   if (event->type() == QEvent::KeyPress && isActiveWindow()) {
     const auto* key = static_cast<QKeyEvent*>(event);

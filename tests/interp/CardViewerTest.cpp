@@ -5,6 +5,7 @@
 #include "interp/CardViewer.h"
 #include "interp/InterpStore.h"
 #include "shell/ProgramState.h"
+#include "support/FocusChain.h"
 #include "support/Labels.h"
 #include "support/QtPrint.h"
 #include "support/TestApp.h"
@@ -213,4 +214,18 @@ TEST_F(CardViewerTest, TheLongestShippedCaptionFitsAtTheDefaultSize) {
     EXPECT_LE(needed.height(), room.height());
     if (!label->wordWrap()) EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room.width());
   }
+}
+
+TEST_F(CardViewerTest, TabLeavesTheTextForTheButtonsAndEscapeCloses) {
+  Card2F viewer(state.Sources(), state.reading, messages, Stored());
+  viewer.ShowViewerCard(1, 0);
+  viewer.show();
+  viewer.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+  const QString text = viewer.text()->toPlainText();
+  EXPECT_EQ(TabChain(viewer.findChild<QWidget*>(QStringLiteral("cmdPrev")), 6),
+            QStringList({"cmdNext", "txtInterpretation", "cmdCategories", "cmdReset", "cmdClose", "cmdPrev"}));
+  EXPECT_EQ(viewer.text()->toPlainText(), text);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(viewer.isVisible());
 }
