@@ -100,31 +100,62 @@ void PainterSurface::PaintPicture(const QRectF& target, const QImage& picture) {
   });
 }
 
-ImageSurface::ImageSurface(QSize size, quint32 backColor) : backColor_(backColor) {
-  image_ = QImage(size, QImage::Format_RGB32);
-  image_.setDotsPerMeterX(kDotsPerMeter96);
-  image_.setDotsPerMeterY(kDotsPerMeter96);
-  image_.fill(ToQColor(backColor_));
+QSize DesignSize(const QImage& picture) {
+  const double ratio = picture.devicePixelRatio();
+  if (ratio == 1.0) return picture.size();
+  return QSize(qRound(picture.width() / ratio), qRound(picture.height() / ratio));
+}
+
+QSize PixelSize(QSize size, double ratio) {
+  if (ratio == 1.0) return size;
+  return QSize(qRound(size.width() * ratio), qRound(size.height() * ratio));
+}
+
+ImageSurface::ImageSurface(QSize size, quint32 backColor) : size_(size), backColor_(backColor) {
+  image_ = Blank(size, ratio_);
+}
+
+QImage ImageSurface::Blank(QSize size, double ratio) const {
+  QImage blank(PixelSize(size, ratio), QImage::Format_RGB32);
+  // Text is measured at 96 dots per inch whatever the resolution, so the layout stays the same.
+  blank.setDotsPerMeterX(kDotsPerMeter96);
+  blank.setDotsPerMeterY(kDotsPerMeter96);
+  blank.setDevicePixelRatio(ratio);
+  blank.fill(ToQColor(backColor_));
+  return blank;
 }
 
 void ImageSurface::SetPicture(const QImage& picture) {
   image_ = picture.convertToFormat(QImage::Format_RGB32);
   image_.setDotsPerMeterX(kDotsPerMeter96);
   image_.setDotsPerMeterY(kDotsPerMeter96);
+  ratio_ = image_.devicePixelRatio();
+  size_ = DesignSize(image_);
   Changed();
 }
 
 void ImageSurface::Resize(QSize size) {
-  if (size == image_.size()) return;
-  QImage resized(size, QImage::Format_RGB32);
-  resized.setDotsPerMeterX(kDotsPerMeter96);
-  resized.setDotsPerMeterY(kDotsPerMeter96);
-  resized.fill(ToQColor(backColor_));
+  if (size == size_ && !image_.isNull()) return;
+  QImage resized = Blank(size, ratio_);
   if (!image_.isNull()) {
     QPainter p(&resized);
     p.drawImage(0, 0, image_);
   }
   image_ = resized;
+  size_ = size;
+  Changed();
+}
+
+void ImageSurface::SetPixelRatio(double ratio) {
+  if (ratio == ratio_ || ratio <= 0) return;
+  QImage sharper = Blank(size_, ratio);
+  if (!image_.isNull()) {
+    QPainter p(&sharper);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(QPoint(0, 0), size_), image_);
+  }
+  image_ = sharper;
+  ratio_ = ratio;
   Changed();
 }
 
@@ -140,6 +171,9 @@ void ImageSurface::Paint(const std::function<void(QPainter&)>& work) {
   if (image_.isNull()) return;
   {
     QPainter p(&image_);
+    // At a finer resolution, pictures drawn at design size are resampled smoothly; at one
+    // pixel per design pixel they are copied exactly.
+    if (ratio_ != 1.0) p.setRenderHint(QPainter::SmoothPixmapTransform);
     work(p);
   }
   Changed();

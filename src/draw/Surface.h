@@ -73,17 +73,24 @@ class PainterSurface : public Surface {
 };
 
 // A picture in memory that keeps what is drawn on it: the table, the deck box, a card.
+// Coordinates and sizes are design pixels; the picture itself holds `pixelRatio` screen pixels
+// per design pixel (a grown window, a high-density screen), and painters on it draw in design
+// pixels.
 class ImageSurface : public PainterSurface {
  public:
   ImageSurface() = default;
   explicit ImageSurface(QSize size, quint32 backColor = 0xFFFFFF);
 
   const QImage& image() const { return image_; }
-  QSize size() const { return image_.size(); }
-  // Replaces the picture; the surface takes its size.
+  QSize size() const { return size_; }
+  double pixelRatio() const { return ratio_; }
+  // Replaces the picture; the surface takes its size in design pixels (its pixels divided by
+  // its own pixel ratio) and that ratio.
   void SetPicture(const QImage& picture);
   // Resizes, keeping what fits of the old picture; new parts take the back colour.
   void Resize(QSize size);
+  // Holds the picture at another resolution; what is painted stays, stretched to it.
+  void SetPixelRatio(double ratio);
   // Clears the picture to the back colour.
   void Cls();
   quint32 backColor() const { return backColor_; }
@@ -94,8 +101,8 @@ class ImageSurface : public PainterSurface {
   // Called after every change, so a widget showing the picture can repaint.
   std::function<void()> onChanged;
 
-  double ScaleWidth() override { return image_.width(); }
-  double ScaleHeight() override { return image_.height(); }
+  double ScaleWidth() override { return size_.width(); }
+  double ScaleHeight() override { return size_.height(); }
   double TwipsPerPixelX() override { return 15; }
   double TwipsPerPixelY() override { return 15; }
 
@@ -105,9 +112,17 @@ class ImageSurface : public PainterSurface {
 
  private:
   void Changed();
+  QImage Blank(QSize size, double ratio) const;
   QImage image_;
+  QSize size_{0, 0};
+  double ratio_ = 1.0;
   quint32 backColor_ = 0xFFFFFF;
 };
+
+// The size in design pixels of a picture held at its own pixel ratio.
+QSize DesignSize(const QImage& picture);
+// A picture at `size` design pixels held at `ratio` screen pixels per design pixel.
+QSize PixelSize(QSize size, double ratio);
 
 // A page of a print job; the painter lasts for the whole document. Before Begin it only
 // measures, so the page's metrics can be known without printing anything.

@@ -153,6 +153,8 @@ Card2F::Card2F(const ComposerSources& sources, ReadingLayout& reading, Messages&
 
   text_ = new QTextEdit(this);
   text_->setObjectName(QStringLiteral("txtInterpretation"));
+  // Tab goes on to the buttons; the text is read here, not written.
+  text_->setTabChangesFocus(true);
   categories_ = new QPushButton(QStringLiteral("C&ategories"), this);
   categories_->setObjectName(QStringLiteral("cmdCategories"));
   reset_ = new QPushButton(QStringLiteral("&Reset"), this);

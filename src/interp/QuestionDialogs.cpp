@@ -43,6 +43,11 @@ CategoryF::CategoryF(const CategoryNameList& names, const QString& list, QWidget
   grid->addLayout(middle, 1, 1);
   grid->addWidget(chosenList_, 1, 2);
   grid->addLayout(bottom, 2, 0, 1, 3);
+  // Tab goes across as the window is read: the list, the buttons between, the chosen list.
+  setTabOrder(availableList_, add);
+  setTabOrder(add, del);
+  setTabOrder(del, clear);
+  setTabOrder(clear, chosenList_);
   resize(460, 380);
   CenterOnScreen(*this);
 

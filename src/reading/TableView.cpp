@@ -59,6 +59,13 @@ QImage PlaceholderCard(QSize size, const QString& name) {
 
 int Rounded(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
+// A picture resized to `size` design pixels, held at `ratio` screen pixels per design pixel.
+QImage AtDesignSize(const QImage& picture, QSize size, double ratio) {
+  QImage resized = picture.scaled(PixelSize(size, ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  resized.setDevicePixelRatio(ratio);
+  return resized;
+}
+
 // A one-pixel outline through both corners, as the drawing helpers' box draws it.
 void FillOutline(QPainter& p, int x1, int y1, int x2, int y2, const QColor& color) {
   if (x2 < x1) std::swap(x1, x2);
@@ -94,6 +101,13 @@ TableView::TableView(const TableParts& parts, PicDraw& draw, Messages& messages)
       messages_(messages) {
   tableFont_ = TableFont();
   table.font = tableFont_;
+}
+
+void TableView::SetPixelRatio(double ratio) {
+  if (ratio <= 0 || ratio == pixelRatio_) return;
+  pixelRatio_ = ratio;
+  table.SetPixelRatio(ratio);
+  deckBox.SetPixelRatio(ratio);
 }
 
 void TableView::LayoutChanged() {
@@ -166,12 +180,11 @@ void TableView::DrawGridCheck() {
     for (int col = 0; col < cells.width(); ++col) {
       QImage picture = CardPicture(++k);
       CardBox box = PositionBox(grid, static_cast<float>(row), static_cast<float>(col));
-      if (grid.TableGridSize == 1) {
-        picture = picture.scaled(grid.LargeCardW, grid.LargeCardH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-      }
-      box.X2 = static_cast<qint16>(box.X1 + picture.width() - 1);
-      box.Y2 = static_cast<qint16>(box.Y1 + picture.height() - 1);
-      table.PaintImage([&](QPainter& p) { p.drawImage(box.X1, box.Y1, picture); });
+      if (grid.TableGridSize == 1) picture = AtDesignSize(picture, QSize(grid.LargeCardW, grid.LargeCardH), pixelRatio_);
+      const QSize size = DesignSize(picture);
+      box.X2 = static_cast<qint16>(box.X1 + size.width() - 1);
+      box.Y2 = static_cast<qint16>(box.Y1 + size.height() - 1);
+      table.PaintImage([&](QPainter& p) { p.drawImage(QRect(QPoint(box.X1, box.Y1), size), picture); });
       draw_.pBox(box.X1 - 1, box.Y1 - 1, box.X2 + 1, box.Y2 + 1);
     }
   }
@@ -320,37 +333,52 @@ void TableView::DrawPositions() {
 
 QImage TableView::CardPicture(int card) {
   const QSize size(geometry_.CardPicW, geometry_.CardPicH);
+  const QSize pixels = PixelSize(size, pixelRatio_);
   // Decoding the picture files is most of a redraw's work: each is read once per deck and size.
-  return pictures_.Get(deck_.DeckPath, card, size, [&] {
+  QImage picture = pictures_.Get(deck_.DeckPath, card, pixels, [&] {
     const int c = std::abs(card);
-    QImage picture = LoadPicture(deck_.DeckPath + Card_Flnm(c, geometry_.BigPicturesOnly ? 1 : 0));
+    bool big = geometry_.BigPicturesOnly;
+    QImage picture = LoadPicture(deck_.DeckPath + Card_Flnm(c, big ? 1 : 0));
+    // A small picture that would be enlarged (a grown window, a dense screen) gives way to the
+    // large one, scaled down.
+    if (!big && !picture.isNull() && pixels != size && (picture.width() < pixels.width() || picture.height() < pixels.height())) {
+      const QImage large = LoadPicture(deck_.DeckPath + Card_Flnm(c, 1));
+      if (!large.isNull()) {
+        picture = large;
+        big = true;
+      }
+    }
     if (picture.isNull()) {
-      picture = PlaceholderCard(size, Card_Name(deck_.Cards, c));
-    } else if (geometry_.BigPicturesOnly && picture.size() != size) {
-      picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      picture = PlaceholderCard(pixels, Card_Name(deck_.Cards, c));
+    } else if ((big || pixels != size) && picture.size() != pixels) {
+      picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     if (card < 0) picture = picture.mirrored(true, true);
-    return picture.convertToFormat(QImage::Format_RGB32);
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(pixelRatio_);
+    return picture;
   });
+  if (picture.devicePixelRatio() != pixelRatio_) picture.setDevicePixelRatio(pixelRatio_);
+  return picture;
 }
 
 QImage TableView::DrawnPicture(int card) {
   const QSize large(geometry_.LargeCardW, geometry_.LargeCardH);
   if (reading_.LargeTable == 0 || large == QSize(geometry_.CardPicW, geometry_.CardPicH)) return CardPicture(card);
-  return pictures_.Get(deck_.DeckPath, card, large, [&] {
-    return CardPicture(card).scaled(large, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  });
+  QImage picture = pictures_.Get(deck_.DeckPath, card, PixelSize(large, pixelRatio_),
+                                 [&] { return AtDesignSize(CardPicture(card), large, pixelRatio_); });
+  if (picture.devicePixelRatio() != pixelRatio_) picture.setDevicePixelRatio(pixelRatio_);
+  return picture;
 }
 
 void TableView::DrawCardAt(const QImage& picture, int x1, int y1) {
   QImage shown = picture;
-  if (reading_.LargeTable != 0) {
-    shown = picture.scaled(geometry_.LargeCardW, geometry_.LargeCardH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  }
-  const int x2 = x1 + shown.width() - 1;
-  const int y2 = y1 + shown.height() - 1;
+  if (reading_.LargeTable != 0) shown = AtDesignSize(picture, QSize(geometry_.LargeCardW, geometry_.LargeCardH), pixelRatio_);
+  const QSize size = DesignSize(shown);
+  const int x2 = x1 + size.width() - 1;
+  const int y2 = y1 + size.height() - 1;
   table.PaintImage([&](QPainter& p) {
-    p.drawImage(x1, y1, shown);
+    p.drawImage(QRect(QPoint(x1, y1), size), shown);
     FillOutline(p, x1 - 1, y1 - 1, x2 + 1, y2 + 1, Qt::black);
   });
 }

@@ -60,6 +60,11 @@ class TableView {
   // 1 for real time; tests make the waits shorter.
   double timeScale = 1.0;
 
+  // Screen pixels per design pixel on the table and the deck box: the window's scale times the
+  // screen's own pixel ratio. The table keeps what it shows, stretched, until it is redrawn.
+  void SetPixelRatio(double ratio);
+  double pixelRatio() const { return pixelRatio_; }
+
   void LoadStackPieces();
   void ComputeTableGeometry();
   // The Test menu's grid check, on the current TableGridSize.
@@ -73,7 +78,7 @@ class TableView {
   // Tiles the table with a picture; the failure's description, or nothing.
   QString TileTable(const QString& file);
 
-  // The card's picture at card size, turned when the card is reversed.
+  // The card's picture at card size, turned when the card is reversed; held at the pixel ratio.
   QImage CardPicture(int card);
   // The same at the size it is drawn on the table: on a large table the large-table size.
   QImage DrawnPicture(int card);
@@ -134,4 +139,5 @@ class TableView {
   CardPictureCache pictures_;
   QImage stackTop_, stackMid_, stackBottom_;
   QFont tableFont_;
+  double pixelRatio_ = 1.0;
 };

@@ -73,6 +73,7 @@ ShowF::ShowF(const QString& appPath, Messages& messages, QWidget* parent)
   rtfText_->setObjectName(QStringLiteral("rtfText"));
   rtfText_->setAcceptRichText(true);
   rtfText_->document()->setDefaultFont(QFont(QStringLiteral("Liberation Serif"), 12));
+  rtfText_->setTabChangesFocus(true);
 
   const char* captions[4] = {"&Close", "&Save", "&Print", "&Load"};
   const char* names[4] = {"cmdClose", "cmdSave", "cmdPrint", "cmdLoad"};
@@ -82,6 +83,11 @@ ShowF::ShowF(const QString& appPath, Messages& messages, QWidget* parent)
     button->setAutoDefault(false);
     buttons_[i] = button;
   }
+  // Tab follows the buttons as they stand: Save, Print and Load at the left, Close at the right.
+  setTabOrder(rtfText_, buttons_[1]);
+  setTabOrder(buttons_[1], buttons_[2]);
+  setTabOrder(buttons_[2], buttons_[3]);
+  setTabOrder(buttons_[3], buttons_[0]);
   connect(buttons_[0], &QPushButton::clicked, this, &QDialog::hide);
   connect(buttons_[1], &QPushButton::clicked, this, &ShowF::Save);
   connect(buttons_[2], &QPushButton::clicked, this, &ShowF::Print);

@@ -32,6 +32,8 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,6 +41,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -74,7 +77,8 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
       draw_(std::make_unique<PicDraw>(state.scale)),
       view_(std::make_unique<TableView>(state.Table(), *draw_, messages)),
       steps_(std::make_unique<ReadingSteps>(state, *view_, messages, this)),
-      pointer_(std::make_unique<CardPointer>(state.Hand(), *view_, *steps_)) {
+      pointer_(std::make_unique<CardPointer>(state.Hand(), *view_, *steps_)),
+      keys_(state.reading) {
   setWindowTitle(QStringLiteral("Keswin Tarot"));
   setObjectName(QStringLiteral("MainF"));
   const QImage icon = LoadArt(state_, "Icon.png");
@@ -112,6 +116,7 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
     MenuPosition = position;
     menus_.cards->exec(QCursor::pos());
   };
+  ConnectKeys();
 
   // The window's load: 800 x 600 with its frame at the top-left corner, menus hidden, the
   // default tile.
@@ -122,6 +127,8 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
       static_cast<float>(1440.0 / (screen() ? screen()->logicalDotsPerInch() : 96.0));
   CenterBackground();
   view_->TileTable(state_.AppPath + QStringLiteral("/Tiles/02.jpg"));
+  // Smaller than this, the centred panel would cut off the buttons or the deck.
+  setMinimumSize(786, 440);
 
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   f1->setContext(Qt::ApplicationShortcut);
@@ -143,7 +150,11 @@ void MainF::BuildPanels() {
   picTable_ = new PictureBox(&view_->table, picBkgd_);
   picTable_->setObjectName(QStringLiteral("picTable"));
   picTable_->setGeometry(QRect(TableView::kTablePos, TableView::kTableSize));
+  placed_.emplace_back(picTable_, picTable_->geometry());
   view_->table.onChanged = [this] { picTable_->update(); };
+  picTable_->setFocusPolicy(Qt::StrongFocus);
+  picTable_->setAccessibleName(QStringLiteral("Table"));
+  picTable_->overlay = [this](QPainter& p) { DrawFocusFrame(p); };
 
   picMove_ = new PictureBox(&view_->moving, picTable_);
   picMove_->setObjectName(QStringLiteral("picMove"));
@@ -153,6 +164,7 @@ void MainF::BuildPanels() {
   picPick_ = new PictureBox(&view_->deckBox, picBkgd_);
   picPick_->setObjectName(QStringLiteral("picPick"));
   picPick_->setToolTip(QStringLiteral("Deck - Select Card"));
+  picPick_->setAccessibleName(QStringLiteral("Deck"));
   picPick_->move(TableView::kDeckBoxLeft, 10);
   view_->deckBox.onChanged = [this] { picPick_->update(); };
 
@@ -182,6 +194,7 @@ void MainF::BuildPanels() {
     button->setObjectName(QStringLiteral("eCmd%1").arg(i));
     button->setToolTip(QString::fromLatin1(kButtons[i].tip));
     button->move(kButtons[i].pos);
+    placed_.emplace_back(button, button->geometry());
     buttons_[static_cast<size_t>(i)] = button;
   }
   buttons_[8]->hide();
@@ -198,10 +211,17 @@ void MainF::BuildPanels() {
     font.setBold(true);
     l->setFont(font);
     l->setGeometry(2, y, 175, 20);
+    placed_.emplace_back(l, l->geometry());
     return l;
   };
   lblDeckNm_ = label("lblDeckNm", 378);
   lblSpreadNm_ = label("lblSpreadNm", 400);
+  // Tab goes from the table through the buttons row by row, as they are read.
+  QWidget* previous = picTable_;
+  for (int i : {9, 0, 7, 1, 4, 2, 5, 3, 6, 8}) {
+    setTabOrder(previous, buttons_[static_cast<size_t>(i)]);
+    previous = buttons_[static_cast<size_t>(i)];
+  }
 }
 
 void MainF::ConnectMenus() {
@@ -292,6 +312,8 @@ void MainF::FinishStartUp() {
   menus_.RefreshCategories(state_);
   view_->DrawDeckStack();
   view_->DrawPositions();
+  started_ = true;
+  picTable_->setFocus();
 }
 
 void MainF::UpdateLabels() {
@@ -318,9 +340,35 @@ QWidget* MainF::backgroundPanel() const { return picBkgd_; }
 
 void MainF::CenterBackground() {
   if (!picBkgd_ || isMinimized()) return;
-  const QSize outer = elasMain_->size();
-  picBkgd_->move((outer.width() - kBackgroundSize.width()) / 2, (outer.height() - kBackgroundSize.height()) / 2);
+  const TableScale scale = ScaleWindow(elasMain_->size(), kBackgroundSize);
+  const bool rescaled = scale.factor != scale_.factor || scale.factor * devicePixelRatioF() != pixelRatio_;
+  scale_ = scale;
+  if (rescaled) ApplyScale();
+  picBkgd_->move(scale_.panelOrigin);
   KeepPointerRects();
+}
+
+void MainF::ApplyScale() {
+  picBkgd_->resize(scale_.Scaled(QRect(QPoint(0, 0), kBackgroundSize)).size());
+  for (const auto& [widget, design] : placed_) widget->setGeometry(scale_.Scaled(design));
+  for (QLabel* label : {lblDeckNm_, lblSpreadNm_}) {
+    QFont font = label->font();
+    font.setPointSizeF(9 * scale_.factor);
+    label->setFont(font);
+  }
+  pixelRatio_ = scale_.factor * devicePixelRatioF();
+  view_->SetPixelRatio(pixelRatio_);
+  SyncFloatingWidgets();
+  RedrawScaled();
+}
+
+void MainF::RedrawScaled() {
+  // What the table shows is drawn again at the new resolution, once nothing is moving on it;
+  // until then it shows stretched. The Test menu's tile and grid pictures are not kept.
+  redrawPending_ = !started_ || CommandsBlocked() || pointer_->TableDragActive || pointer_->DeckPickIndex != 0;
+  if (redrawPending_ || !started_) return;
+  view_->RedrawTable();
+  view_->DrawDeckStack();
 }
 
 void MainF::resizeEvent(QResizeEvent* event) {
@@ -330,33 +378,37 @@ void MainF::resizeEvent(QResizeEvent* event) {
 
 void MainF::SyncFloatingWidgets() {
   picPick_->setVisible(view_->deckBoxVisible);
-  picPick_->setGeometry(QRect(view_->deckBoxPos, view_->deckBox.size()));
-  picMove_->setGeometry(QRect(view_->movingPos, view_->moving.size()));
+  picPick_->setGeometry(scale_.Scaled(QRect(view_->deckBoxPos, view_->deckBox.size())));
+  picMove_->setGeometry(scale_.Scaled(QRect(view_->movingPos, view_->moving.size())));
   picMove_->setVisible(view_->movingVisible);
-  picSrc_->setGeometry(QRect(view_->draggedPos, view_->dragged.size()));
+  picSrc_->setGeometry(QRect(scale_.ToWindow(view_->draggedPos), scale_.Scaled(QRect(QPoint(0, 0), view_->dragged.size())).size()));
   picSrc_->setVisible(view_->draggedVisible);
   if (view_->draggedVisible) picSrc_->raise();
   picTable_->update();
 }
 
 void MainF::UpdatePointerFrames() {
+  // The pointer code works in design pixels, whatever the window's scale.
   PointerFrames& frames = pointer_->frames;
-  frames.deckOrigin = picPick_->mapTo(elasMain_, QPoint(0, 0));
-  frames.tableOrigin = picTable_->mapTo(elasMain_, QPoint(0, 0));
+  frames.deckOrigin = scale_.panelOrigin + view_->deckBoxPos;
+  frames.tableOrigin = scale_.panelOrigin + TableView::kTablePos;
 }
 
 void MainF::KeepPointerRects() {
   UpdatePointerFrames();
   PointerFrames& frames = pointer_->frames;
-  frames.deckRect = QRect(frames.deckOrigin, picPick_->size());
-  frames.tableRect = QRect(frames.tableOrigin, picTable_->size());
+  frames.deckRect = QRect(frames.deckOrigin, view_->deckBox.size());
+  frames.tableRect = QRect(frames.tableOrigin, TableView::kTableSize);
 }
 
 bool MainF::HandlePointer(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
-  const QPointF at = mouse->position();
+  // At a larger scale the table's point is found through the window, as the deck's is.
+  const QPointF at = scale_.factor == 1.0 ? mouse->position()
+                                          : scale_.FromWindow(elasMain_->mapFromGlobal(mouse->globalPosition())) -
+                                                QPointF(pointer_->frames.tableOrigin);
   CardPointer& pointer = *pointer_;
   if (watched == picMove_) {
     if (type == QEvent::MouseButtonPress && !pointer.TableDragActive) pointer.FloatingCardClick();
@@ -371,13 +423,14 @@ bool MainF::HandlePointer(QObject* watched, QEvent* event) {
       pointer.TableMove(at.x(), at.y());
     } else {
       pointer.TableRelease(at.x(), at.y());
+      if (redrawPending_) RedrawScaled();
     }
     return true;
   }
   if (watched == picPick_) {
     // The box shrinks as cards leave it, so the pointer is placed by its window position, not
     // by the box it was pressed on: a click on the bottom card stays a click on the deck.
-    const QPointF window = elasMain_->mapFromGlobal(mouse->globalPosition());
+    const QPointF window = scale_.FromWindow(elasMain_->mapFromGlobal(mouse->globalPosition()));
     const QPointF at = window - QPointF(pointer.frames.deckOrigin);
     if (type == QEvent::MouseButtonPress) {
       if (state_.flags.DealInProgress || animating_) return true;
@@ -386,6 +439,7 @@ bool MainF::HandlePointer(QObject* watched, QEvent* event) {
       pointer.DeckMove(at.x(), at.y());
     } else {
       pointer.DeckRelease(at.x(), at.y());
+      if (redrawPending_) RedrawScaled();
     }
     return true;
   }
@@ -400,6 +454,7 @@ void MainF::Animating(const std::function<void()>& work) {
   animating_ = true;
   work();
   animating_ = false;
+  if (redrawPending_) RedrawScaled();
 }
 
 void MainF::NewReadingCommand() {
@@ -428,6 +483,7 @@ void MainF::CutCommand() {
 void MainF::DealCommand() {
   if (CommandsBlocked()) return;
   DealCards(state_.reading, state_.deckInPlay, state_.Random, state_.flags, *steps_);
+  if (redrawPending_) RedrawScaled();
 }
 
 void MainF::SelectDeckCommand(int index) {
@@ -552,6 +608,9 @@ void MainF::AskForTestMenu() {
 
 bool MainF::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == picTable_ || watched == picPick_ || watched == picMove_) && HandlePointer(watched, event)) return true;
+  if (watched == picTable_ && HandleTableKey(event)) return true;
+  // A screen of another pixel density needs the table drawn at its resolution.
+  if (watched == this && event->type() == QEvent::ScreenChangeInternal) QTimer::singleShot(0, this, [this] { CenterBackground(); });
   // The window sees Shift+F9 before its controls do.
   if (event->type() == QEvent::KeyPress && isActiveWindow()) {
     const auto* key = static_cast<QKeyEvent*>(event);

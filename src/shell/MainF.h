@@ -1,11 +1,15 @@
 #pragma once
 
+#include "reading/TableKeys.h"
+#include "reading/TableScale.h"
 #include "readingfiles/ReadingCommands.h"
 #include "shell/MainMenus.h"
 
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class HelpF;
 class Messages;
@@ -73,6 +77,9 @@ class MainF : public QMainWindow {
   QWidget* tableWidget() const;
   QWidget* deckWidget() const;
   QWidget* backgroundPanel() const;
+  // How the panel, the table and the cards are scaled to the window's present size.
+  const TableScale& scale() const { return scale_; }
+  TableKeys& tableKeys() { return keys_; }
   // The position whose Cards menu was opened by a right click; 0 for none.
   int MenuPosition = 0;
   // Set by "Edit Spreads..."; the Spreads button opens the designer once its menu has closed.
@@ -89,6 +96,12 @@ class MainF : public QMainWindow {
   void PopUp(QMenu* menu, QWidget* under);
   void SyncFloatingWidgets();
   void CenterBackground();
+  // Sizes the panel and everything on it for scale_ and redraws the table at its resolution.
+  void ApplyScale();
+  void RedrawScaled();
+  void ConnectKeys();
+  void DrawFocusFrame(QPainter& painter);
+  bool HandleTableKey(QEvent* event);
   void AskForTestMenu();
   // Mouse on the table, the deck box and the flying card.
   bool HandlePointer(QObject* watched, QEvent* event);
@@ -116,6 +129,14 @@ class MainF : public QMainWindow {
   QLabel* lblDeckNm_ = nullptr;
   QLabel* lblSpreadNm_ = nullptr;
   HelpF* help_ = nullptr;
+
+  TableScale scale_;
+  double pixelRatio_ = 1.0;
+  // Widgets on the background panel with their design rectangles.
+  std::vector<std::pair<QWidget*, QRect>> placed_;
+  TableKeys keys_;
+  bool started_ = false;
+  bool redrawPending_ = false;
 
   bool shutDown_ = false;
   bool animating_ = false;

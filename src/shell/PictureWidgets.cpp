@@ -16,14 +16,16 @@ void PictureBox::SetSurface(const ImageSurface* surface) {
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (surface_ && !surface_->image().isNull()) {
-    p.drawImage(0, 0, surface_->image());
+    if (surface_->pixelRatio() != 1.0 || size() != surface_->size()) p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(rect(), surface_->image());
   } else {
     p.fillRect(rect(), Qt::black);
   }
+  if (overlay) overlay(p);
 }
 
 StillPicture::StillPicture(const QImage& picture, QSize size, QWidget* parent) : QWidget(parent), picture_(picture) {
-  setFixedSize(size);
+  resize(size);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -36,6 +38,7 @@ void StillPicture::paintEvent(QPaintEvent*) {
     ground.setColorAt(1, QColor(24, 14, 36));
     p.fillRect(rect(), ground);
   } else {
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(rect(), picture_);
   }
 }
@@ -43,22 +46,35 @@ void StillPicture::paintEvent(QPaintEvent*) {
 PictureButton::PictureButton(const QImage& normal, const QImage& down, const QString& caption, QWidget* parent)
     : QAbstractButton(parent), normal_(normal), down_(down) {
   setText(caption);
-  setFixedSize(normal.isNull() ? QSize(87, 21) : normal.size());
+  // The picture shows the caption; screen readers take it from here.
+  setAccessibleName(QString(caption).remove(u'&'));
+  designSize_ = normal.isNull() ? QSize(87, 21) : normal.size();
+  resize(designSize_);
   setCursor(Qt::PointingHandCursor);
-  setFocusPolicy(Qt::NoFocus);
+  // Tab reaches the buttons (and through them the menus); a click leaves the focus where it was.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QImage& cell = isDown() ? down_ : normal_;
   if (!cell.isNull()) {
-    p.drawImage(0, 0, cell);
-    return;
+    if (size() != cell.size()) p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(rect(), cell);
+  } else {
+    // Without the button pictures: a plain bevelled caption.
+    p.fillRect(rect(), isDown() ? QColor(70, 50, 100) : QColor(110, 80, 150));
+    p.setPen(Qt::white);
+    p.drawText(rect().translated(isDown() ? 1 : 0, isDown() ? 1 : 0), Qt::AlignCenter, text());
   }
-  // Without the button pictures: a plain bevelled caption.
-  p.fillRect(rect(), isDown() ? QColor(70, 50, 100) : QColor(110, 80, 150));
-  p.setPen(Qt::white);
-  p.drawText(rect().translated(isDown() ? 1 : 0, isDown() ? 1 : 0), Qt::AlignCenter, text());
+  if (hasFocus()) {
+    // A dotted frame inside the edge, light on dark, so it shows on any picture.
+    const QRect frame = rect().adjusted(1, 1, -2, -2);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(frame);
+    p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    p.drawRect(frame);
+  }
 }
 
 QImage StripCell(const QImage& strip, QSize cell, int index) {

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -62,6 +63,7 @@ class GridView : public QWidget {
   std::function<void(QMouseEvent*)> onPress;
   std::function<void(QMouseEvent*)> onMove;
   std::function<void(QMouseEvent*)> onRelease;
+  std::function<bool(QKeyEvent*)> onKey;
   MovingBox* moving;
 
  protected:
@@ -82,6 +84,9 @@ class GridView : public QWidget {
   void mousePressEvent(QMouseEvent* event) override { onPress(event); }
   void mouseMoveEvent(QMouseEvent* event) override { onMove(event); }
   void mouseReleaseEvent(QMouseEvent* event) override { onRelease(event); }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!onKey || !onKey(event)) QWidget::keyPressEvent(event);
+  }
 
  private:
   SpreadDesigner& designer_;
@@ -197,10 +202,12 @@ void LayoutF::BuildControls() {
   cmdPrev_->setObjectName(QStringLiteral("cmdLay3"));
   cmdPrev_->setArrowType(Qt::LeftArrow);
   cmdPrev_->setToolTip(QStringLiteral("Previous Card"));
+  cmdPrev_->setAccessibleName(cmdPrev_->toolTip());
   cmdNext_ = new QToolButton(details);
   cmdNext_->setObjectName(QStringLiteral("cmdLay4"));
   cmdNext_->setArrowType(Qt::RightArrow);
   cmdNext_->setToolTip(QStringLiteral("Next Card"));
+  cmdNext_->setAccessibleName(cmdNext_->toolTip());
   txtLabel_ = new QLineEdit(details);
   txtLabel_->setObjectName(QStringLiteral("txtLabel"));
   cmdCategories_ = PlainButton(details, "Categories", "cmdLay5");
@@ -321,6 +328,24 @@ void LayoutF::Connect() {
     Run([&] { designer_.Release(event->position().toPoint()); });
   };
   grid_->moving->onClick = [this] { Run([this] { designer_.ClickMoving(); }); };
+  // The grid by keyboard: arrows move the shown position by half a cell, Insert adds one,
+  // Delete removes the shown one. Tab reaches it (before the name field); a drag on it leaves
+  // the focus where it was, so typing after a drag still goes to the field.
+  grid_->setFocusPolicy(Qt::TabFocus);
+  txtLayNm_->setFocus();
+  grid_->setAccessibleName(QStringLiteral("Spread grid"));
+  grid_->onKey = [this](QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) return false;
+    switch (event->key()) {
+      case Qt::Key_Left: Run([this] { designer_.NudgeCurrent(0, -0.5f); }); return true;
+      case Qt::Key_Right: Run([this] { designer_.NudgeCurrent(0, 0.5f); }); return true;
+      case Qt::Key_Up: Run([this] { designer_.NudgeCurrent(-0.5f, 0); }); return true;
+      case Qt::Key_Down: Run([this] { designer_.NudgeCurrent(0.5f, 0); }); return true;
+      case Qt::Key_Insert: Run([this] { designer_.AddPositionOnGrid(); }); return true;
+      case Qt::Key_Delete: Run([this] { designer_.DeleteCurrent(); }); return true;
+      default: return false;
+    }
+  };
 
   connect(txtLayNm_, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (!busy_) designer_.EditName(text);

@@ -343,6 +343,27 @@ void SpreadDesigner::ClickMoving() {
 
 void SpreadDesigner::DeletePopUpTarget() { DeletePosition(popUpTarget_); }
 
+void SpreadDesigner::NudgeCurrent(float rows, float cols) {
+  if (dragActive_ || DesignCurrent < 1 || DesignCurrent > design.DesignCardCount) return;
+  LayoutPos& pos = design.DesignLayout[static_cast<size_t>(DesignCurrent)];
+  const float row = pos.Row + rows, col = pos.Col + cols;
+  if (row < 0 || col < 0 || row > static_cast<float>(grid_.Rows - 1) || col > static_cast<float>(grid_.Columns - 1)) return;
+  pos.Row = row;
+  pos.Col = col;
+  DesignDirty = true;
+  DrawGrid();
+  DrawPositions();
+  ShowPosition(DesignCurrent);
+}
+
+void SpreadDesigner::AddPositionOnGrid() {
+  if (dragActive_) return;
+  const int added = AddPosition();
+  DrawGrid();
+  DrawPositions();
+  ShowPosition(added);
+}
+
 void SpreadDesigner::DealOrder(int n) { SwapPositions(popUpTarget_, n); }
 
 void SpreadDesigner::TakeOverForSave() {

@@ -123,6 +123,12 @@ class SpreadDesigner {
   QPoint movingAt() const { return movingAt_; }
   int popUpTarget() const { return popUpTarget_; }
   void DeletePopUpTarget();
+  // The keyboard's way of placing positions: the shown position moves by half a cell in the
+  // grid (a step that would leave the grid is not taken); a new position starts at the grid's
+  // top-left place and is shown; the shown position is deleted.
+  void NudgeCurrent(float rows, float cols);
+  void AddPositionOnGrid();
+  void DeleteCurrent() { DeletePosition(DesignCurrent); }
   void DealOrder(int n);
 
   // File commands. AskSaveChanges and Exit return false when the user cancels or the save

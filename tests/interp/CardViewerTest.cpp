@@ -5,6 +5,7 @@
 #include "interp/CardViewer.h"
 #include "interp/InterpStore.h"
 #include "shell/ProgramState.h"
+#include "support/FocusChain.h"
 #include "support/Labels.h"
 #include "support/QtPrint.h"
 #include "support/TestApp.h"
@@ -229,4 +230,18 @@ TEST_F(CardViewerTest, StepsPassOverCardsLyingFaceDown) {
   state.reading.Layout[3].SetFaceDown(0, true);
   viewer.Step(false);
   EXPECT_EQ(viewer.place(), (ViewerPlace{1, 0}));
+}
+
+TEST_F(CardViewerTest, TabLeavesTheTextForTheButtonsAndEscapeCloses) {
+  Card2F viewer(state.Sources(), state.reading, messages, Stored());
+  viewer.ShowViewerCard(1, 0);
+  viewer.show();
+  viewer.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+  const QString text = viewer.text()->toPlainText();
+  EXPECT_EQ(TabChain(viewer.findChild<QWidget*>(QStringLiteral("cmdPrev")), 6),
+            QStringList({"cmdNext", "txtInterpretation", "cmdCategories", "cmdReset", "cmdClose", "cmdPrev"}));
+  EXPECT_EQ(viewer.text()->toPlainText(), text);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(viewer.isVisible());
 }

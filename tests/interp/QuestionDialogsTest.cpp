@@ -1,6 +1,7 @@
 #include "interp/CategoryChooser.h"
 #include "interp/QuestionDialogs.h"
 #include "shell/ProgramState.h"
+#include "support/FocusChain.h"
 #include "support/Labels.h"
 #include "support/QtPrint.h"
 
@@ -171,4 +172,14 @@ TEST(QuestionDialog, BothDialogsOpenInTheMiddleOfTheScreenNotOfTheirParent) {
   AskQuestion(&owner, state.question, true);
   ASSERT_EQ(centres.size(), 2u);
   for (const QPoint& centre : centres) EXPECT_LE((centre - middle).manhattanLength(), 4) << centre.x() << "," << centre.y();
+}
+
+TEST(CategoryDialog, TabGoesThroughTheListsAndButtonsInTheOrderTheyAreRead) {
+  std::array<QString, 33> names;
+  CategoryF dialog(names, QStringLiteral("5"));
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  EXPECT_EQ(TabChain(dialog.findChild<QWidget*>(QStringLiteral("lstAvailable")), 7),
+            QStringList({"cmdAdd", "cmdDel", "cmdClear", "lstSelected", "cmdOK", "cmdCancel", "lstAvailable"}));
 }

@@ -6,6 +6,7 @@
 #include "reports/ReportCommands.h"
 #include "reports/ReportFixtures.h"
 #include "reports/ShowF.h"
+#include "support/FocusChain.h"
 #include "support/QtPrint.h"
 #include "support/TestApp.h"
 
@@ -302,4 +303,14 @@ TEST(FileDialogSetup, ProposesFolderNameFilterAndExtension) {
 
   QString empty;
   EXPECT_FALSE(FileDialog(nullptr, empty, QStringLiteral("t"), true, QStringLiteral("d"), QStringLiteral("*.x")));
+}
+
+TEST_F(ReportViewerTest, TabLeavesTheTextAndGoesThroughTheButtonsLeftToRight) {
+  ShowF viewer(appPath, messages);
+  viewer.show();
+  viewer.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+  viewer.text()->setPlainText(QStringLiteral("Report"));
+  EXPECT_EQ(TabChain(viewer.text(), 5), QStringList({"cmdSave", "cmdPrint", "cmdLoad", "cmdClose", "rtfText"}));
+  EXPECT_EQ(viewer.text()->toPlainText(), QStringLiteral("Report"));
 }

@@ -73,7 +73,7 @@ TEST_F(MainWindowTest, StartsWithTheLastSpreadAndHiddenMenus) {
   EXPECT_EQ(state.reading.SpreadName, QStringLiteral("Ten"));
   EXPECT_EQ(state.deckInPlay.DeckString.size(), 78);
   EXPECT_FALSE(window->menus().emailReading->isVisible());
-  EXPECT_EQ(window->commandButton(4)->toolTip(), QStringLiteral("Shuffle Deck"));
+  EXPECT_EQ(window->commandButton(4)->toolTip(), QStringLiteral("Shuffle Deck (Ctrl+H)"));
 }
 
 TEST_F(MainWindowTest, TheDeckAndSpreadLabelsShowTheirNamesAsTheyAre) {

@@ -184,3 +184,36 @@ TEST(SpreadsButton, HandsOverToTheDesignerWhenItsMenuHasClosed) {
   EXPECT_EQ(state.reading.SpreadName, QStringLiteral("Ten"));
   EXPECT_FALSE(state.flags.Busy);
 }
+
+TEST_F(LayoutFTest, EveryButtonNamesItselfToScreenReaders) {
+  for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (!button->isVisible()) continue;  // the menu bar's own overflow button
+    const QString name = button->accessibleName().isEmpty() ? button->text() : button->accessibleName();
+    EXPECT_FALSE(name.isEmpty()) << button->objectName().toStdString();
+  }
+}
+
+TEST_F(LayoutFTest, TheGridPlacesPositionsByKeyboard) {
+  auto* grid = Child<QWidget>("Picture2");
+  grid->setFocus();
+  SpreadDesigner& designer = window->designer();
+  ASSERT_EQ(designer.DesignCurrent, 1);
+  const LayoutPos first = designer.design.DesignLayout[1];
+  QTest::keyClick(grid, Qt::Key_Right);
+  QTest::keyClick(grid, Qt::Key_Down);
+  EXPECT_EQ(designer.design.DesignLayout[1].Col, first.Col + 0.5f);
+  EXPECT_EQ(designer.design.DesignLayout[1].Row, first.Row + 0.5f);
+  EXPECT_TRUE(designer.DesignDirty);
+
+  QTest::keyClick(grid, Qt::Key_Insert);
+  ASSERT_EQ(designer.design.DesignCardCount, 4);
+  EXPECT_EQ(designer.DesignCurrent, 4);
+  EXPECT_EQ(Child<QLabel>("lblCardIX")->text(), QStringLiteral("4"));
+  QTest::keyClick(grid, Qt::Key_Left);  // at the grid's left edge: stays
+  QTest::keyClick(grid, Qt::Key_Up);
+  EXPECT_EQ(designer.design.DesignLayout[4].Col, 0.0f);
+  EXPECT_EQ(designer.design.DesignLayout[4].Row, 0.0f);
+  QTest::keyClick(grid, Qt::Key_Delete);
+  EXPECT_EQ(designer.design.DesignCardCount, 3);
+  EXPECT_EQ(designer.design.DesignLayout[1].Col, first.Col + 0.5f);
+}
