@@ -50,10 +50,10 @@ bool SendFieldsFilled(const QString& server, const QString& from, const QString&
   return !server.isEmpty() && !from.isEmpty() && !to.isEmpty() && !subject.isEmpty() && !message.isEmpty();
 }
 
-QString ReportAttachmentPath(AttachChoice choice, const QString& appPath) {
+QString ReportAttachmentPath(AttachChoice choice, const ProgramFolders& folders) {
   switch (choice) {
-    case AttachChoice::RtfFile: return appPath + QStringLiteral("/Temp/TarotRdg.rtf");
-    case AttachChoice::HtmlFile: return appPath + QStringLiteral("/Temp/TarotRd.HTML");
+    case AttachChoice::RtfFile: return folders.TempFile(QStringLiteral("TarotRdg.rtf"));
+    case AttachChoice::HtmlFile: return folders.TempFile(QStringLiteral("TarotRd.HTML"));
     case AttachChoice::SelectedFiles: break;
   }
   return {};
@@ -78,10 +78,10 @@ QStringList MailAttachments::names() const {
   return names;
 }
 
-std::optional<QStringList> MailAttachments::ForSend(AttachChoice choice, const QString& appPath) const {
+std::optional<QStringList> MailAttachments::ForSend(AttachChoice choice, const ProgramFolders& folders) const {
   if (choice == AttachChoice::SelectedFiles) {
     if (paths_.isEmpty()) return std::nullopt;
     return paths_;
   }
-  return paths_ + QStringList{ReportAttachmentPath(choice, appPath)};
+  return paths_ + QStringList{ReportAttachmentPath(choice, folders)};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/ProgramFolders.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -35,8 +37,8 @@ bool SendFieldsFilled(const QString& server, const QString& from, const QString&
 // What to attach: the reading as an RTF report, as an HTML report, or the files picked by hand.
 enum class AttachChoice { RtfFile, HtmlFile, SelectedFiles };
 
-// The report file a choice writes into AppPath's "Temp" folder; empty for SelectedFiles.
-QString ReportAttachmentPath(AttachChoice choice, const QString& appPath);
+// The report file a choice writes into the temporary folder; empty for SelectedFiles.
+QString ReportAttachmentPath(AttachChoice choice, const ProgramFolders& folders);
 // The report format stored after a sending with this choice: RTF 0, HTML 1, else unchanged.
 int EMailKindAfterSend(AttachChoice choice, int current);
 
@@ -54,7 +56,7 @@ class MailAttachments {
   // and HTML choices. The picked list itself is not changed, so a second press after a failed
   // sending attaches the report once again, not twice. Nothing when "Selected Files:" is chosen
   // and no file was picked (the dialog says "No Files Selected.").
-  std::optional<QStringList> ForSend(AttachChoice choice, const QString& appPath) const;
+  std::optional<QStringList> ForSend(AttachChoice choice, const ProgramFolders& folders) const;
 
  private:
   QStringList paths_;

@@ -97,21 +97,22 @@ TEST(SendFieldsFilled, WantsAllFiveFields) {
 }
 
 TEST(MailAttachments, AddsTheReportOncePerSendAndKeepsTheKind) {
+  const ProgramFolders app = ProgramFolders::InAppPath(QStringLiteral("/app"));
   MailAttachments picked;
   picked.Add({});  // the file dialog was cancelled
   EXPECT_TRUE(picked.isEmpty());
-  EXPECT_EQ(picked.ForSend(AttachChoice::SelectedFiles, QStringLiteral("/app")), std::nullopt);
-  EXPECT_EQ(picked.ForSend(AttachChoice::RtfFile, QStringLiteral("/app")),
-            QStringList{QStringLiteral("/app/Temp/TarotRdg.rtf")});
+  EXPECT_EQ(picked.ForSend(AttachChoice::SelectedFiles, app), std::nullopt);
+  EXPECT_EQ(picked.ForSend(AttachChoice::RtfFile, app),
+            QStringList{QStringLiteral("/app/temp/TarotRdg.rtf")});
 
   picked.Add(QStringLiteral("/home/u/notes.txt"));
   EXPECT_EQ(picked.names(), QStringList{QStringLiteral("notes.txt")});
   // Pressing Send twice (the first sending failed) attaches the report once each time.
   for (int press = 0; press < 2; ++press) {
-    EXPECT_EQ(picked.ForSend(AttachChoice::HtmlFile, QStringLiteral("/app")),
-              (QStringList{QStringLiteral("/home/u/notes.txt"), QStringLiteral("/app/Temp/TarotRd.HTML")}));
+    EXPECT_EQ(picked.ForSend(AttachChoice::HtmlFile, app),
+              (QStringList{QStringLiteral("/home/u/notes.txt"), QStringLiteral("/app/temp/TarotRd.HTML")}));
   }
-  EXPECT_EQ(picked.ForSend(AttachChoice::SelectedFiles, QStringLiteral("/app")),
+  EXPECT_EQ(picked.ForSend(AttachChoice::SelectedFiles, app),
             QStringList{QStringLiteral("/home/u/notes.txt")});
   picked.Clear();
   EXPECT_TRUE(picked.names().isEmpty());

@@ -36,7 +36,11 @@ class ReportFlowTest : public ::testing::Test {
     question.QuerentName = QStringLiteral("Ann");
     question.Question = QStringLiteral("Will it rain?");
   }
-  ReportContext Context() { return ReportContext{appPath, reading, question, deck, htmlPath, htmlDeckPath}; }
+  ReportContext Context() {
+    folders = ProgramFolders::InAppPath(appPath);
+    return ReportContext{folders, reading, question, deck, htmlPath, htmlDeckPath};
+  }
+  ProgramFolders folders;
   QString Expected(RtfReportKind kind, const QString& name, const QString& q) {
     ScriptedMessages quiet;
     DatabaseInterpretations texts(app.path(), deck.Cards, quiet);
@@ -137,15 +141,15 @@ TEST_F(ReportFlowTest, HtmlProposesALowerCaseFileAndKeepsThePicturesPathAsTyped)
   QDir().mkpath(appPath);
   ASSERT_TRUE(QFile::copy(app.folder.file(QStringLiteral("RIdara.db")), appPath + QStringLiteral("/RIdara.db")));
   QDir().mkpath(appPath + QStringLiteral("/Output"));
-  EXPECT_EQ(ProposedHtmlFile(QStringLiteral("/Home/Ann/Tarot")), QStringLiteral("/home/ann/tarot/output/tarotrd.html"));
+  EXPECT_EQ(ProposedHtmlFile(QStringLiteral("/Home/Ann/Tarot/Output")), QStringLiteral("/home/ann/tarot/output/tarotrd.html"));
 
   HtmlDialogFields typed{QStringLiteral("Bea"), QStringLiteral("Q?"), {}, QStringLiteral("/srv/My Decks")};
   dialogs.html = typed;
-  dialogs.html->outputFile = ProposedHtmlFile(appPath);
+  dialogs.html->outputFile = ProposedHtmlFile(appPath + QStringLiteral("/Output"));
   Report_HTML_File(Context(), dialogs, messages);
   EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
   EXPECT_EQ(dialogs.askedTitle, QStringLiteral("Report to HTML File"));
-  EXPECT_EQ(dialogs.proposedHtml.outputFile, ProposedHtmlFile(appPath));
+  EXPECT_EQ(dialogs.proposedHtml.outputFile, ProposedHtmlFile(appPath + QStringLiteral("/Output")));
   EXPECT_EQ(dialogs.proposedHtml.picturesPath, kWebPath);
   EXPECT_EQ(dialogs.proposedHtml.name, QStringLiteral("Ann"));
   EXPECT_EQ(htmlPath, QStringLiteral("/srv/My Decks"));
