@@ -7,6 +7,7 @@
 #include "reports/ReportFixtures.h"
 #include "reports/RtfReport.h"
 #include "support/QtPrint.h"
+#include "support/TempApp.h"
 #include "support/TestApp.h"
 
 #include <QApplication>
@@ -38,8 +39,10 @@ class ReportFlowTest : public ::testing::Test {
   }
   ReportContext Context() {
     folders = ProgramFolders::InAppPath(appPath);
+    if (!output.isEmpty()) folders.output = output;
     return ReportContext{folders, reading, question, deck, htmlPath, htmlDeckPath};
   }
+  QString output;  // the user's reports folder of a shared install; empty: in appPath
   ProgramFolders folders;
   QString Expected(RtfReportKind kind, const QString& name, const QString& q) {
     ScriptedMessages quiet;
@@ -95,6 +98,19 @@ TEST_F(ReportFlowTest, RtfFileHasTheDialogsNameAndQuestionAndLeavesTheReadingsOw
   EXPECT_TRUE(written.contains("Priestess focus.\\par \\par \\fs24 \\b1 \\ul1 2 P2: \tBack"));
   EXPECT_EQ(question.QuerentName, QStringLiteral("Ann"));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ReportFlowTest, ReportsOutsideTheProgramFolderGoToTheUsersOutputFolder) {
+  TempApp home;
+  output = home.file(QStringLiteral("Documents/Keswin Tarot/Output"));
+  Report_RTF_File(Context(), dialogs, messages);
+  Report_HTML_File(Context(), dialogs, messages);
+  EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+  EXPECT_TRUE(home.exists(QStringLiteral("Documents/Keswin Tarot/Output/TarotRdg.rtf")));
+  // The proposed page is lower case and found on disk whatever its case.
+  EXPECT_EQ(dialogs.proposedHtml.outputFile, output.toLower() + QStringLiteral("/tarotrd.html"));
+  EXPECT_TRUE(home.exists(QStringLiteral("Documents/Keswin Tarot/Output/tarotrd.html")));
+  EXPECT_FALSE(app.folder.exists(QStringLiteral("Output")));
 }
 
 TEST_F(ReportFlowTest, AReadingWithoutNameIsNamedByDateAndTime) {
