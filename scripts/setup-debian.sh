@@ -11,6 +11,7 @@ packages=(
   openssl
   unrtf python3-html5lib poppler-utils
   cups printer-driver-cups-pdf
+  desktop-file-utils appstream qt6-svg-dev dpkg-dev
 )
 
 missing=()

@@ -35,7 +35,7 @@ QString PositionCaption(const ReadingLayout& reading, int position, int slot) {
 QString CardCaption(const ComposerSources& sources, int card) {
   QString caption = Card_Name(sources.deck.Cards, card);
   if (sources.astroKeysOn) {
-    caption += QStringLiteral("    (") + CardAstroKey(sources.appPath, sources.deck.Cards, card) + u')';
+    caption += QStringLiteral("    (") + CardAstroKey(sources.folders.appPath, sources.deck.Cards, card) + u')';
   }
   if (sources.reversedMeaningsOn && card < 0) caption += QStringLiteral("    (Reversed)");
   return caption;
@@ -51,7 +51,7 @@ QString PositionCategoryList(const ReadingLayout& reading, const QString& questi
 
 QString CardInterpretationsRtf(const ComposerSources& sources, Messages& messages, int card, const QString& list) {
   const QStringList tokens = SplitList(list);
-  auto db = OpenDatabase(sources.appPath, messages);
+  auto db = OpenDatabase(sources.folders.databaseFolder, messages);
   if (!db) return {};
   QSqlQuery query = db->Prepare(
       QStringLiteral("SELECT \"Text\" FROM \"Interp\" WHERE \"DeckIx\" = ? AND \"CategoryIx\" = ?"));
@@ -72,7 +72,7 @@ QString CardInterpretationsRtf(const ComposerSources& sources, Messages& message
 }
 
 QString ReversedMeaningRtf(const ComposerSources& sources, Messages& messages, int card) {
-  auto db = OpenDatabase(sources.appPath, messages);
+  auto db = OpenDatabase(sources.folders.databaseFolder, messages);
   if (!db) return {};
   QSqlQuery query = db->Prepare(QStringLiteral("SELECT \"Text\" FROM \"Reversed\" WHERE \"DeckIx\" = ?"));
   query.addBindValue(StandardCardNumber(sources.deck.Cards, std::abs(card)));

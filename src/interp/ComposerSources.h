@@ -1,15 +1,17 @@
 #pragma once
 
+#include "components/ProgramFolders.h"
+
 #include <QString>
 
 struct CurrentDeck;
 struct QuestionState;
 
-// What composing a card's captions and texts reads besides the reading itself: the program's
-// folder (database and key files), the deck's names and pictures, the question's categories
+// What composing a card's captions and texts reads besides the reading itself: the folders
+// (the database and the shipped key files), the deck's names and pictures, the question's categories
 // and names, and the "Astrological Keys" and "Reversed Meanings" options.
 struct ComposerSources {
-  const QString& appPath;
+  const ProgramFolders& folders;
   const CurrentDeck& deck;
   const QuestionState& question;
   bool astroKeysOn = false;

@@ -11,10 +11,10 @@
 namespace {
 
 // The Readings folder, made when missing; empty (after a message) when it cannot be made.
-QString MadeReadingsFolder(const QString& appPath, Messages& messages, const QString& title) {
-  const QString folder = EnsureFolder(ReadingsFolder(appPath));
+QString MadeReadingsFolder(const QString& readings, Messages& messages, const QString& title) {
+  const QString folder = EnsureFolder(readings);
   if (folder.isEmpty()) {
-    messages.Show(QStringLiteral("The folder \"%1\" cannot be created.").arg(ReadingsFolder(appPath)), title,
+    messages.Show(QStringLiteral("The folder \"%1\" cannot be created.").arg(readings), title,
                   MessageButtons::Ok, MessageIcon::Warning);
   }
   return folder;
@@ -26,14 +26,13 @@ CategoryNamesOf NamesOf(const QuestionState& question) {
 
 }  // namespace
 
-QString ReadingsFolder(const QString& appPath) { return appPath + QStringLiteral("/Readings"); }
 
 bool SaveReading(const ReadingFileParts& parts, Messages& messages, const ReadingDialogRunner& dialog) {
   if (CountDealt(parts.reading) == 0) {
     messages.Show(QStringLiteral("Must deal some cards first."));
     return false;
   }
-  const QString folder = MadeReadingsFolder(parts.appPath, messages, QStringLiteral("File Write Error"));
+  const QString folder = MadeReadingsFolder(parts.folders.readings, messages, QStringLiteral("File Write Error"));
   if (folder.isEmpty()) return false;
   QuestionState& question = parts.question;
   const CategoryNamesOf names = NamesOf(question);
@@ -52,7 +51,7 @@ bool SaveReading(const ReadingFileParts& parts, Messages& messages, const Readin
 }
 
 bool LoadReading(const ReadingFileParts& parts, Messages& messages, const ReadingDialogRunner& dialog) {
-  const QString folder = MadeReadingsFolder(parts.appPath, messages, QStringLiteral("File Read Error"));
+  const QString folder = MadeReadingsFolder(parts.folders.readings, messages, QStringLiteral("File Read Error"));
   if (folder.isEmpty()) return false;
   const QuestionState& question = parts.question;
   const CategoryNamesOf names = NamesOf(question);
@@ -60,7 +59,7 @@ bool LoadReading(const ReadingFileParts& parts, Messages& messages, const Readin
       dialog(LoadDialogSetup(folder, question.QuerentName, question.Question, names(question.QuestionCategories)), names);
   if (!chosen) return false;
   ReadingFileRead read =
-      ReadReadingFile(LoadPathFor(chosen->folder, chosen->fields.fileName), StoredLargeTable(parts.appPath, messages));
+      ReadReadingFile(LoadPathFor(chosen->folder, chosen->fields.fileName), StoredLargeTable(parts.folders.databaseFolder, messages));
   if (!read.reading) {
     messages.Show(read.problem.text, read.problem.title);
     return false;

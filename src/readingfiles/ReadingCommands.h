@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/ProgramFolders.h"
 #include "readingfiles/ReadingDialogLogic.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ struct ReadingLayout;
 
 // The parts of the program state that saving and loading a reading use.
 struct ReadingFileParts {
-  const QString& appPath;
+  const ProgramFolders& folders;  // the Readings folder and the database
   ReadingLayout& reading;
   DeckInPlay& deck;
   QuestionState& question;
@@ -23,9 +24,6 @@ struct ReadingFileParts {
 // window's runner is RunReadingDialog; tests answer without a window.
 using ReadingDialogRunner =
     std::function<std::optional<ReadingDialogResult>(const ReadingDialogSetup&, const CategoryNamesOf&)>;
-
-// The folder readings are kept in by default.
-QString ReadingsFolder(const QString& appPath);
 
 // "Save Reading...": needs a dealt card; asks in the Readings folder (made when missing) under
 // a free proposed name, takes the querent and question as typed, and writes the file. True

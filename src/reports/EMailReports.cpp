@@ -12,9 +12,9 @@
 
 namespace {
 
-EMailReportFile WriteInTemp(const QString& appPath, const QString& name, const QString& text) {
+EMailReportFile WriteInTemp(const QString& tempFolder, const QString& name, const QString& text) {
   EMailReportFile written;
-  const QString folder = EnsureReportFolder(appPath + QStringLiteral("/Temp"), written.failure);
+  const QString folder = EnsureReportFolder(tempFolder, written.failure);
   if (folder.isEmpty()) return written;
   const QString path = folder + u'/' + name;
   written.failure = WriteReportFile(path, text);
@@ -59,17 +59,17 @@ QString BuildEMailHtml(const ReportParts& parts, const QDateTime& when, const QS
 
 EMailReportFile WriteEMailRtf(const ReportContext& context, Messages& messages) {
   WaitPointer wait;
-  DatabaseInterpretations texts(context.appPath, context.deck.Cards, messages);
+  DatabaseInterpretations texts(context.folders.databaseFolder, context.deck.Cards, messages);
   const ReportParts parts{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
-  return WriteInTemp(context.appPath, QStringLiteral("TarotRdg.rtf"),
+  return WriteInTemp(context.folders.temp, QStringLiteral("TarotRdg.rtf"),
                      BuildEMailRtf(parts, QDateTime::currentDateTime()));
 }
 
 EMailReportFile WriteEMailHtml(const ReportContext& context, Messages& messages) {
   WaitPointer wait;
   context.htmlDeckPath = context.htmlPath + context.deck.DeckName + u'/';
-  DatabaseInterpretations texts(context.appPath, context.deck.Cards, messages);
+  DatabaseInterpretations texts(context.folders.databaseFolder, context.deck.Cards, messages);
   const ReportParts parts{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
-  return WriteInTemp(context.appPath, QStringLiteral("TarotRd.HTML"),
+  return WriteInTemp(context.folders.temp, QStringLiteral("TarotRd.HTML"),
                      BuildEMailHtml(parts, QDateTime::currentDateTime(), context.htmlDeckPath, messages));
 }

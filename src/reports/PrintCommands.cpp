@@ -46,7 +46,7 @@ bool ChoosePrinter(QPrinter& printer, PrinterChooser& chooser, Messages& message
   return true;
 }
 
-QString ProposedPdfFile(const QString& appPath) { return appPath + QStringLiteral("/Output/Tarot.pdf"); }
+QString ProposedPdfFile(const QString& outputFolder) { return outputFolder + QStringLiteral("/Tarot.pdf"); }
 
 void Report_Printer(const PrintCommandParts& parts, ReportDialogs& dialogs, PrinterChooser& chooser,
                     Messages& messages) {
@@ -57,9 +57,9 @@ void Report_Printer(const PrintCommandParts& parts, ReportDialogs& dialogs, Prin
   if (!dialogs.AskReading(QStringLiteral("Report to Printer"), name, question)) return;
   QCoreApplication::processEvents();
   QPrinter printer(QPrinter::HighResolution);
-  if (!ChoosePrinter(printer, chooser, messages, QStringLiteral("Print Report"), ProposedPdfFile(context.appPath))) return;
+  if (!ChoosePrinter(printer, chooser, messages, QStringLiteral("Print Report"), ProposedPdfFile(context.folders.output))) return;
   WaitPointer wait;
-  DatabaseInterpretations texts(context.appPath, context.deck.Cards, messages);
+  DatabaseInterpretations texts(context.folders.databaseFolder, context.deck.Cards, messages);
   const ReportParts report{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
   const PrintSources sources{report, context.deck.DeckPath, parts.geometry};
   PrintReport(printer, parts.draw, sources, name, question, messages);
@@ -84,7 +84,7 @@ void Layout_Printer(const PrintCommandParts& parts, ReportDialogs& dialogs, Prin
   QCoreApplication::processEvents();
   QPrinter printer(QPrinter::HighResolution);
   if (!ChoosePrinter(printer, chooser, messages, QStringLiteral("Print Reading Layout"),
-                     ProposedPdfFile(context.appPath))) {
+                     ProposedPdfFile(context.folders.output))) {
     return;
   }
   WaitPointer wait;
@@ -103,12 +103,12 @@ void Report_PDF_File(const PrintCommandParts& parts, ReportDialogs& dialogs, Pri
   QString question = context.question.Question;
   if (!dialogs.AskReading(title, name, question)) return;
   QString failure;
-  EnsureReportFolder(context.appPath + QStringLiteral("/Output"), failure);  // only where the dialog starts
-  QString path = ProposedPdfFile(context.appPath);
+  EnsureReportFolder(context.folders.output, failure);  // only where the dialog starts
+  QString path = ProposedPdfFile(context.folders.output);
   if (!chooser.AskPdfFile(path, QStringLiteral("Save PDF File"))) return;
   QCoreApplication::processEvents();
   WaitPointer wait;
-  DatabaseInterpretations texts(context.appPath, context.deck.Cards, messages);
+  DatabaseInterpretations texts(context.folders.databaseFolder, context.deck.Cards, messages);
   const ReportParts report{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
   const PrintSources sources{report, context.deck.DeckPath, parts.geometry};
   PrintReportToPdf(path, parts.draw, sources, name, question, messages);
@@ -118,7 +118,7 @@ void Printer_Test(const PrintCommandParts& parts, PrinterChooser& chooser, Messa
   const ReportContext& context = parts.report;
   QPrinter printer(QPrinter::HighResolution);
   if (!ChoosePrinter(printer, chooser, messages, QStringLiteral("Printer Test Sheet"),
-                     context.appPath + QStringLiteral("/Output/TestSheet.pdf"))) {
+                     context.folders.output + QStringLiteral("/TestSheet.pdf"))) {
     return;
   }
   WaitPointer wait;

@@ -38,8 +38,8 @@ struct PrintCommandParts {
   QString& printQuestion;
 };
 
-// The PDF file proposed for a printed report: Output/Tarot.pdf in the program's folder.
-QString ProposedPdfFile(const QString& appPath);
+// The PDF file proposed for a printed report: Tarot.pdf in the output folder.
+QString ProposedPdfFile(const QString& outputFolder);
 
 // File > "Print Report": name and question, the printer, then the layout page and the
 // numbered report pages.

@@ -76,9 +76,9 @@ void Report_RTF_File(const ReportContext& context, ReportDialogs& dialogs, Messa
   QString failure;
   {
     WaitPointer wait;
-    const QString folder = EnsureReportFolder(context.appPath + QStringLiteral("/Output"), failure);
+    const QString folder = EnsureReportFolder(context.folders.output, failure);
     if (!folder.isEmpty()) {
-      DatabaseInterpretations texts(context.appPath, context.deck.Cards, messages);
+      DatabaseInterpretations texts(context.folders.databaseFolder, context.deck.Cards, messages);
       const ReportParts parts{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
       failure = WriteReportFile(folder + QStringLiteral("/TarotRdg.rtf"),
                                 BuildRtfReport(parts, name, question, RtfReportKind::File));
@@ -87,8 +87,8 @@ void Report_RTF_File(const ReportContext& context, ReportDialogs& dialogs, Messa
   if (!failure.isEmpty()) messages.Show(failure, title, MessageButtons::Ok, MessageIcon::Critical);
 }
 
-QString ProposedHtmlFile(const QString& appPath) {
-  return (appPath + QStringLiteral("/output/") + QStringLiteral("tarotrd.html")).toLower();
+QString ProposedHtmlFile(const QString& outputFolder) {
+  return (outputFolder + QStringLiteral("/tarotrd.html")).toLower();
 }
 
 void Report_HTML_File(const ReportContext& context, ReportDialogs& dialogs, Messages& messages) {
@@ -97,8 +97,8 @@ void Report_HTML_File(const ReportContext& context, ReportDialogs& dialogs, Mess
   HtmlDialogFields fields{ReportName(context.question.QuerentName), context.question.Question, {},
                           context.htmlPath};
   QString failure;
-  EnsureReportFolder(context.appPath + QStringLiteral("/output"), failure);  // a failure shows when writing
-  fields.outputFile = ProposedHtmlFile(context.appPath);
+  EnsureReportFolder(context.folders.output, failure);  // a failure shows when writing
+  fields.outputFile = ProposedHtmlFile(context.folders.output);
   if (!dialogs.AskHtml(title, fields)) return;
   QCoreApplication::processEvents();
 
@@ -106,7 +106,7 @@ void Report_HTML_File(const ReportContext& context, ReportDialogs& dialogs, Mess
   context.htmlDeckPath = context.htmlPath + context.deck.DeckName + u'/';
   {
     WaitPointer wait;
-    DatabaseInterpretations texts(context.appPath, context.deck.Cards, messages);
+    DatabaseInterpretations texts(context.folders.databaseFolder, context.deck.Cards, messages);
     const ReportParts parts{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
     const QString page = BuildHtmlReport(parts, fields.name, fields.question, context.htmlDeckPath, messages);
     failure = WriteReportFile(fields.outputFile, page);

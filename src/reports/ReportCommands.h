@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/ProgramFolders.h"
 #include "components/Rtf.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ struct ReportParts;
 
 // What the report commands read, and the pictures location that the HTML report changes.
 struct ReportContext {
-  const QString& appPath;
+  const ProgramFolders& folders;  // database, output folder
   const ReadingLayout& reading;
   const QuestionState& question;
   const CurrentDeck& deck;
@@ -45,11 +46,11 @@ class ReportDialogs {
 inline constexpr char kNoCardsDealt[] = "Must deal some cards first.";
 
 // "Report to File" > "RTF File": asks for the name and question, then writes
-// Output/TarotRdg.rtf. Failures are reported; nothing tells of success.
+// TarotRdg.rtf in the output folder. Failures are reported; nothing tells of success.
 void Report_RTF_File(const ReportContext& context, ReportDialogs& dialogs, Messages& messages);
 
 // The file the HTML panel proposes: the output folder and "tarotrd.html", all in lower case.
-QString ProposedHtmlFile(const QString& appPath);
+QString ProposedHtmlFile(const QString& outputFolder);
 // "Report to File" > "HTML File": asks for name, question, file and pictures location, keeps
 // the location as typed, then writes the page.
 void Report_HTML_File(const ReportContext& context, ReportDialogs& dialogs, Messages& messages);

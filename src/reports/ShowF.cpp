@@ -55,10 +55,10 @@ ShowLayout ShowLayoutFor(QSize inner, QSize button) {
   return layout;
 }
 
-ShowF::ShowF(const QString& appPath, Messages& messages, QWidget* parent)
+ShowF::ShowF(const QString& outputFolder, Messages& messages, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      appPath_(appPath),
+      outputFolder_(outputFolder),
       messages_(messages) {
   setWindowTitle(QStringLiteral("Show Report"));
   setObjectName(QStringLiteral("ShowF"));
@@ -101,7 +101,7 @@ ShowF::ShowF(const QString& appPath, Messages& messages, QWidget* parent)
   resize(kStartSize);
 }
 
-QString ShowF::ProposedFile() const { return appPath_ + QStringLiteral("/output/Tarot.RTF"); }
+QString ShowF::ProposedFile() const { return outputFolder_ + QStringLiteral("/Tarot.RTF"); }
 
 void ShowF::PrepareText() {
   QTextCursor all(rtfText_->document());
@@ -116,7 +116,7 @@ void ShowF::PrepareText() {
 
 void ShowF::Save() {
   QString failure;
-  EnsureReportFolder(appPath_ + QStringLiteral("/output"), failure);  // only where the dialog starts
+  EnsureReportFolder(outputFolder_, failure);  // only where the dialog starts
   QString path = ProposedFile();
   if (FileDialog(this, path, QStringLiteral("Save RTF File"), true, kRtfDescription, kRtfPattern)) SaveTo(path);
 }
@@ -156,7 +156,7 @@ bool ShowF::LoadFrom(const QString& path) {
 void ShowF::Print() {
   QPrinter printer(QPrinter::HighResolution);
   WidgetPrinterChooser chooser(this);
-  if (!ChoosePrinter(printer, chooser, messages_, QStringLiteral("Print Report"), ProposedPdfFile(appPath_))) return;
+  if (!ChoosePrinter(printer, chooser, messages_, QStringLiteral("Print Report"), ProposedPdfFile(outputFolder_))) return;
   PrintOn(printer);
 }
 
@@ -210,11 +210,11 @@ void ShowReport(QWidget* parent, const ReportContext& context, Messages& message
     messages.Show(QString::fromLatin1(kNoCardsDealt));
     return;
   }
-  ShowF viewer(context.appPath, messages, parent);
+  ShowF viewer(context.folders.output, messages, parent);
   ViewerReport report;
   {
     WaitPointer wait;
-    DatabaseInterpretations texts(context.appPath, context.deck.Cards, messages);
+    DatabaseInterpretations texts(context.folders.databaseFolder, context.deck.Cards, messages);
     const ReportParts parts{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
     report = Report_RTF_View(parts, context.deck.DeckPath, ReportName(context.question.QuerentName),
                              context.question.Question, *viewer.text()->document());

@@ -29,7 +29,7 @@ class ShowF : public QDialog {
   Q_OBJECT
 
  public:
-  ShowF(const QString& appPath, Messages& messages, QWidget* parent = nullptr);
+  ShowF(const QString& outputFolder, Messages& messages, QWidget* parent = nullptr);
 
   QTextEdit* text() const { return rtfText_; }
   QPushButton* button(int index) const { return buttons_[static_cast<size_t>(index)]; }
@@ -59,7 +59,7 @@ class ShowF : public QDialog {
  private:
   void Resize_Controls();
 
-  QString appPath_;
+  QString outputFolder_;
   Messages& messages_;
   QWidget* elasMain_;
   QFrame* elasBorder_;

@@ -24,7 +24,7 @@ void OpenEMailDialog(ProgramState& state, Messages& messages, MailLog& log, QWid
   }
   SmtpClient client(messages, log);
   const auto writeReport = [&state, &messages](AttachChoice choice, QString& failure) -> std::optional<QString> {
-    const ReportContext context{state.AppPath,          state.reading,
+    const ReportContext context{state.folders,          state.reading,
                                 state.question,         state.deck,
                                 state.options.HTMLPath, state.options.HTMLDeckPath,
                                 state.options.ReversedMeaningsOn};
@@ -43,7 +43,7 @@ void OpenEMailDialog(ProgramState& state, Messages& messages, MailLog& log, QWid
 }
 
 void ConnectMailMenus(MainMenus& menus, ProgramState& state, Messages& messages, QWidget* window) {
-  auto log = std::make_shared<MailLog>(state.MailLogOn, state.AppPath);
+  auto log = std::make_shared<MailLog>(state.MailLogOn, state.folders.mailLog);
   for (QAction* entry : {menus.emailReading, menus.testEmail}) {
     entry->setEnabled(true);
     QObject::connect(entry, &QAction::triggered, window,

@@ -103,7 +103,7 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
         this, state_.Sources(), state_.reading, state_.Placements(), messages_,
         [this](int stored) -> std::optional<QString> {
           const PositionCategories read =
-              ReadPositionCategories(state_.AppPath, messages_, state_.reading.SpreadId, stored);
+              ReadPositionCategories(state_.folders.databaseFolder, messages_, state_.reading.SpreadId, stored);
           if (read.lookup == StoreLookup::Failed) return std::nullopt;
           return read.categories;  // empty when not stored
         },
@@ -560,10 +560,10 @@ void MainF::ReverseCommand() {
 
 void MainF::SelectSpreadCommand() {
   if (CommandsBlocked()) return;
-  const qint32 chosen = SelectSpread(this, state_.AppPath, messages_, state_.reading.SpreadId);
+  const qint32 chosen = SelectSpread(this, state_.folders.databaseFolder, messages_, state_.reading.SpreadId);
   if (chosen <= 0) return;
   state_.deckInPlay.DeckSizeMode = 0;
-  LoadSpread(state_.reading, state_.deckInPlay, state_.geometry, state_.AppPath, messages_, chosen);
+  LoadSpread(state_.reading, state_.deckInPlay, state_.geometry, state_.folders.databaseFolder, messages_, chosen);
   UpdateLabels();
   view_->ComputeTableGeometry();
   state_.reading.PrintName.clear();
@@ -576,8 +576,15 @@ void MainF::SelectSpreadCommand() {
 }
 
 void MainF::EditSpreadsCommand() {
+  // Spreads are changed in the user's own copy of the database when the shipped one is shared.
+  const QString failure = PrepareUserDatabase(state_.folders);
+  if (!failure.isEmpty()) {
+    messages_.Show(QStringLiteral("The spreads cannot be copied for changing.\n\n") + failure,
+                   QStringLiteral("Spread Designer"), MessageButtons::Ok, MessageIcon::Critical);
+    return;
+  }
   OpenSpreadDesigner(this,
-                     DesignerParts{state_.AppPath, state_.reading, state_.deckInPlay.DeckSizeMode,
+                     DesignerParts{state_.folders.databaseFolder, state_.reading, state_.deckInPlay.DeckSizeMode,
                                    state_.question.CategoryNames, state_.flags.Busy},
                      messages_);
 }

@@ -48,6 +48,11 @@ void MainF::ConnectKeys() {
 
   keys_.openViewer = [this](int position) {
     if (state_.flags.DealInProgress || animating_ || !pointer_->openViewer) return;
+    // As with a click: a card lying face down is turned first, the viewer opens on the next Enter.
+    if (state_.reading.Layout[static_cast<size_t>(position)].IsFaceDown(0)) {
+      pointer_->TurnFaceUp(position, 0);
+      return;
+    }
     pointer_->openViewer(position, 0);
   };
   keys_.showCardsMenu = [this](int position) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CurrentDeck.h"
+#include "components/ProgramFolders.h"
 #include "components/ScreenScale.h"
 #include "components/TarotRandom.h"
 #include "components/WindowPlacement.h"
@@ -16,6 +17,7 @@
 #include "shell/Settings.h"
 
 #include <QString>
+#include <utility>
 
 // The menu options and output paths that the settings file keeps.
 struct ProgramOptions {
@@ -30,8 +32,11 @@ struct ProgramOptions {
 // Everything that lives for the whole run, composed from the parts each library owns. One
 // object, owned by the application; functions below the shell take only the parts they need.
 struct ProgramState {
-  // The program's folder, without a trailing separator.
+  // The program's folder, without a trailing separator: the shipped data is read from here.
   QString AppPath;
+  // Where the user's files are written (settings, database, readings, reports, temporary
+  // files, mail log); set with AppPath by SetFolders or SetAppPath.
+  ProgramFolders folders;
 
   DeckInPlay deckInPlay;
   ReadingLayout reading;
@@ -50,10 +55,17 @@ struct ProgramState {
 
   TarotRandom Random;
 
-  QString SettingsPath() const { return AppPath + QStringLiteral("/Tarot.ini"); }
+  void SetFolders(ProgramFolders chosen) {
+    folders = std::move(chosen);
+    AppPath = folders.appPath;
+  }
+  // Everything in `path`, as in a build folder or a portable copy.
+  void SetAppPath(const QString& path) { SetFolders(ProgramFolders::InAppPath(path)); }
+
+  QString SettingsPath() const { return folders.settingsFile; }
   PlacementStore Placements() { return PlacementStore{scale, SettingsPath(), flags.Busy}; }
-  ComposerSources Sources() const { return ComposerSources{AppPath, deck, question, options.AstroKeysOn, options.ReversedMeaningsOn}; }
+  ComposerSources Sources() const { return ComposerSources{folders, deck, question, options.AstroKeysOn, options.ReversedMeaningsOn}; }
   TableParts Table() { return TableParts{AppPath, deck, geometry, reading, deckInPlay, tableTop, options.SoundsOn}; }
   PointerParts Hand() { return PointerParts{reading, geometry, deckInPlay, Random, flags}; }
-  ReadingFileParts Files() { return ReadingFileParts{AppPath, reading, deckInPlay, question}; }
+  ReadingFileParts Files() { return ReadingFileParts{folders, reading, deckInPlay, question}; }
 };

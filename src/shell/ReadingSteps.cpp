@@ -16,7 +16,7 @@ std::optional<QuestionAnswer> ReadingSteps::AskQuestion() {
 void ReadingSteps::PaintTableTop() { view_.PaintTableTop(); }
 
 void ReadingSteps::ReloadSpread() {
-  LoadSpread(state_.reading, state_.deckInPlay, state_.geometry, state_.AppPath, messages_, state_.reading.SpreadId);
+  LoadSpread(state_.reading, state_.deckInPlay, state_.geometry, state_.folders.databaseFolder, messages_, state_.reading.SpreadId);
 }
 
 void ReadingSteps::ShowSpreadName() {

@@ -15,7 +15,7 @@
 namespace {
 
 ReportContext Context(ProgramState& state) {
-  return ReportContext{state.AppPath,          state.reading,
+  return ReportContext{state.folders,          state.reading,
                        state.question,         state.deck,
                        state.options.HTMLPath, state.options.HTMLDeckPath,
                        state.options.ReversedMeaningsOn};

@@ -3,9 +3,11 @@
 #include "components/Ini.h"
 #include "components/BusyScope.h"
 #include "components/NumberText.h"
+#include "components/Paths.h"
 #include "draw/TableTop.h"
 #include "shell/ProgramState.h"
 
+#include <QFileInfo>
 #include <QWidget>
 #include <cmath>
 
@@ -113,6 +115,8 @@ bool SaveSettings(ProgramState& state, QWidget* mainWindow) {
   ini.WriteString(kTableSection, QStringLiteral("Background Color"), ColorText(state.tableTop.BackgroundColor));
   ini.WriteString(kTableSection, QStringLiteral("Foreground Color"), ColorText(state.tableTop.ForegroundColor));
   ini.WriteString(kTableSection, QStringLiteral("Maximize Color"), ColorText(state.tableTop.MaximizeColor));
+  // The user's settings folder of a shared install may not have been made yet.
+  EnsureFolder(QFileInfo(state.SettingsPath()).path());
   return ini.Save(state.SettingsPath());
 }
 

@@ -40,10 +40,11 @@ void PrepareProgramState(ProgramState& state, Messages& messages, QWidget* mainW
   BuildDeck(state.deckInPlay, state.Random);
   ShuffleDeck(state.deckInPlay, state.Random);
   CutDeck(state.deckInPlay, state.Random);
-  LoadCategories(state.question.CategoryNames, state.AppPath, messages);
+  LoadCategories(state.question.CategoryNames, state.folders.databaseFolder, messages);
   state.geometry.CardPicW = 64;
   state.geometry.CardPicH = 112;
   // A last spread that is no longer stored leaves an empty table; the deck built above is
   // kept even though the spread sets its own deck size for the next new reading.
-  LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, state.reading.LastSpreadId);
+  LoadSpread(state.reading, state.deckInPlay, state.geometry, state.folders.databaseFolder, messages,
+             state.reading.LastSpreadId);
 }

@@ -120,10 +120,10 @@ LayoutF::LayoutF(const DesignerParts& parts, Messages& messages, QWidget* parent
     : QDialog(parent),
       designer_(
           SpreadDesigner::Services{
-              parts.appPath, parts.categoryNames,
+              parts.databaseFolder, parts.categoryNames,
               [this, &names = parts.categoryNames](QString& list) { ::ChooseCategories(this, names, list); },
-              [this, appPath = parts.appPath, &messages](qint32 preselect) {
-                return SelectSpread(this, appPath, messages, preselect);
+              [this, databaseFolder = parts.databaseFolder, &messages](qint32 preselect) {
+                return SelectSpread(this, databaseFolder, messages, preselect);
               }},
           messages),
       busy_(parts.busy) {

@@ -23,7 +23,7 @@ class GridView;
 // What the designer needs of the program: the reading it opens on, the category names and
 // the shared busy flag (set while the window fills its own controls).
 struct DesignerParts {
-  QString appPath;
+  QString databaseFolder;  // the folder of the database the designer changes
   const ReadingLayout& reading;
   int deckSizeMode = 0;
   const CategoryNameList& categoryNames;

@@ -380,7 +380,7 @@ bool SpreadDesigner::AskSaveChanges() {
   if (answer == MessageAnswer::Cancel) return false;
   if (answer == MessageAnswer::Yes) {
     TakeOverForSave();
-    if (!SaveSpreadDesign(services_.appPath, messages_, design)) return false;
+    if (!SaveSpreadDesign(services_.databaseFolder, messages_, design)) return false;
   }
   DesignDirty = false;
   return true;
@@ -418,7 +418,7 @@ void SpreadDesigner::Load() {
   fields.number = 0;
   fields.label.clear();
   fields.comment.clear();
-  LoadSpreadDesign(services_.appPath, messages_, id, design);
+  LoadSpreadDesign(services_.databaseFolder, messages_, id, design);
   DesignDirty = false;
   SetupGrid();
   DrawGrid();
@@ -433,7 +433,7 @@ bool SpreadDesigner::Save(bool asNew) {
   QString question;
   if (design.DesignId != 0) {
     ReportWatch watch(messages_);
-    const QString stored = ReadSpreadName(services_.appPath, watch, design.DesignId);
+    const QString stored = ReadSpreadName(services_.databaseFolder, watch, design.DesignId);
     if (watch.reported) {
       design.DesignId = remembered;
       return false;
@@ -443,7 +443,7 @@ bool SpreadDesigner::Save(bool asNew) {
     question = QStringLiteral("Save ") + design.DesignName + QStringLiteral(" to file?");
   }
   if (messages_.Show(question, {}, MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes ||
-      !SaveSpreadDesign(services_.appPath, messages_, design)) {
+      !SaveSpreadDesign(services_.databaseFolder, messages_, design)) {
     design.DesignId = remembered;
     return false;
   }
@@ -454,13 +454,13 @@ bool SpreadDesigner::Save(bool asNew) {
 void SpreadDesigner::Delete() {
   if (design.DesignId == 0) return;
   ReportWatch watch(messages_);
-  const QString stored = ReadSpreadName(services_.appPath, watch, design.DesignId);
+  const QString stored = ReadSpreadName(services_.databaseFolder, watch, design.DesignId);
   if (watch.reported) return;
   if (messages_.Show(QStringLiteral("Delete ") + stored + QStringLiteral(" from Spread Database?"), {},
                      MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes) {
     return;
   }
-  DeleteSpread(services_.appPath, watch, design.DesignId);
+  DeleteSpread(services_.databaseFolder, watch, design.DesignId);
   if (watch.reported) return;  // nothing was deleted
   // The working copy is no longer stored; kept if the user cancels the prompt of New.
   design.DesignId = 0;

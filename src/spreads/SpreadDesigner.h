@@ -66,7 +66,7 @@ inline constexpr int kDesignTextLimit = 255;
 class SpreadDesigner {
  public:
   struct Services {
-    QString appPath;
+    QString databaseFolder;  // the folder of the database the designer reads and changes
     const CategoryNameList& categoryNames;
     // Edits a category list in place; leaves it alone when the user cancels.
     std::function<void(QString&)> chooseCategories;

@@ -89,7 +89,7 @@ TEST(ParseCardNames, AShortFileIsRejected) {
 class CardFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.AppPath = app.path();
+    state.SetAppPath(app.path());
     state.deck.DeckPath = app.path() + QStringLiteral("/Decks/dovra/");
   }
   TempApp app;

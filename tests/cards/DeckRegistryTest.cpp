@@ -24,7 +24,7 @@ TEST(ParseDeckList, ACaptionWithoutFolderGivesAnEmptyFolder) {
 
 class DeckRegistryTest : public ::testing::Test {
  protected:
-  void SetUp() override { state.AppPath = app.path(); }
+  void SetUp() override { state.SetAppPath(app.path()); }
   TempApp app;
   ProgramState state;
   ScriptedMessages messages;

@@ -229,7 +229,7 @@ TEST_F(ShippedDatabaseTest, KnownLabels) {
 // neighbouring cell, on the 7 x 4 table as on the 8 x 5 one.
 TEST_F(ShippedDatabaseTest, LabelsFitTheirCellInTheTableFont) {
   ProgramState state;
-  state.AppPath = QStringLiteral(KESWIN_APP_DIR);
+  state.SetAppPath(QStringLiteral(KESWIN_APP_DIR));
   state.deck.DeckPath = state.AppPath + QStringLiteral("/Decks/dovra/");
   ScriptedMessages messages;
   PicDraw draw(state.scale);

@@ -34,7 +34,7 @@ struct ExpectedPicture {
 
 TEST(ShippedFiles, TheDeckListReadsBackThroughTheProgram) {
   ProgramState state;
-  state.AppPath = kApp;
+  state.SetAppPath(kApp);
   ScriptedMessages messages;
   LoadDeckList(state.deck, state.AppPath, messages);
   EXPECT_TRUE(messages.shown().empty());

@@ -38,7 +38,7 @@ bool Near(const QColor& a, const QColor& b) {
 class CardLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.AppPath = app.path();
+    state.SetAppPath(app.path());
     state.deck.DeckPath = app.path() + QStringLiteral("/Decks/dovra/");
     state.deck.Cards.MajorNames[3] = QStringLiteral("Priestess of the Deck");
     app.database->AddText(40, 1, QStringLiteral("Four of Cups focus."));

@@ -60,7 +60,7 @@ namespace {
 class CardViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.AppPath = app.path();
+    state.SetAppPath(app.path());
     state.deck.DeckPath = app.path() + QStringLiteral("/Decks/dovra/");
     app.database->AddText(3, 1, QStringLiteral("Priestess focus text."));
     app.database->AddText(3, 5, QStringLiteral("Priestess money text."));

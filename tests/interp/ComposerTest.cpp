@@ -12,7 +12,7 @@ namespace {
 class ComposerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.AppPath = app.path();
+    state.SetAppPath(app.path());
     for (int k = 1; k <= 8; ++k) state.question.CategoryNames[k] = QStringLiteral("C%1").arg(k);
     state.reading.CardCount = 3;
     state.reading.Layout.assign(4, LayoutPos{});

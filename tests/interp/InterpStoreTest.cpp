@@ -13,7 +13,7 @@ namespace {
 
 class InterpStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { state.AppPath = app.path(); }
+  void SetUp() override { state.SetAppPath(app.path()); }
   TempApp app;
   TestDatabase db{app.path()};
   ProgramState state;

@@ -2,6 +2,7 @@
 // window through a real SMTP server (aiosmtpd) with the attachments decoded by uudecode.
 #include "cards/CurrentDeck.h"
 #include "components/Messages.h"
+#include "components/ProgramFolders.h"
 #include "mail/EMailF.h"
 #include "mail/EMailForm.h"
 #include "mail/MailLog.h"
@@ -225,7 +226,8 @@ class EMailSendingTest : public EMailWindowTest {
   }
 
   std::optional<QString> WriteReport(AttachChoice choice, QString& failure) override {
-    const ReportContext context{app.path(), cards.reading, cards.question, deck, htmlPath, htmlDeckPath, true};
+    const ProgramFolders folders = ProgramFolders::InAppPath(app.path());
+    const ReportContext context{folders, cards.reading, cards.question, deck, htmlPath, htmlDeckPath, true};
     const EMailReportFile written =
         choice == AttachChoice::HtmlFile ? WriteEMailHtml(context, messages) : WriteEMailRtf(context, messages);
     if (written.path.isEmpty()) {

@@ -95,7 +95,7 @@ TEST(CardPictureCache, TheTableShowsTheNewDecksPicturesAfterADeckChange) {
   red.save(app.folder.file(QStringLiteral("Decks/red/") + Card_Flnm(5, 0)), "PNG");
 
   ProgramState state;
-  state.AppPath = app.path();
+  state.SetAppPath(app.path());
   state.deck.DeckPath = app.path() + QStringLiteral("/Decks/dovra/");
   ScriptedMessages messages;
   PicDraw draw(state.scale);

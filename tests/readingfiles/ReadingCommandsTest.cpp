@@ -38,8 +38,14 @@ struct Parts {
   DeckInPlay deck;
   QuestionState question;
   QString appPath;
+  QString readings;  // the user's readings folder of a shared install; empty: in appPath
+  ProgramFolders folders;
 
-  ReadingFileParts files() { return {appPath, reading, deck, question}; }
+  ReadingFileParts files() {
+    folders = ProgramFolders::InAppPath(appPath);
+    if (!readings.isEmpty()) folders.readings = readings;
+    return {folders, reading, deck, question};
+  }
 };
 
 // A reading with a reversed card, extras, an empty position and card 32 at both ends of a deck.
@@ -154,6 +160,22 @@ TEST_F(ReadingCommands, SaveAsksInTheReadingsFolderAndWritesWhatWasTyped) {
   ReadingFileData expected = ReadingFileFrom(parts.reading, parts.deck, parts.question);
   expected.QuerentName = QStringLiteral("Bea");
   EXPECT_EQ(*read.reading, expected);
+}
+
+TEST_F(ReadingCommands, ReadingsOutsideTheProgramFolderAreMadeAndUsed) {
+  TempApp home;
+  parts.readings = home.file(QStringLiteral("Documents/Keswin Tarot/Readings"));
+  dialog.answer = ReadingDialogResult{parts.readings, {QStringLiteral("mine"), {}, {}, {}}};
+  ASSERT_TRUE(SaveReading(parts.files(), messages, dialog.runner()));
+  EXPECT_EQ(dialog.opened[0].folder, parts.readings);
+  EXPECT_TRUE(home.exists(QStringLiteral("Documents/Keswin Tarot/Readings/mine.bin")));
+  EXPECT_FALSE(app.exists(QStringLiteral("Readings")));
+
+  dialog.answer.reset();  // Cancel: only where the load dialog opens matters here
+  EXPECT_FALSE(LoadReading(parts.files(), messages, dialog.runner()));
+  ASSERT_EQ(dialog.opened.size(), 2u);
+  EXPECT_EQ(dialog.opened[1].folder, parts.readings);
+  EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(ReadingCommands, SaveWithNoCardDealtOrCancelledChangesNothing) {

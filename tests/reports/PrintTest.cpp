@@ -2,6 +2,7 @@
 // QPrinter and read back with poppler (pdftotext, pdfinfo, pdftoppm).
 #include "cards/CurrentDeck.h"
 #include "components/Messages.h"
+#include "components/ProgramFolders.h"
 #include "components/ScreenScale.h"
 #include "draw/PicDraw.h"
 #include "draw/Surface.h"
@@ -534,9 +535,9 @@ class ScriptedChooser : public PrinterChooser {
 class PrintCommandTest : public PrintTest {
  protected:
   PrintCommandParts Parts() { return PrintCommandParts{context, geometry, draw, printName, printQuestion}; }
-  QString appPath = app.path();
+  ProgramFolders folders = ProgramFolders::InAppPath(app.path());
   QString htmlPath, htmlDeckPath, printName, printQuestion;
-  ReportContext context{appPath, reading, question, deck, htmlPath, htmlDeckPath};
+  ReportContext context{folders, reading, question, deck, htmlPath, htmlDeckPath};
   ScriptedDialogs dialogs;
   ScriptedChooser chooser;
 };

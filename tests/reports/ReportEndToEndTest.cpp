@@ -70,7 +70,11 @@ class HostileReportTest : public ::testing::Test {
     question.QuerentName = kName;
     question.Question = kQuestion;
   }
-  ReportContext Context() { return ReportContext{appPath, reading, question, deck, htmlPath, htmlDeckPath}; }
+  ReportContext Context() {
+    folders = ProgramFolders::InAppPath(appPath);
+    return ReportContext{folders, reading, question, deck, htmlPath, htmlDeckPath};
+  }
+  ProgramFolders folders;
 
   TestApp app;
   QString appPath = app.path();

@@ -7,6 +7,7 @@
 #include "reports/ReportFixtures.h"
 #include "reports/RtfReport.h"
 #include "support/QtPrint.h"
+#include "support/TempApp.h"
 #include "support/TestApp.h"
 
 #include <QApplication>
@@ -36,7 +37,13 @@ class ReportFlowTest : public ::testing::Test {
     question.QuerentName = QStringLiteral("Ann");
     question.Question = QStringLiteral("Will it rain?");
   }
-  ReportContext Context() { return ReportContext{appPath, reading, question, deck, htmlPath, htmlDeckPath}; }
+  ReportContext Context() {
+    folders = ProgramFolders::InAppPath(appPath);
+    if (!output.isEmpty()) folders.output = output;
+    return ReportContext{folders, reading, question, deck, htmlPath, htmlDeckPath};
+  }
+  QString output;  // the user's reports folder of a shared install; empty: in appPath
+  ProgramFolders folders;
   QString Expected(RtfReportKind kind, const QString& name, const QString& q) {
     ScriptedMessages quiet;
     DatabaseInterpretations texts(app.path(), deck.Cards, quiet);
@@ -93,6 +100,19 @@ TEST_F(ReportFlowTest, RtfFileHasTheDialogsNameAndQuestionAndLeavesTheReadingsOw
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(ReportFlowTest, ReportsOutsideTheProgramFolderGoToTheUsersOutputFolder) {
+  TempApp home;
+  output = home.file(QStringLiteral("Documents/Keswin Tarot/Output"));
+  Report_RTF_File(Context(), dialogs, messages);
+  Report_HTML_File(Context(), dialogs, messages);
+  EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+  EXPECT_TRUE(home.exists(QStringLiteral("Documents/Keswin Tarot/Output/TarotRdg.rtf")));
+  // The proposed page is lower case and found on disk whatever its case.
+  EXPECT_EQ(dialogs.proposedHtml.outputFile, output.toLower() + QStringLiteral("/tarotrd.html"));
+  EXPECT_TRUE(home.exists(QStringLiteral("Documents/Keswin Tarot/Output/tarotrd.html")));
+  EXPECT_FALSE(app.folder.exists(QStringLiteral("Output")));
+}
+
 TEST_F(ReportFlowTest, AReadingWithoutNameIsNamedByDateAndTime) {
   question.QuerentName.clear();
   Report_RTF_File(Context(), dialogs, messages);
@@ -137,15 +157,15 @@ TEST_F(ReportFlowTest, HtmlProposesALowerCaseFileAndKeepsThePicturesPathAsTyped)
   QDir().mkpath(appPath);
   ASSERT_TRUE(QFile::copy(app.folder.file(QStringLiteral("RIdara.db")), appPath + QStringLiteral("/RIdara.db")));
   QDir().mkpath(appPath + QStringLiteral("/Output"));
-  EXPECT_EQ(ProposedHtmlFile(QStringLiteral("/Home/Ann/Tarot")), QStringLiteral("/home/ann/tarot/output/tarotrd.html"));
+  EXPECT_EQ(ProposedHtmlFile(QStringLiteral("/Home/Ann/Tarot/Output")), QStringLiteral("/home/ann/tarot/output/tarotrd.html"));
 
   HtmlDialogFields typed{QStringLiteral("Bea"), QStringLiteral("Q?"), {}, QStringLiteral("/srv/My Decks")};
   dialogs.html = typed;
-  dialogs.html->outputFile = ProposedHtmlFile(appPath);
+  dialogs.html->outputFile = ProposedHtmlFile(appPath + QStringLiteral("/Output"));
   Report_HTML_File(Context(), dialogs, messages);
   EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
   EXPECT_EQ(dialogs.askedTitle, QStringLiteral("Report to HTML File"));
-  EXPECT_EQ(dialogs.proposedHtml.outputFile, ProposedHtmlFile(appPath));
+  EXPECT_EQ(dialogs.proposedHtml.outputFile, ProposedHtmlFile(appPath + QStringLiteral("/Output")));
   EXPECT_EQ(dialogs.proposedHtml.picturesPath, kWebPath);
   EXPECT_EQ(dialogs.proposedHtml.name, QStringLiteral("Ann"));
   EXPECT_EQ(htmlPath, QStringLiteral("/srv/My Decks"));

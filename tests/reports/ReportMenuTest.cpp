@@ -12,7 +12,7 @@ TEST(ReportMenus, AreEnabledAndReportAReadingWithoutCards) {
   TestApp app;
   ProgramState state;
   ScriptedMessages messages;
-  state.AppPath = app.path();
+  state.SetAppPath(app.path());
   app.folder.write("Tarot.ini", "[Tarot Deck]\r\nAuto Question=0\r\nSounds=0\r\n");
   MainF window(state, messages);
   PrepareProgramState(state, messages, &window);

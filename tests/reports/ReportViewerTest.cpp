@@ -56,7 +56,11 @@ class ReportViewerTest : public ::testing::Test {
     reading.Layout[4].Card = 44;
     question.QuerentName = QStringLiteral("Ann Example");
   }
-  ReportContext Context() { return ReportContext{appPath, reading, question, deck, htmlPath, htmlDeckPath}; }
+  ReportContext Context() {
+    folders = ProgramFolders::InAppPath(appPath);
+    return ReportContext{folders, reading, question, deck, htmlPath, htmlDeckPath};
+  }
+  ProgramFolders folders;
   void Fill(ShowF& viewer) {
     DatabaseInterpretations texts(app.path(), deck.Cards, messages);
     const ReportParts parts{reading, question, deck.Cards, texts};
@@ -89,7 +93,7 @@ TEST(ShowLayout, FollowsTheDesignedRule) {
 }
 
 TEST_F(ReportViewerTest, SmallestWindowKeepsCloseBottomRightAndTheOthersBottomLeftInOrder) {
-  ShowF viewer(appPath, messages);
+  ShowF viewer(appPath + QStringLiteral("/Output"), messages);
   viewer.show();
   viewer.resize(1, 1);
   QApplication::processEvents();
@@ -114,7 +118,7 @@ TEST_F(ReportViewerTest, SmallestWindowKeepsCloseBottomRightAndTheOthersBottomLe
 }
 
 TEST_F(ReportViewerTest, SaveThenLoadGivesTheSameText) {
-  ShowF viewer(appPath, messages);
+  ShowF viewer(appPath + QStringLiteral("/Output"), messages);
   Fill(viewer);
   QTextCursor cursor(viewer.text()->document());
   cursor.movePosition(QTextCursor::End);
@@ -131,7 +135,7 @@ TEST_F(ReportViewerTest, SaveThenLoadGivesTheSameText) {
 }
 
 TEST_F(ReportViewerTest, FailedSaveAndLoadAreReportedAndKeepTheText) {
-  ShowF viewer(appPath, messages);
+  ShowF viewer(appPath + QStringLiteral("/Output"), messages);
   Fill(viewer);
   const QString before = viewer.text()->toPlainText();
   app.folder.write("plain.txt", "not rich text");
@@ -147,7 +151,7 @@ TEST_F(ReportViewerTest, FailedSaveAndLoadAreReportedAndKeepTheText) {
 }
 
 TEST_F(ReportViewerTest, PrintsTheWholeTextToAPdfFileWhateverIsSelected) {
-  ShowF viewer(appPath, messages);
+  ShowF viewer(appPath + QStringLiteral("/Output"), messages);
   Fill(viewer);
   QTextCursor cursor(viewer.text()->document());
   cursor.setPosition(5);

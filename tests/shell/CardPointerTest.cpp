@@ -24,7 +24,7 @@ namespace {
 class CardPointerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.AppPath = app.path();
+    state.SetAppPath(app.path());
     app.folder.write("Tarot.ini", "[Tarot Deck]\r\nAuto Question=0\r\nSounds=0\r\n");
     window = std::make_unique<MainF>(state, messages);
     window->view().timeScale = 0;
@@ -291,7 +291,7 @@ TEST(SpreadDialog, NoSpreadsGiveAMessageAndNothingChosen) {
   TestApp app;
   app.database->Exec(QStringLiteral("DELETE FROM Layouts"));
   ProgramState state;
-  state.AppPath = app.path();
+  state.SetAppPath(app.path());
   ScriptedMessages messages;
   EXPECT_EQ(SelectSpread(nullptr, state.AppPath, messages, 1), 0);
   ASSERT_EQ(messages.shown().size(), 1u);

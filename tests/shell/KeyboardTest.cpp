@@ -20,7 +20,7 @@ namespace {
 class KeyboardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.AppPath = app.path();
+    state.SetAppPath(app.path());
     app.folder.write("Tarot.ini", "[Tarot Deck]\r\nAuto Question=0\r\nSounds=0\r\n");
     window = std::make_unique<MainF>(state, messages);
     window->view().timeScale = 0;
@@ -109,6 +109,18 @@ TEST_F(KeyboardTest, ArrowsMoveAVisibleFrameAndEnterOpensTheViewerThere) {
   // Away from the table the frame goes.
   Key(Qt::Key_Tab);
   EXPECT_EQ(AroundBox(Shown(), 7), AroundBox(before, 7));
+}
+
+TEST_F(KeyboardTest, EnterTurnsAFaceDownCardBeforeOpeningTheViewer) {
+  state.reading.Layout[1].Card = 5;
+  state.reading.Layout[1].SetFaceDown(0, true);
+  Key(Qt::Key_Right);
+  ASSERT_EQ(window->tableKeys().focused(), 1);
+  Key(Qt::Key_Return);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(state.reading.Layout[1].IsFaceDown(0));
+  Key(Qt::Key_Return);
+  EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{1, 0}}));
 }
 
 TEST_F(KeyboardTest, TheCommandKeysRunTheCommandsAndAreNamedInTheToolTips) {

@@ -20,7 +20,7 @@ namespace {
 class ScaledWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.AppPath = app.path();
+    state.SetAppPath(app.path());
     app.folder.write("Tarot.ini", "[Tarot Deck]\r\nAuto Question=0\r\nSounds=0\r\n");
     window = std::make_unique<MainF>(state, messages);
     window->view().timeScale = 0;

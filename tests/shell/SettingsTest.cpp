@@ -13,7 +13,7 @@ namespace {
 
 class SettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override { state.AppPath = app.path(); }
+  void SetUp() override { state.SetAppPath(app.path()); }
   void WriteSettings(const QByteArray& text) { app.write("Tarot.ini", text); }
   QString Stored(const char* section, const char* key) const {
     return IniFile::Load(app.file("Tarot.ini")).Value(section, key).value_or(QStringLiteral("<missing>"));
@@ -49,6 +49,28 @@ TEST_F(SettingsTest, NoFileGivesEveryDefault) {
   EXPECT_EQ(state.geometry.CardPicW, 64);
   EXPECT_EQ(state.geometry.CardPicH, 112);
   EXPECT_FALSE(state.flags.Busy);
+}
+
+TEST_F(SettingsTest, SettingsOutsideTheProgramFolderAreWrittenAndReadThere) {
+  // The user's folders of a shared install: a config folder that no run has made yet.
+  TempApp home;
+  ProgramFolders folders = ProgramFolders::InAppPath(app.path());
+  folders.userFolders = true;
+  folders.settingsFile = home.file(QStringLiteral("config/keswin-tarot/Tarot.ini"));
+  state.SetFolders(folders);
+  LoadSettings(state, nullptr);
+  state.reading.SpreadId = 7;
+  ASSERT_TRUE(SaveSettings(state, nullptr));
+  EXPECT_FALSE(app.exists(QStringLiteral("Tarot.ini")));
+  // The shipped tile is still kept relative to the program folder.
+  EXPECT_EQ(IniFile::Load(folders.settingsFile).Value("Table Top", "Background File"),
+            QStringLiteral("Tiles/02.jpg"));
+
+  ProgramState next;
+  next.SetFolders(folders);
+  LoadSettings(next, nullptr);
+  EXPECT_EQ(next.reading.LastSpreadId, 7);
+  EXPECT_EQ(next.tableTop.BackgroundFile, app.path() + QStringLiteral("/Tiles/02.jpg"));
 }
 
 TEST_F(SettingsTest, StoredValuesAreReadLeniently) {
@@ -120,7 +142,7 @@ TEST(ColorText, SevenUpperCaseDigitsZeroPaddedHigherDigitsCut) {
 TEST_F(SettingsTest, SaveThenLoadGivesTheSameSettings) {
   for (quint32 color : {0u, 0xFFu, 0xC0FFFFu, 0xFFFFFFu, 0x123456u}) {
     ProgramState saved;
-    saved.AppPath = app.path();
+    saved.SetAppPath(app.path());
     saved.deck.DeckName = QStringLiteral("night");
     saved.deck.DeckIndex = 1;
     saved.reading.SpreadId = 9;
@@ -138,7 +160,7 @@ TEST_F(SettingsTest, SaveThenLoadGivesTheSameSettings) {
     ASSERT_TRUE(SaveSettings(saved, nullptr));
 
     ProgramState loaded;
-    loaded.AppPath = app.path();
+    loaded.SetAppPath(app.path());
     LoadSettings(loaded, nullptr);
     EXPECT_EQ(loaded.deck.DeckName, saved.deck.DeckName);
     EXPECT_EQ(loaded.deck.DeckIndex, 1);
@@ -167,7 +189,7 @@ TEST_F(SettingsTest, ATableTopPictureInTheProgramFolderMovesWithIt) {
   moved.write("Tarot.ini", app.read("Tarot.ini"));
   moved.write("Tiles/07.jpg", "x");
   ProgramState loaded;
-  loaded.AppPath = moved.path();
+  loaded.SetAppPath(moved.path());
   LoadSettings(loaded, nullptr);
   EXPECT_EQ(loaded.tableTop.BackgroundFile, moved.path() + QStringLiteral("/Tiles/07.jpg"));
   EXPECT_EQ(loaded.tableTop.BackgroundStyle, state.tableTop.BackgroundStyle);
@@ -208,7 +230,7 @@ TEST_F(SettingsTest, AnOptionKeepsItsStoredNumberUnlessItWasChanged) {
   for (const auto& c : cases) {
     WriteSettings(c.stored ? "[Tarot Deck]\r\n" + QByteArray(c.key) + '=' + c.stored + "\r\n" : QByteArray());
     ProgramState loaded;
-    loaded.AppPath = app.path();
+    loaded.SetAppPath(app.path());
     LoadSettings(loaded, nullptr);
     const QByteArray key(c.key);
     bool& option = key == "Sounds"           ? loaded.options.SoundsOn

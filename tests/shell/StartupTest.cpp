@@ -35,7 +35,7 @@ TEST(ParseCommandLine, OnlySlashCmdAsksForBatchModeAndSlashDForTheMailLog) {
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.AppPath = app.path();
+    state.SetAppPath(app.path());
     app.write("Decks/Decks.txt", "\"Kelmar/Dovra\",\"dovra\"\r\n");
     app.write("Decks/dovra/CardNms.Txt", StandardCardNamesFile());
     database.AddCategory(1, QStringLiteral("Focus"));

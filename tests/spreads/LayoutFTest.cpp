@@ -145,7 +145,7 @@ TEST_F(LayoutFTest, ExitAndTheCloseBoxAskFirst) {
 TEST(SpreadsButton, HandsOverToTheDesignerWhenItsMenuHasClosed) {
   TestApp app;
   ProgramState state;
-  state.AppPath = app.path();
+  state.SetAppPath(app.path());
   app.folder.write("Tarot.ini", "[Tarot Deck]\r\nAuto Question=0\r\nSounds=0\r\n");
   ScriptedMessages messages;
   MainF window(state, messages);

@@ -15,7 +15,7 @@ namespace {
 class SpreadStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.AppPath = app.path();
+    state.SetAppPath(app.path());
     db.AddSpread(1, QStringLiteral("Three Card"), 3, 0, 0);
     db.AddPosition(1, 0, 1, 7, "Deck", " ", QVariant());
     db.AddPosition(1, 1, 1, 1.5, "Past", "What was.", "14");
@@ -314,7 +314,7 @@ TEST_F(SpreadStoreTest, ADatabaseHeldByAnotherProgramIsReportedAndChangesNothing
 TEST(SpreadStoreFiles, AMissingOrDamagedDatabaseIsReportedByName) {
   TempApp app;
   ProgramState state;
-  state.AppPath = app.path();
+  state.SetAppPath(app.path());
   ScriptedMessages messages;
   EXPECT_FALSE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 1));
   ASSERT_EQ(messages.shown().size(), 1u);
@@ -331,7 +331,7 @@ TEST(SpreadStoreFiles, AMissingOrDamagedDatabaseIsReportedByName) {
 TEST(SpreadStoreFiles, ADatabaseWithoutTheTablesIsReportedNotCrashed) {
   TempApp app;
   ProgramState state;
-  state.AppPath = app.path();
+  state.SetAppPath(app.path());
   app.write("RIdara.db", QByteArray());
   ScriptedMessages messages;
   EXPECT_FALSE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 1));

@@ -20,3 +20,6 @@ bool WriteWindowArt(const QString& appDir);
 
 // sound/SHUFFLE.WAV, sound/Shuffle03.wav, sound/Typekey2.wav, sound/cardDrop.WAV.
 bool WriteSounds(const QString& appDir);
+
+// THEME_DIR/<size>x<size>/apps/NAME.png for the hicolor sizes and THEME_DIR/scalable/apps/NAME.svg.
+bool WriteIcons(const QString& themeDir, const QString& name);

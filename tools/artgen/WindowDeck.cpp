@@ -115,15 +115,13 @@ QImage SampleCardPicture() {
   return image;
 }
 
-QImage IconPicture() {
+void PaintIcon(QPainter& painter) {
   // A fanned pair of cards, a face over a back, with a sparkling star.
-  QImage image(64, 64, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
+  const QTransform base = painter.transform();  // the caller's scale, kept under each placement
   const QRectF card(-14, -22, 28, 44);
   auto place = [&](double x, double y, double degrees) {
-    painter.resetTransform();
+    painter.setTransform(base);
     painter.translate(x, y);
     painter.rotate(degrees);
   };
@@ -162,11 +160,21 @@ QImage IconPicture() {
   painter.setBrush(QColor(255, 250, 230));
   painter.drawEllipse(QPointF(0, -2), 1.6, 1.6);
   // A sparkle over the corner.
-  painter.resetTransform();
+  painter.setTransform(base);
   painter.setBrush(QColor(255, 244, 200));
   painter.setPen(QPen(QColor(120, 80, 20, 180), 0.6));
   painter.drawPath(StarPath(QPointF(53, 9), 7.5, 1.6, 4));
+}
+
+QImage IconAt(int size) {
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.scale(size / 64.0, size / 64.0);
+  PaintIcon(painter);
   return image;
 }
+
+QImage IconPicture() { return IconAt(64); }
 
 }  // namespace windowart

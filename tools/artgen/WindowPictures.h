@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 namespace windowart {
 
 QImage BackgroundPicture();       // 790 x 571
@@ -13,6 +15,9 @@ QImage StackTopPicture();         // 21 x 26
 QImage StackMidPicture();         // 21 x 7
 QImage StackBottomPicture();      // 21 x 11
 QImage IconPicture();             // 64 x 64, transparent around the cards
+// The same icon drawn at any size, and onto any painter in a 64 x 64 frame (an SVG file).
+QImage IconAt(int size);
+void PaintIcon(QPainter& painter);
 QImage AboutPicture();            // 420 x 360
 QImage BatchBackgroundPicture();  // 189 x 250
 QImage SampleCardPicture();       // 64 x 112

@@ -2,6 +2,7 @@
 // artgen decks DATA_DIR APP_DIR        the decks only
 // artgen tiles|window|sounds APP_DIR   one part
 // artgen contact-sheet DECK_FOLDER OUT.png
+// artgen icons THEME_DIR NAME          the desktop icon in the hicolor sizes and as SVG
 #include "Artgen.h"
 
 #include <QDir>
@@ -13,7 +14,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: artgen all DATA_DIR APP_DIR | decks DATA_DIR APP_DIR | tiles APP_DIR |"
-               " window APP_DIR | sounds APP_DIR | contact-sheet DECK_FOLDER OUT.png\n");
+               " window APP_DIR | sounds APP_DIR | contact-sheet DECK_FOLDER OUT.png | icons THEME_DIR NAME\n");
   return 2;
 }
 
@@ -37,6 +38,8 @@ int main(int argc, char* argv[]) {
     ok = WriteWindowArt(args[1]);
   } else if (command == u"sounds" && args.size() == 2) {
     ok = WriteSounds(args[1]);
+  } else if (command == u"icons" && args.size() == 3) {
+    ok = WriteIcons(args[1], args[2]);
   } else if (command == u"contact-sheet" && args.size() == 3) {
     ok = WriteContactSheet(args[1], args[2]);
   } else {
