@@ -9,18 +9,6 @@
 #include "shell/Settings.h"
 #include "spreads/SpreadStore.h"
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
-  CommandLine result;
-  for (qsizetype i = 0; i < arguments.size(); ++i) {
-    if (arguments[i].compare(QStringLiteral("/cmd"), Qt::CaseInsensitive) == 0 && i + 1 < arguments.size()) {
-      result.batch = true;
-      result.batchFile = arguments[i + 1];
-      break;
-    }
-  }
-  return result;
-}
-
 void PrepareProgramState(ProgramState& state, Messages& messages, QWidget* mainWindow) {
   state.deckInPlay.ReversePercent = 28;
   state.deckInPlay.DeckSizeMode = 0;

@@ -1,19 +1,40 @@
+#include "batch/BatchCommand.h"
 #include "components/Messages.h"
 #include "components/Paths.h"
+#include "shell/BatchProgram.h"
 #include "shell/MainF.h"
 #include "shell/ProgramState.h"
 #include "shell/SingleInstance.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const BatchSwitch command = ParseBatchSwitch(CommandLineText(arguments));
+  // Without a display a batch run draws off screen; an interactive start has nothing to show on.
+  if (command.BatchMode) {
+    ChooseBatchPlatform();
+  } else if (!DisplayAvailable()) {
+    std::fprintf(stderr, "keswin-tarot: no display to show the program on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+    return 1;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Keswin Tarot"));
 
   auto state = std::make_unique<ProgramState>();
   state->AppPath = DefaultAppPath();
+
+  // Batch runs may run beside each other and beside the interactive copy.
+  if (command.BatchMode) {
+    state->BatchMode = true;
+    state->BatchFile = command.BatchFile;
+    return RunBatchProgram(*state, command);
+  }
 
   // A second copy brings the first to the front and ends without touching the settings.
   SingleInstance instance(state->AppPath);
@@ -21,10 +42,6 @@ int main(int argc, char* argv[]) {
     instance.AskRunningCopyToShow();
     return 0;
   }
-
-  const CommandLine commandLine = ParseCommandLine(QApplication::arguments().mid(1));
-  state->BatchMode = commandLine.batch;
-  state->BatchFile = commandLine.batchFile;
 
   WidgetMessages messages;
   MainF window(*state, messages);

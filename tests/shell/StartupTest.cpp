@@ -9,26 +9,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(ParseCommandLine, OnlySlashCmdAsksForBatchMode) {
-  const struct {
-    QStringList args;
-    bool batch;
-    const char* file;
-  } cases[] = {
-      {{}, false, ""},
-      {{"reading.bin"}, false, ""},
-      {{"/D"}, false, ""},
-      {{"/cmd"}, false, ""},
-      {{"/cmd", "auto.ini"}, true, "auto.ini"},
-      {{"/D", "/CMD", "auto.ini"}, true, "auto.ini"},
-  };
-  for (const auto& c : cases) {
-    const CommandLine line = ParseCommandLine(c.args);
-    EXPECT_EQ(line.batch, c.batch) << c.args.join(' ').toStdString();
-    EXPECT_EQ(line.batchFile, QString::fromLatin1(c.file));
-  }
-}
-
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
