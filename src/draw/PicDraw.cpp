@@ -227,6 +227,10 @@ void PicDraw::pLineStyle(int x1, int y1, int x2, int y2, int style) {
   s->drawStyle = previousStyle;
 }
 
+void PicDraw::pPicPut(const QImage& picture, double x, double y, double width, double height) {
+  if (Surface* s = Current()) s->PaintPicture(QRectF(x, y, width, height), picture);
+}
+
 void PicDraw::pPicCopy(const ImageSurface& source, ImageSurface& destination, double x, double y) {
   const QImage picture = source.image();
   destination.PaintImage([&](QPainter& p) { p.drawImage(QPointF(x, y), picture); });

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class ImageSurface;
+class QImage;
 class Surface;
 struct ScreenScale;
 
@@ -50,6 +51,8 @@ class PicDraw {
   void pBox(int x1, int y1, int x2, int y2);
   void pBoxFill(int x1, int y1, int x2, int y2, quint32 color);
   void pLineStyle(int x1, int y1, int x2, int y2, int style);
+  // The picture scaled smoothly to width x height with its top-left corner at (x, y).
+  void pPicPut(const QImage& picture, double x, double y, double width, double height);
 
   // Picture to picture, whatever surface is selected: a copy, and a copy turned by 180 degrees.
   static void pPicCopy(const ImageSurface& source, ImageSurface& destination, double x, double y);

@@ -29,15 +29,28 @@ QPen PenOf(const Surface& surface) {
 
 }  // namespace
 
+const QFontMetricsF& PainterSurface::Metrics() {
+  QPaintDevice* device = MeasuringDevice();
+  const int dpi = device->logicalDpiY();
+  if (!metrics_ || device != metricsDevice_ || dpi != metricsDpi_ || !(font == metricsFont_)) {
+    metrics_.emplace(font, device);
+    metricsFont_ = font;
+    metricsDevice_ = device;
+    metricsDpi_ = dpi;
+  }
+  return *metrics_;
+}
+
 double PainterSurface::TextWidth(const QString& text) {
-  const QFontMetricsF metrics(font, MeasuringDevice());
+  const QFontMetricsF& metrics = Metrics();
+  if (!text.contains(u'\r')) return metrics.horizontalAdvance(text);
   double widest = 0;
   for (const QString& line : text.split(QStringLiteral("\r\n"))) widest = std::max(widest, metrics.horizontalAdvance(line));
   return widest;
 }
 
 double PainterSurface::TextHeight(const QString& text) {
-  const QFontMetricsF metrics(font, MeasuringDevice());
+  const QFontMetricsF& metrics = Metrics();
   const qsizetype lines = text.count(QStringLiteral("\r\n")) + 1;
   return metrics.height() + static_cast<double>(lines - 1) * metrics.lineSpacing();
 }
@@ -47,8 +60,7 @@ void PainterSurface::Print(const QString& text) {
   Paint([&](QPainter& p) {
     p.setFont(font);
     p.setPen(ToQColor(foreColor));
-    const QFontMetricsF metrics(font, p.device());
-    p.drawText(QPointF(x, y + metrics.ascent()), text);
+    p.drawText(QPointF(x, y + Metrics().ascent()), text);
   });
   currentX = x + TextWidth(text);
 }
@@ -79,6 +91,13 @@ void PainterSurface::BoxFill(double x1, double y1, double x2, double y2, quint32
   });
   currentX = x2;
   currentY = y2;
+}
+
+void PainterSurface::PaintPicture(const QRectF& target, const QImage& picture) {
+  Paint([&](QPainter& p) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(target, picture);
+  });
 }
 
 ImageSurface::ImageSurface(QSize size, quint32 backColor) : backColor_(backColor) {
@@ -130,9 +149,9 @@ void ImageSurface::Changed() {
   if (onChanged) onChanged();
 }
 
-PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer), painter_(std::make_unique<QPainter>()) {
-  painter_->begin(&printer_);
-}
+PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer), painter_(std::make_unique<QPainter>()) {}
+
+bool PrinterSurface::Begin() { return painter_->isActive() || painter_->begin(&printer_); }
 
 PrinterSurface::~PrinterSurface() {
   if (painter_->isActive()) painter_->end();
@@ -140,7 +159,7 @@ PrinterSurface::~PrinterSurface() {
 
 bool PrinterSurface::IsActive() const { return painter_->isActive(); }
 
-void PrinterSurface::NewPage() { printer_.newPage(); }
+bool PrinterSurface::NewPage() { return printer_.newPage(); }
 
 void PrinterSurface::EndDoc() {
   if (painter_->isActive()) painter_->end();

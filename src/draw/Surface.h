@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -35,6 +37,8 @@ class Surface {
   // Outline through both corners, in foreColor and drawWidth.
   virtual void Box(double x1, double y1, double x2, double y2) = 0;
   virtual void BoxFill(double x1, double y1, double x2, double y2, quint32 color) = 0;
+  // Paints the picture scaled smoothly into the rectangle.
+  virtual void PaintPicture(const QRectF& target, const QImage& picture) = 0;
   virtual double ScaleWidth() = 0;
   virtual double ScaleHeight() = 0;
   virtual double TwipsPerPixelX() = 0;
@@ -52,11 +56,20 @@ class PainterSurface : public Surface {
   void Line(double x1, double y1, double x2, double y2) override;
   void Box(double x1, double y1, double x2, double y2) override;
   void BoxFill(double x1, double y1, double x2, double y2, quint32 color) override;
+  void PaintPicture(const QRectF& target, const QImage& picture) override;
 
  protected:
   // Runs `work` with a painter on the surface, its pen set from foreColor, drawWidth, drawStyle.
   virtual void Paint(const std::function<void(QPainter&)>& work) = 0;
   virtual QPaintDevice* MeasuringDevice() = 0;
+
+ private:
+  // The current font's metrics, kept while font and device stay: reports measure every word.
+  const QFontMetricsF& Metrics();
+  std::optional<QFontMetricsF> metrics_;
+  QFont metricsFont_;
+  QPaintDevice* metricsDevice_ = nullptr;
+  int metricsDpi_ = 0;
 };
 
 // A picture in memory that keeps what is drawn on it: the table, the deck box, a card.
@@ -96,14 +109,18 @@ class ImageSurface : public PainterSurface {
   quint32 backColor_ = 0xFFFFFF;
 };
 
-// A page of a print job; the painter lasts for the whole document.
+// A page of a print job; the painter lasts for the whole document. Before Begin it only
+// measures, so the page's metrics can be known without printing anything.
 class PrinterSurface : public PainterSurface {
  public:
   explicit PrinterSurface(QPrinter& printer);
   ~PrinterSurface() override;
   QPrinter& printer() { return printer_; }
+  // Starts the document; false when the printer refuses it.
+  bool Begin();
   bool IsActive() const;
-  void NewPage();
+  // False when the printer refuses the page (its job has failed).
+  bool NewPage();
   void EndDoc();
   QPainter& painter() { return *painter_; }
 

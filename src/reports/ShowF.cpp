@@ -7,6 +7,8 @@
 #include "reading/Reading.h"
 #include "reading/ReadingLayout.h"
 #include "reports/FileDialog.h"
+#include "reports/PrintCommands.h"
+#include "reports/PrinterDialogs.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportFiles.h"
 #include "reports/ReportParts.h"
@@ -15,7 +17,6 @@
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -148,9 +149,8 @@ bool ShowF::LoadFrom(const QString& path) {
 
 void ShowF::Print() {
   QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(QStringLiteral("Print Report"));
-  if (dialog.exec() != QDialog::Accepted) return;
+  WidgetPrinterChooser chooser(this);
+  if (!ChoosePrinter(printer, chooser, messages_, QStringLiteral("Print Report"), ProposedPdfFile(appPath_))) return;
   PrintOn(printer);
 }
 

@@ -81,7 +81,7 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
   menus_.Build(menuBar(), this);
   BuildPanels();
   ConnectMenus();
-  ConnectReportMenus(menus_, state_, messages_, this);
+  ConnectReportMenus(menus_, state_, messages_, this, *draw_);
   steps_->showSpreadName = [this] { UpdateLabels(); };
   view_->onLayoutChanged = [this] { SyncFloatingWidgets(); };
   view_->onOuterColor = [this](quint32 color) {

@@ -52,6 +52,7 @@ void MainMenus::Build(QMenuBar* bar, QObject* owner) {
   reportToFile = Submenu(file, "Report to File", "mnuReportToFile");
   rtfFile = Entry(reportToFile, "RTF File", "mnuRtfFile", false);
   htmlFile = Entry(reportToFile, "HTML File", "mnuHtmlFile", false);
+  pdfFile = Entry(reportToFile, "PDF File...", "mnuPdfFile", false);
   emailReading = Entry(file, "Email Reading...", "mnuEmail", false);
   emailReading->setVisible(false);
   file->addSeparator();

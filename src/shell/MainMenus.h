@@ -31,6 +31,7 @@ struct MainMenus {
   QMenu* reportToFile = nullptr;
   QAction* rtfFile = nullptr;
   QAction* htmlFile = nullptr;
+  QAction* pdfFile = nullptr;
   QAction* emailReading = nullptr;
   QAction* exit = nullptr;
 

@@ -19,17 +19,22 @@ TEST(ReportMenus, AreEnabledAndReportAReadingWithoutCards) {
   window.FinishStartUp();
   messages.Clear();
   MainMenus& menus = window.menus();
-  for (QAction* entry : {menus.showReport, menus.rtfFile, menus.htmlFile, menus.htmlPath}) {
+  for (QAction* entry : {menus.showReport, menus.printReport, menus.printLayout, menus.rtfFile, menus.htmlFile,
+                         menus.pdfFile, menus.htmlPath, menus.printerSizes, menus.printerTestSheet}) {
     EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
   }
-  for (QAction* entry : {menus.showReport, menus.rtfFile, menus.htmlFile}) entry->trigger();
-  ASSERT_EQ(messages.shown().size(), 3u);
+  for (QAction* entry : {menus.showReport, menus.printReport, menus.printLayout, menus.rtfFile, menus.htmlFile,
+                         menus.pdfFile}) {
+    entry->trigger();
+  }
+  ASSERT_EQ(messages.shown().size(), 6u);
   for (const auto& shown : messages.shown()) EXPECT_EQ(shown.text, QStringLiteral("Must deal some cards first."));
 
   // While a deal runs, the file entries do nothing.
   messages.Clear();
   state.flags.DealInProgress = true;
-  menus.rtfFile->trigger();
-  menus.htmlFile->trigger();
+  for (QAction* entry : {menus.printReport, menus.printLayout, menus.rtfFile, menus.htmlFile, menus.pdfFile}) {
+    entry->trigger();
+  }
   EXPECT_TRUE(messages.shown().empty());
 }

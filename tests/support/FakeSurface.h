@@ -28,6 +28,11 @@ class FakeSurface : public Surface {
   void BoxFill(double x1, double y1, double x2, double y2, quint32 color) override {
     drawn << QStringLiteral("fill %1,%2-%3,%4 %5").arg(x1).arg(y1).arg(x2).arg(y2).arg(color, 0, 16);
   }
+  void PaintPicture(const QRectF& target, const QImage& picture) override {
+    drawn << QStringLiteral("picture %1,%2 %3x%4 of %5x%6")
+                 .arg(target.x()).arg(target.y()).arg(target.width()).arg(target.height())
+                 .arg(picture.width()).arg(picture.height());
+  }
   double ScaleWidth() override { return 500; }
   double ScaleHeight() override { return 400; }
   double TwipsPerPixelX() override { return 2; }

@@ -1,0 +1,152 @@
+#include "reports/PrintCommands.h"
+
+#include "cards/CurrentDeck.h"
+#include "components/Messages.h"
+#include "interp/QuestionState.h"
+#include "reading/Reading.h"
+#include "reading/ReadingLayout.h"
+#include "reports/PrintedReport.h"
+#include "reports/ReportFiles.h"
+#include "reports/ReportParts.h"
+#include "reports/ReportText.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPrinter>
+#include <algorithm>
+
+namespace {
+
+bool NoCardsDealt(const ReadingLayout& reading, Messages& messages) {
+  if (CountDealt(reading) > 0) return false;
+  messages.Show(QString::fromLatin1(kNoCardsDealt));
+  return true;
+}
+
+// The layout page reads no interpretation texts.
+class NoTexts : public InterpretationSource {
+ public:
+  std::optional<QString> Text(int, int, QString&) override { return QString(); }
+};
+
+}  // namespace
+
+bool ChoosePrinter(QPrinter& printer, PrinterChooser& chooser, Messages& messages, const QString& title,
+                   const QString& proposedPdf) {
+  if (chooser.HasPrinters()) return chooser.AskPrinter(printer, title);
+  if (messages.Show(QString::fromLatin1(kNoPrinter), title, MessageButtons::YesNo, MessageIcon::Question) !=
+      MessageAnswer::Yes) {
+    return false;
+  }
+  QString failure;
+  EnsureReportFolder(QFileInfo(proposedPdf).path(), failure);  // only where the dialog starts
+  QString path = proposedPdf;
+  if (!chooser.AskPdfFile(path, title)) return false;
+  SetUpPdfPrinter(printer, path);
+  return true;
+}
+
+QString ProposedPdfFile(const QString& appPath) { return appPath + QStringLiteral("/Output/Tarot.pdf"); }
+
+void Report_Printer(const PrintCommandParts& parts, ReportDialogs& dialogs, PrinterChooser& chooser,
+                    Messages& messages) {
+  const ReportContext& context = parts.report;
+  if (NoCardsDealt(context.reading, messages)) return;
+  QString name = ReportName(context.question.QuerentName);
+  QString question = context.question.Question;
+  if (!dialogs.AskReading(QStringLiteral("Report to Printer"), name, question)) return;
+  QCoreApplication::processEvents();
+  QPrinter printer(QPrinter::HighResolution);
+  if (!ChoosePrinter(printer, chooser, messages, QStringLiteral("Print Report"), ProposedPdfFile(context.appPath))) return;
+  WaitPointer wait;
+  DatabaseInterpretations texts(context.appPath, context.deck.Cards, messages);
+  const ReportParts report{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
+  const PrintSources sources{report, context.deck.DeckPath, parts.geometry};
+  PrintReport(printer, parts.draw, sources, name, question, messages);
+}
+
+void Layout_Printer(const PrintCommandParts& parts, ReportDialogs& dialogs, PrinterChooser& chooser,
+                    Messages& messages) {
+  const ReportContext& context = parts.report;
+  if (NoCardsDealt(context.reading, messages)) return;
+  const QuestionState& asked = context.question;
+  QString name = ReportName(asked.QuerentName);
+  QString question = asked.Question;
+  if (question.isEmpty()) {
+    const int category = std::clamp(asked.CurrentCategory, 0, kCategoryCount);
+    question = QStringLiteral("Question concerning ") + asked.CategoryNames[static_cast<size_t>(category)];
+  }
+  parts.printName = asked.QuerentName;
+  parts.printQuestion = asked.Question;
+  if (!dialogs.AskReading(QStringLiteral("Print Spread"), name, question)) return;
+  parts.printName = name;
+  parts.printQuestion = question;
+  QCoreApplication::processEvents();
+  QPrinter printer(QPrinter::HighResolution);
+  if (!ChoosePrinter(printer, chooser, messages, QStringLiteral("Print Reading Layout"),
+                     ProposedPdfFile(context.appPath))) {
+    return;
+  }
+  WaitPointer wait;
+  NoTexts texts;
+  const ReportParts report{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
+  const PrintSources sources{report, context.deck.DeckPath, parts.geometry};
+  PrintLayout(printer, parts.draw, sources, name, question, messages);
+}
+
+void Report_PDF_File(const PrintCommandParts& parts, ReportDialogs& dialogs, PrinterChooser& chooser,
+                     Messages& messages) {
+  const ReportContext& context = parts.report;
+  if (NoCardsDealt(context.reading, messages)) return;
+  const QString title = QStringLiteral("Report to PDF File");
+  QString name = ReportName(context.question.QuerentName);
+  QString question = context.question.Question;
+  if (!dialogs.AskReading(title, name, question)) return;
+  QString failure;
+  EnsureReportFolder(context.appPath + QStringLiteral("/Output"), failure);  // only where the dialog starts
+  QString path = ProposedPdfFile(context.appPath);
+  if (!chooser.AskPdfFile(path, QStringLiteral("Save PDF File"))) return;
+  QCoreApplication::processEvents();
+  WaitPointer wait;
+  DatabaseInterpretations texts(context.appPath, context.deck.Cards, messages);
+  const ReportParts report{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
+  const PrintSources sources{report, context.deck.DeckPath, parts.geometry};
+  PrintReportToPdf(path, parts.draw, sources, name, question, messages);
+}
+
+void Printer_Test(const PrintCommandParts& parts, PrinterChooser& chooser, Messages& messages) {
+  const ReportContext& context = parts.report;
+  QPrinter printer(QPrinter::HighResolution);
+  if (!ChoosePrinter(printer, chooser, messages, QStringLiteral("Printer Test Sheet"),
+                     context.appPath + QStringLiteral("/Output/TestSheet.pdf"))) {
+    return;
+  }
+  WaitPointer wait;
+  NoTexts texts;
+  const ReportParts report{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
+  const PrintSources sources{report, context.deck.DeckPath, parts.geometry};
+  PrintTestSheet(printer, parts.draw, sources, messages);
+}
+
+void Printer_Sizes(const PrintCommandParts& parts, PrinterChooser& chooser, Messages& messages) {
+  const ReportContext& context = parts.report;
+  QPrinter printer(QPrinter::HighResolution);
+  QString note;
+  if (!chooser.HasPrinters()) {
+    SetUpPdfPrinter(printer, QString());
+    note = QStringLiteral("No printer is installed; these are the sizes of a PDF file.\r\n");
+  }
+  NoTexts texts;
+  const ReportParts report{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
+  const PrintSources sources{report, context.deck.DeckPath, parts.geometry};
+  double width = 0, height = 0;
+  PageMetrics metrics;
+  {
+    PrintJob job(printer, parts.draw, sources, messages, QStringLiteral("Printer Sizes"));
+    job.Prtr_Sizes();
+    metrics = job.metrics;
+    width = job.PageWidth();
+    height = job.PageHeight();
+  }
+  messages.Show(note + PrinterSizesText(width, height, metrics), QString(), MessageButtons::Ok);
+}

@@ -1,0 +1,528 @@
+// The printed layout page, the report pages and the test sheet, written as PDF files through
+// QPrinter and read back with poppler (pdftotext, pdfinfo, pdftoppm).
+#include "cards/CurrentDeck.h"
+#include "components/Messages.h"
+#include "components/ScreenScale.h"
+#include "draw/PicDraw.h"
+#include "draw/Surface.h"
+#include "reading/TableGeometry.h"
+#include "reports/PrintCommands.h"
+#include "reports/PrintMetrics.h"
+#include "reports/PrintedReport.h"
+#include "reports/ReportFixtures.h"
+#include "reports/ReportText.h"
+#include "support/QtPrint.h"
+#include "support/TestApp.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Page metrics from the printable area, against values worked out by hand from the formulas.
+
+struct MetricsCase {
+  const char* name;
+  int charWd, charHt;
+  double width, height;
+  int largeTable;
+  PageMetrics expected;
+};
+
+PageMetrics Expected(int bx, int by, int cellWd, int cellHt, int areaHt, int cardWd, int cardHt, int hdrL, int hdrT,
+                     int hdrR, int hdrB, int repWd, int repHt, int picX, int txtX, int txtR, int top, int foot) {
+  PageMetrics m;
+  m.pBorderX = bx;
+  m.pBorderY = by;
+  m.pCellWd = cellWd;
+  m.pCellHt = cellHt;
+  m.pAreaHt = areaHt;
+  m.PcardWd = cardWd;
+  m.PcardHt = cardHt;
+  m.pHdrLeft = hdrL;
+  m.pHdrTop = hdrT;
+  m.pHdrRight = hdrR;
+  m.pHdrBottom = hdrB;
+  m.repCrdWd = repWd;
+  m.repCrdHt = repHt;
+  m.repPicX = picX;
+  m.repTxtX = txtX;
+  m.repTxtR = txtR;
+  m.repTop = top;
+  m.repFoot = foot;
+  return m;
+}
+
+// Table cells of 80 x 135 on screen, 64 x 112 card pictures, a 186 x 325 large picture. The
+// "X" of Times New Roman 10 is 30 x 46 pixels at 300 dpi and 60 x 92 at 600 dpi. Letter and A4
+// with a quarter-inch unprintable edge.
+const MetricsCase kMetricsCases[] = {
+    {"Letter 300 dpi", 30, 46, 2400, 3150, 0,
+     Expected(60, 552, 325, 548, 2192, 284, 496, 210, 92, 2250, 506, 353, 617, 282, 847, 2259, 215, 3078)},
+    {"Letter 600 dpi", 60, 92, 4800, 6300, 0,
+     Expected(120, 1104, 651, 1099, 4396, 570, 996, 420, 184, 4500, 1012, 706, 1234, 565, 1694, 4518, 430, 6157)},
+    {"A4 300 dpi", 30, 46, 2330, 3358, 0,
+     Expected(60, 552, 315, 532, 2128, 275, 480, 210, 92, 2180, 506, 343, 599, 274, 822, 2193, 229, 3282)},
+    {"A4 600 dpi", 60, 92, 4660, 6716, 0,
+     Expected(120, 1104, 631, 1065, 4260, 551, 962, 420, 184, 4360, 1012, 685, 1197, 548, 1645, 4386, 458, 6563)},
+    {"Letter 300 dpi, large table", 30, 46, 2400, 3150, 1,
+     Expected(60, 552, 285, 481, 2405, 246, 429, 210, 92, 2250, 506, 353, 617, 282, 847, 2259, 215, 3078)},
+    // Wider than tall: four cells of the table's proportions do not fit, so the page height
+    // sets the cell height and the card proportions the width; no room is left for a header.
+    {"Letter 300 dpi, landscape", 30, 46, 3150, 2400, 0,
+     Expected(60, 0, 326, 570, 2280, 296, 518, 210, 92, 3000, -46, 463, 809, 371, 1112, 2965, 164, 2345)},
+};
+
+TEST(PrintMetrics, FollowThePrintableAreaForLetterA4AndBothResolutions) {
+  for (const MetricsCase& c : kMetricsCases) {
+    SCOPED_TRACE(c.name);
+    PageInputs in;
+    in.charWd = c.charWd;
+    in.charHt = c.charHt;
+    in.width = c.width;
+    in.height = c.height;
+    in.largeTable = c.largeTable;
+    in.cellW = 80;
+    in.cellH = 135;
+    in.cardPicW = 64;
+    in.cardPicH = 112;
+    in.picture = QSize(186, 325);
+    const PageMetrics m = Prtr_Sizes(in);
+    const PageMetrics& e = c.expected;
+    EXPECT_EQ(m.pCharWd, c.charWd);
+    EXPECT_EQ(m.pCharHt, c.charHt);
+    EXPECT_EQ(m.pBorderX, e.pBorderX);
+    EXPECT_EQ(m.pBorderY, e.pBorderY);
+    EXPECT_EQ(m.pCellWd, e.pCellWd);
+    EXPECT_EQ(m.pCellHt, e.pCellHt);
+    EXPECT_EQ(m.pAreaHt, e.pAreaHt);
+    EXPECT_EQ(m.PcardWd, e.PcardWd);
+    EXPECT_EQ(m.PcardHt, e.PcardHt);
+    EXPECT_EQ(m.pHdrLeft, e.pHdrLeft);
+    EXPECT_EQ(m.pHdrTop, e.pHdrTop);
+    EXPECT_EQ(m.pHdrRight, e.pHdrRight);
+    EXPECT_EQ(m.pHdrBottom, e.pHdrBottom);
+    EXPECT_EQ(m.repCrdWd, e.repCrdWd);
+    EXPECT_EQ(m.repCrdHt, e.repCrdHt);
+    EXPECT_EQ(m.repPicX, e.repPicX);
+    EXPECT_EQ(m.repTxtX, e.repTxtX);
+    EXPECT_EQ(m.repTxtR, e.repTxtR);
+    EXPECT_EQ(m.repTop, e.repTop);
+    EXPECT_EQ(m.repFoot, e.repFoot);
+  }
+}
+
+TEST(PrintMetrics, ALandscapePictureIsFittedByItsWidth) {
+  PageInputs in{30, 46, 2400, 3150, 0, 80, 135, 64, 112, QSize(325, 186)};
+  const PageMetrics m = Prtr_Sizes(in);
+  // (325 - 30) - 30 / 8 = 291.25, so 291; 291 x 186 / 325 = 166.54, so 167.
+  EXPECT_EQ(m.PcardWd, 291);
+  EXPECT_EQ(m.PcardHt, 167);
+}
+
+TEST(PrintMetrics, CardPlacesAndTestSheetSizes) {
+  PageMetrics m = kMetricsCases[0].expected;
+  m.pCharWd = 30;
+  m.pCharHt = 47;  // an odd height: its half is cut to 23
+  // x = 60 + floor(1.5 x 325) + 30 = 577; y = 552 + floor(0.5 x 548) + 23 = 849.
+  EXPECT_EQ(CardPos_Prtr(m, 0.5F, 1.5F), (PrinterCardBox{577, 849, 577 + 283, 849 + 495}));
+
+  const std::array<SheetSize, 7> sizes = TestSheetSizes(284, 496, m, QSize(186, 325));
+  const std::pair<int, int> expected[7] = {{186, 325}, {284, 496}, {280, 496}, {301, 526}, {318, 556}, {336, 587},
+                                           {353, 617}};
+  const char* labels[7] = {"Src Sz", "Crd Sz", "8 Round", "Qrtr sz", "midsz", "3qrtr sz", "repCrdWd&"};
+  for (size_t i = 0; i < 7; ++i) {
+    EXPECT_EQ(sizes[i].label, QString::fromLatin1(labels[i]));
+    EXPECT_EQ(std::make_pair(sizes[i].width, sizes[i].height), expected[i]) << labels[i];
+  }
+}
+
+TEST(PrintMetrics, SizesBoxText) {
+  EXPECT_EQ(PrinterSizesText(2400, 3150, kMetricsCases[0].expected),
+            QStringLiteral(" Print Area =  2400,  3150\r\n PcardWd& =  284 PcardHt& =  496\r\n"
+                           " repCrdWd& =  353 repCrdHt& =  617\r\n"));
+  EXPECT_EQ(SignedNumberText(2399.5), QStringLiteral(" 2399.5"));
+  EXPECT_EQ(SignedNumberText(-46), QStringLiteral("-46"));
+  EXPECT_EQ(SignedNumberText(0), QStringLiteral(" 0"));
+}
+
+TEST(PrintMetrics, PdfPaperFollowsTheLocale) {
+  EXPECT_EQ(LocalePaper(QLocale(QLocale::English, QLocale::UnitedStates)), QPageSize::Letter);
+  EXPECT_EQ(LocalePaper(QLocale(QLocale::German, QLocale::Germany)), QPageSize::A4);
+  EXPECT_EQ(LocalePaper(QLocale(QLocale::English, QLocale::UnitedKingdom)), QPageSize::A4);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printed PDF files.
+
+QString RunTool(const QString& program, const QStringList& arguments, bool& ok) {
+  QProcess process;
+  process.start(program, arguments);
+  ok = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class PrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bool ok = false;
+    RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-v")}, ok);
+    if (!ok) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    previousLocale = QLocale();
+    deck.Cards = StandardCardNames();
+    deck.DeckPath = app.path() + QStringLiteral("/Decks/dovra/");
+    geometry.CellW = 80;
+    geometry.CellH = 135;
+    question = NamedCategories();
+    draw.pSurfacePic(&table);
+  }
+  void TearDown() override { QLocale::setDefault(previousLocale); }
+
+  // Ten positions in two rows, card i + 1 on position i, position 3 reversed.
+  void TenCards(const QString& categories = QStringLiteral("1,2")) {
+    reading = Positions(10);
+    for (int i = 1; i <= 10; ++i) {
+      LayoutPos& pos = reading.Layout[static_cast<size_t>(i)];
+      pos.Card = static_cast<qint16>(i == 3 ? -(i + 1) : i + 1);
+      pos.Row = static_cast<float>((i - 1) / 5 * 2);
+      pos.Col = static_cast<float>((i - 1) % 5);
+      pos.Comment = QStringLiteral("Comment %1").arg(i);
+      pos.Categories = categories;
+    }
+  }
+
+  PrintSources Sources() { return PrintSources{parts, deck.DeckPath, geometry}; }
+
+  QString Pdf(const QString& name) { return app.folder.file(name); }
+
+  // The text of each page.
+  QStringList Pages(const QString& pdf) {
+    bool ok = false;
+    QStringList pages = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, ok)
+                            .split(u'\f');
+    EXPECT_TRUE(ok) << "pdftotext failed on " << pdf.toStdString();
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+  }
+  QString Info(const QString& pdf) {
+    bool ok = false;
+    return RunTool(QStringLiteral("pdfinfo"), {pdf}, ok);
+  }
+  int PageCount(const QString& pdf) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Info(pdf));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+  }
+
+  TestApp app;
+  QLocale previousLocale;
+  ReadingLayout reading;
+  QuestionState question;
+  CurrentDeck deck;
+  TableGeometry geometry;
+  FakeTexts texts;
+  ReportParts parts{reading, question, deck.Cards, texts, false};
+  ScreenScale scale;
+  PicDraw draw{scale};
+  ImageSurface table{QSize(60, 40)};
+  ScriptedMessages messages;
+};
+
+QString LongText(int card, int category) {
+  QString text;
+  for (int k = 0; k < 14; ++k) {
+    text += QStringLiteral("Card %1 under category %2 speaks of roads, rivers and the weather ahead. ")
+                .arg(card)
+                .arg(category);
+  }
+  return text + QStringLiteral("\r\nA second paragraph closes the text.");
+}
+
+TEST_F(PrintTest, ReportHasTheLayoutPageThenNumberedPagesWithEveryHeading) {
+  TenCards();
+  for (int card = 1; card <= 11; ++card) {
+    texts.texts[{card, 1}] = LongText(card, 1);
+    texts.texts[{card, 2}] = LongText(card, 2);
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdfPrinter(printer, Pdf(QStringLiteral("report.pdf")));
+  ASSERT_TRUE(PrintReport(printer, draw, Sources(), QStringLiteral("Ann Example"), QStringLiteral("Will it rain?"),
+                          messages));
+  EXPECT_TRUE(messages.shown().empty());
+  // The table is the drawing surface again.
+  EXPECT_EQ(draw.DrawPic, &table);
+  EXPECT_EQ(draw.DrawTarget, 0);
+
+  const QStringList pages = Pages(Pdf(QStringLiteral("report.pdf")));
+  ASSERT_GE(pages.size(), 3);
+  EXPECT_EQ(PageCount(Pdf(QStringLiteral("report.pdf"))), pages.size());
+
+  // The layout page: header, every dealt card's label, the foot credits, no page number.
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Tarot Reading for Ann Example")));
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Will it rain?")));
+  for (int i = 1; i <= 10; ++i) EXPECT_TRUE(pages[0].contains(QStringLiteral("%1 P%1").arg(i))) << i;
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("All rights reserved.")));
+  EXPECT_FALSE(pages[0].contains(QStringLiteral("Page ")));
+
+  // Each text page carries the name and its number; the headings follow in order.
+  QString text;
+  for (int k = 1; k < pages.size(); ++k) {
+    EXPECT_TRUE(pages[k].contains(QRegularExpression(QStringLiteral("Ann Example\\s+Page %1\\s*$").arg(k))))
+        << "page " << k << ":\n" << pages[k].toStdString();
+    text += pages[k];
+  }
+  qsizetype at = 0;
+  for (int i = 1; i <= 10; ++i) {
+    const QRegularExpression heading(QStringLiteral("%1 P%1:\\s+%2").arg(i).arg(QRegularExpression::escape(
+        Card_Name(deck.Cards, i + 1))));
+    const QRegularExpressionMatch match = heading.match(text, at);
+    ASSERT_TRUE(match.hasMatch()) << "heading " << i;
+    at = match.capturedEnd();
+    EXPECT_TRUE(text.indexOf(QStringLiteral("Comment %1").arg(i), at) >= 0);
+  }
+  EXPECT_TRUE(text.contains(QStringLiteral("Focus")));
+  EXPECT_TRUE(text.contains(QStringLiteral("A second paragraph closes the text.")));
+  // The credits close the last page.
+  EXPECT_TRUE(pages.back().contains(QStringLiteral("reproduced with permission")));
+}
+
+TEST_F(PrintTest, CreditsMoveToANewPageWhenFewerThanSixLinesRemain) {
+  for (const int lines : {5, 6}) {
+    SCOPED_TRACE(lines);
+    const QString pdf = Pdf(QStringLiteral("credits%1.pdf").arg(lines));
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdfPrinter(printer, pdf);
+    int page = 1;
+    {
+      PrintJob job(printer, draw, Sources(), messages, QStringLiteral("Print Report"));
+      ASSERT_TRUE(job.Begin());
+      job.Prtr_Sizes();
+      draw.FontSet(QStringLiteral("Times New Roman"), 8, false, false, false);
+      const int ch = draw.pTextHt();
+      int y = job.metrics.repFoot - lines * ch - ch / 2;  // room for `lines` and a half
+      job.Report_End(QStringLiteral("Ann"), page, y);
+      ASSERT_TRUE(job.EndDoc());
+    }
+    const QStringList pages = Pages(pdf);
+    if (lines == 5) {
+      ASSERT_EQ(pages.size(), 2);
+      EXPECT_EQ(page, 2);
+      EXPECT_TRUE(pages[0].contains(QStringLiteral("Page 1")));
+      EXPECT_FALSE(pages[0].contains(QStringLiteral("All rights reserved.")));
+      EXPECT_TRUE(pages[1].contains(QStringLiteral("All rights reserved.")));
+    } else {
+      ASSERT_EQ(pages.size(), 1);
+      EXPECT_EQ(page, 1);
+      EXPECT_TRUE(pages[0].contains(QStringLiteral("All rights reserved.")));
+      EXPECT_TRUE(pages[0].contains(QStringLiteral("without written permission")));
+    }
+  }
+}
+
+// The colour of the rendered page at a point of the printable area (in printer pixels).
+QColor PixelAt(const QImage& page, double scale, double margin, int x, int y) {
+  return page.pixelColor(static_cast<int>((margin + x) * scale), static_cast<int>((margin + y) * scale));
+}
+
+TEST_F(PrintTest, AReversedCardIsTurnedOnTheLayoutPageOnly) {
+  reading = Positions(2);
+  reading.Layout[1].Card = 3;
+  reading.Layout[2].Card = -3;
+  reading.Layout[2].Col = 2;
+  const QString pdf = Pdf(QStringLiteral("layout.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdfPrinter(printer, pdf);
+  const PageMetrics m = MeasurePrinter(printer, draw, Sources(), messages);
+  ASSERT_TRUE(PrintLayout(printer, draw, Sources(), QStringLiteral("Ann"), QString(), messages));
+  EXPECT_EQ(PageCount(pdf), 1);
+
+  bool ok = false;
+  RunTool(QStringLiteral("pdftoppm"),
+      {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf, Pdf(QStringLiteral("layout"))}, ok);
+  ASSERT_TRUE(ok) << "pdftoppm failed";
+  const QImage page(Pdf(QStringLiteral("layout-1.png")));
+  ASSERT_FALSE(page.isNull());
+  const double scale = 60.0 / printer.resolution();
+  const double margin = 0.25 * printer.resolution();
+  // The test pictures are white in their top-left quarter-height half.
+  for (int i = 1; i <= 2; ++i) {
+    const PrinterCardBox box = CardPos_Prtr(m, reading.Layout[static_cast<size_t>(i)].Row,
+                                            reading.Layout[static_cast<size_t>(i)].Col);
+    const QColor topLeft = PixelAt(page, scale, margin, box.x + m.PcardWd / 4, box.y + m.PcardHt / 8);
+    const QColor bottomRight = PixelAt(page, scale, margin, box.x + 3 * m.PcardWd / 4, box.y + 7 * m.PcardHt / 8);
+    const bool reversed = i == 2;
+    EXPECT_EQ(topLeft.lightness() > 240, !reversed) << "position " << i;
+    EXPECT_EQ(bottomRight.lightness() > 240, reversed) << "position " << i;
+  }
+  // The report pages show the card upright: the same upright picture for both positions.
+  QString error;
+  JobPictures pictures(deck.DeckPath);
+  EXPECT_EQ(pictures.Large(-3, error), pictures.Large(3, error).mirrored(true, true));
+}
+
+TEST_F(PrintTest, AMissingPictureIsReportedWithItsStepAndTheRestIsPrinted) {
+  TenCards(QStringLiteral("1"));
+  ASSERT_TRUE(QFile::remove(deck.DeckPath + Card_Flnm(5, 1)));
+  const QString pdf = Pdf(QStringLiteral("missing.pdf"));
+  ASSERT_TRUE(PrintReportToPdf(pdf, draw, Sources(), QStringLiteral("Ann"), QString(), messages));
+  // Once on the layout page, naming the step and the file; once for the report pages.
+  ASSERT_EQ(messages.shown().size(), 2u);
+  EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral(" at Card_Load_Src_Lrg\r\n Loading: Major04-b.jpg")))
+      << messages.shown()[0].text;
+  EXPECT_TRUE(messages.shown()[1].text.contains(QStringLiteral("Major04-b.jpg")));
+  const QStringList pages = Pages(pdf);
+  ASSERT_GE(pages.size(), 2);
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("4 P4")));
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("10 P10")));
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("4 P4:")));
+}
+
+TEST_F(PrintTest, APrinterThatFailsIsReportedAndTheTableIsTheSurfaceAgain) {
+  TenCards();
+  const QString pdf = Pdf(QStringLiteral("no/such/folder/report.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdfPrinter(printer, pdf);
+  EXPECT_FALSE(PrintReport(printer, draw, Sources(), QStringLiteral("Ann"), QString(), messages));
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(pdf)) << messages.shown()[0].text;
+  EXPECT_EQ(draw.DrawPic, &table);
+  EXPECT_EQ(draw.DrawTarget, 0);
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(PrintTest, PdfPaperIsTheLocalesAndFinerPrintersGiveTheSamePage) {
+  TenCards();
+  for (const auto& [locale, paper] : {std::pair{QLocale(QLocale::English, QLocale::UnitedStates), "letter"},
+                                      std::pair{QLocale(QLocale::German, QLocale::Germany), "A4"}}) {
+    QLocale::setDefault(locale);
+    const QString pdf = Pdf(QStringLiteral("paper-%1.pdf").arg(QString::fromLatin1(paper)));
+    ASSERT_TRUE(PrintReportToPdf(pdf, draw, Sources(), QStringLiteral("Ann"), QString(), messages));
+    EXPECT_TRUE(Info(pdf).contains(QStringLiteral("(%1)").arg(QString::fromLatin1(paper)))) << Info(pdf).toStdString();
+  }
+
+  // The same page at 300 and at 600 dpi, measured with the real font: twice the pixels.
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  PageMetrics at[2];
+  for (int k = 0; k < 2; ++k) {
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdfPrinter(printer, Pdf(QStringLiteral("unused.pdf")));
+    printer.setResolution(k == 0 ? 300 : 600);
+    at[k] = MeasurePrinter(printer, draw, Sources(), messages);
+  }
+  const auto near = [](int fine, int coarse) { return std::abs(fine - 2 * coarse) <= 2 + coarse / 100; };
+  EXPECT_GT(at[0].pCharHt, 30);
+  for (const auto& [fine, coarse] :
+       {std::pair{at[1].pCharWd, at[0].pCharWd}, {at[1].pCharHt, at[0].pCharHt}, {at[1].pBorderY, at[0].pBorderY},
+        {at[1].pCellWd, at[0].pCellWd}, {at[1].pCellHt, at[0].pCellHt}, {at[1].PcardWd, at[0].PcardWd},
+        {at[1].PcardHt, at[0].PcardHt}, {at[1].repCrdWd, at[0].repCrdWd}, {at[1].repTxtR, at[0].repTxtR},
+        {at[1].repFoot, at[0].repFoot}}) {
+    EXPECT_TRUE(near(fine, coarse)) << fine << " at 600 dpi, " << coarse << " at 300 dpi";
+  }
+}
+
+TEST_F(PrintTest, TestSheetIsOnePageWithEveryPart) {
+  const QString pdf = Pdf(QStringLiteral("sheet.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdfPrinter(printer, pdf);
+  ASSERT_TRUE(PrintTestSheet(printer, draw, Sources(), messages));
+  EXPECT_TRUE(messages.shown().empty());
+  const QStringList pages = Pages(pdf);
+  ASSERT_EQ(pages.size(), 1);
+  for (const char* part : {"Printer: ", "Print Area = ", "PcardWd& = ", "repCrdWd& = ", "pBorderX% = ",
+                           "Same Size PcardWd& = ", "7 (", "Crd Sz", "3qrtr sz", "Test Pic_Put_Printer_Stretch"}) {
+    EXPECT_TRUE(pages[0].contains(QString::fromLatin1(part))) << part;
+  }
+  EXPECT_EQ(pages[0].count(QStringLiteral("Test Pic_Put_Printer")), 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The print commands, with the dialogs answered by a script.
+
+class ScriptedChooser : public PrinterChooser {
+ public:
+  bool printers = false;
+  QString pdfAnswer;  // empty: the file dialog is cancelled
+  QString proposedPdf;
+  int printDialogs = 0;
+  bool HasPrinters() override { return printers; }
+  bool AskPrinter(QPrinter&, const QString&) override {
+    ++printDialogs;
+    return false;
+  }
+  bool AskPdfFile(QString& path, const QString&) override {
+    proposedPdf = path;
+    if (pdfAnswer.isEmpty()) return false;
+    path = pdfAnswer;
+    return true;
+  }
+};
+
+class PrintCommandTest : public PrintTest {
+ protected:
+  PrintCommandParts Parts() { return PrintCommandParts{context, geometry, draw, printName, printQuestion}; }
+  QString appPath = app.path();
+  QString htmlPath, htmlDeckPath, printName, printQuestion;
+  ReportContext context{appPath, reading, question, deck, htmlPath, htmlDeckPath};
+  ScriptedDialogs dialogs;
+  ScriptedChooser chooser;
+};
+
+TEST_F(PrintCommandTest, WithoutPrintersTheLayoutIsOfferedAsAPdfFile) {
+  TenCards();
+  question.QuerentName = QStringLiteral("Ann");
+  question.CurrentCategory = 2;
+  chooser.pdfAnswer = Pdf(QStringLiteral("offered.pdf"));
+  dialogs.question = QStringLiteral("Typed question");
+  messages.SetNextAnswer(MessageAnswer::Yes);
+  Layout_Printer(Parts(), dialogs, chooser, messages);
+
+  EXPECT_EQ(dialogs.askedTitle, QStringLiteral("Print Spread"));
+  EXPECT_EQ(dialogs.proposedQuestion, QStringLiteral("Question concerning Love"));
+  EXPECT_EQ(printName, QStringLiteral("Ann"));
+  EXPECT_EQ(printQuestion, QStringLiteral("Typed question"));
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, QString::fromLatin1(kNoPrinter));
+  EXPECT_EQ(chooser.proposedPdf, app.path() + QStringLiteral("/Output/Tarot.pdf"));
+  const QStringList pages = Pages(chooser.pdfAnswer);
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Typed question")));
+}
+
+TEST_F(PrintCommandTest, NothingIsPrintedWhenADialogIsCancelled) {
+  TenCards();
+  // The reading panel cancelled: no printer is asked for.
+  dialogs.answer = false;
+  Report_Printer(Parts(), dialogs, chooser, messages);
+  Layout_Printer(Parts(), dialogs, chooser, messages);
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_EQ(chooser.printDialogs, 0);
+  // No printer and the PDF file declined; then a cancelled print dialog.
+  dialogs.answer = true;
+  messages.SetNextAnswer(MessageAnswer::No);
+  Report_Printer(Parts(), dialogs, chooser, messages);
+  EXPECT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(chooser.proposedPdf.isEmpty());
+  chooser.printers = true;
+  Report_Printer(Parts(), dialogs, chooser, messages);
+  EXPECT_EQ(chooser.printDialogs, 1);
+  EXPECT_EQ(messages.shown().size(), 1u);
+}
+
+TEST_F(PrintCommandTest, ReportToPdfFileWritesTheLayoutThenTheNumberedPages) {
+  TenCards(QStringLiteral("1"));
+  chooser.pdfAnswer = Pdf(QStringLiteral("Output/Chosen.pdf"));
+  Report_PDF_File(Parts(), dialogs, chooser, messages);
+  EXPECT_EQ(dialogs.askedTitle, QStringLiteral("Report to PDF File"));
+  EXPECT_EQ(chooser.proposedPdf, app.path() + QStringLiteral("/Output/Tarot.pdf"));
+  const QStringList pages = Pages(chooser.pdfAnswer);
+  ASSERT_GE(pages.size(), 2);
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Tarot Reading for")));
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("Page 1")));
+}
+
+}  // namespace
