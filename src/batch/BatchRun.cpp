@@ -85,6 +85,9 @@ BatchResult PrintBatch(const BatchParts& parts, BatchWindows& windows, const Bat
   job.pdfFile = work.fileName();
   failure = windows.Print(job);
   if (!failure.isEmpty()) return Failed(BatchStatus::PrintFailed, failure, messages);
+  // Readable as any report file is, not only by its owner as a work file.
+  work.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                      QFileDevice::ReadOther);
   if (std::rename(QFile::encodeName(work.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
     return Failed(BatchStatus::OutputFailed,
                   QStringLiteral("The report %1 could not be written: %2.")

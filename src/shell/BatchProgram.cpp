@@ -1,6 +1,7 @@
 #include "shell/BatchProgram.h"
 
 #include "batch/BatchMessages.h"
+#include "batch/BatchPrint.h"
 #include "batch/BatchRun.h"
 #include "components/Messages.h"
 #include "draw/TableTop.h"
@@ -38,8 +39,8 @@ struct HiddenTable {
 
 class ProgramBatchWindows : public BatchWindows {
  public:
-  ProgramBatchWindows(ProgramState& state, Messages& messages, bool screen)
-      : state_(state), messages_(messages), screen_(screen) {}
+  ProgramBatchWindows(ProgramState& state, const BatchParts& parts, Messages& messages, bool screen)
+      : state_(state), parts_(parts), messages_(messages), screen_(screen) {}
 
   void LoadSettings() override {
     state_.deckInPlay.ReversePercent = 28;
@@ -74,8 +75,10 @@ class ProgramBatchWindows : public BatchWindows {
     if (status_) status_->WaitForOk();
   }
 
-  QString Print(const BatchPrintJob&) override {
-    return QStringLiteral("Printing is not available in this build.");
+  QString Print(const BatchPrintJob& job) override {
+    // The printed layout is drawn from the hidden table's geometry.
+    Table();
+    return PrintBatchReading(job, parts_, table_->draw, messages_);
   }
 
   void Close() override {
@@ -85,6 +88,7 @@ class ProgramBatchWindows : public BatchWindows {
 
  private:
   ProgramState& state_;
+  const BatchParts& parts_;
   Messages& messages_;
   bool screen_;
   std::unique_ptr<HiddenTable> table_;
@@ -112,10 +116,10 @@ int RunBatchProgram(ProgramState& state, const BatchSwitch& command) {
   WidgetMessages boxes;
   StreamMessages lines;
   Messages& messages = screen ? static_cast<Messages&>(boxes) : lines;
-  ProgramBatchWindows windows(state, messages, screen);
   BatchParts parts{state.AppPath,          state.deck,     state.deckInPlay,           state.reading,
                    state.geometry,         state.question, state.Random,               state.flags,
                    state.options.HTMLPath, state.options.HTMLDeckPath, state.options.ReversedMeaningsOn};
+  ProgramBatchWindows windows(state, parts, messages, screen);
   const BatchResult result = RunBatch(command, parts, windows, messages);
   if (result.status != BatchStatus::Done) {
     std::fprintf(stderr, "keswin-tarot: batch run failed: %s\n", result.reason.toLocal8Bit().constData());

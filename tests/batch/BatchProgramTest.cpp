@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -53,6 +54,8 @@ class BatchProgramTest : public ::testing::Test {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("TAROT_APP_PATH"), folder.path());
     env.insert(QStringLiteral("TMPDIR"), Path(QStringLiteral("tmp")));
+    // No print server: a test never prints on the machine's printers.
+    env.insert(QStringLiteral("CUPS_SERVER"), Path(QStringLiteral("tmp/no-print-server")));
     return env;
   }
   void Start(QProcess& program, const QStringList& arguments, const QProcessEnvironment& env) const {
@@ -117,6 +120,28 @@ TEST_F(BatchProgramTest, RtfAndHtmlReportsShowTitleQuestionPositionsAndCategorie
   }
 }
 
+TEST_F(BatchProgramTest, ThePrintedReportGoesToAPdfFileWithTheBatchHeaderOnItsLayoutPage) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is needed";
+  const Finished run = RunBatch("[QZ Tarot]\r\nUser Name=Ann Example\r\nQuestion=Will the move go well?\r\nOutput=3\r\n");
+  ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+  QProcess reader;
+  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Path(QStringLiteral("temp/Tarot.pdf")),
+                                             QStringLiteral("-")});
+  ASSERT_TRUE(reader.waitForFinished(60000));
+  const QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+  ASSERT_GE(pages.size(), 2);
+  const QStringList lines = pages[0].split(u'\n', Qt::SkipEmptyParts);
+  // The title and then the question, each on a line of its own, above the cards and their labels.
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_EQ(lines[0].trimmed(), QStringLiteral("Tarot Reading for Ann Example"));
+  EXPECT_EQ(lines[1].trimmed(), QStringLiteral("Will the move go well?"));
+  for (const char* label : {"1 Covers You", "5 Beneath You", "10 Outcome"}) {
+    EXPECT_TRUE(pages[0].contains(QString::fromLatin1(label))) << label;
+  }
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("1 Covers You:")));
+  EXPECT_TRUE(QFileInfo(Path(QStringLiteral("temp/Tarot.pdf"))).permissions().testFlag(QFileDevice::ReadOther));
+}
+
 TEST_F(BatchProgramTest, TheSameSeedGivesTheSameFilesAndTheSettingsStayAsTheyWere) {
   // Settings with values the program would write differently.
   const QByteArray settings = "; kept as it is\r\n[Tarot Deck]\r\nReversed Cards=7\r\nSounds=0\r\nLast Spread=2\r\n"
@@ -146,7 +171,7 @@ TEST_F(BatchProgramTest, FailuresEndWithANonZeroStatusAndAReasonOnStandardError)
   } cases[] = {
       {nullptr, "missing.ini", 2, "File Not Found: "},
       {"[QZ Tarot]\r\nSpread=4242\r\nOutput=1\r\n", "job.ini", 3, "Spread 4242 is not stored"},
-      {"[QZ Tarot]\r\nOutput=0\r\n", "job.ini", 5, "Printing is not available"},
+      {"[QZ Tarot]\r\nOutput=0\r\n", "job.ini", 5, "No printer is installed"},
   };
   for (const auto& c : cases) {
     QProcess program;
