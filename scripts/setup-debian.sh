@@ -9,6 +9,7 @@ packages=(
   fonts-liberation xvfb xauth xdotool openbox x11-utils
   python3 python3-aiosmtpd sharutils
   unrtf python3-html5lib poppler-utils
+  cups printer-driver-cups-pdf
 )
 
 missing=()
