@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation xvfb xauth xdotool openbox x11-utils
   python3 python3-aiosmtpd sharutils
+  openssl
   unrtf python3-html5lib poppler-utils
   cups printer-driver-cups-pdf
 )

@@ -10,6 +10,7 @@ const QString kEMailSection = QStringLiteral("EMail");
 const QString kAddressSection = QStringLiteral("EMail Addresses");
 const QString kServerKey = QStringLiteral("SMTP Server");
 const QString kReturnKey = QStringLiteral("EMail Return Address");
+const QString kUserKey = QStringLiteral("SMTP User Name");
 const QString kKindKey = QStringLiteral("EMail HTML");
 
 }  // namespace
@@ -21,6 +22,7 @@ EMailSettings ReadEMailSettings(const QString& iniPath) {
   EMailSettings settings;
   settings.smtpServer = ini.ReadString(kEMailSection, kServerKey);
   settings.returnAddress = ini.ReadString(kEMailSection, kReturnKey);
+  settings.smtpUser = ini.ReadString(kEMailSection, kUserKey).trimmed();
   bool number = false;
   const int kind = ini.ReadString(kEMailSection, kKindKey).trimmed().toInt(&number);
   settings.emailKind = number && (kind == 0 || kind == 1) ? kind : 0;
@@ -35,6 +37,7 @@ bool WriteEMailSettings(const EMailSettings& settings, const QString& iniPath) {
   IniFile ini = IniFile::Load(iniPath);
   ini.WriteString(kEMailSection, kServerKey, settings.smtpServer.trimmed());
   ini.WriteString(kEMailSection, kReturnKey, settings.returnAddress.trimmed());
+  ini.WriteString(kEMailSection, kUserKey, settings.smtpUser.trimmed());
   ini.WriteString(kEMailSection, kKindKey, QString::number(settings.emailKind));
   for (int n = 1; n <= kStoredRecentAddresses; ++n) {
     const QString address = n <= settings.recentAddresses.size() ? settings.recentAddresses[n - 1].trimmed() : QString();
@@ -48,15 +51,6 @@ void AddRecentAddress(QStringList& recent, const QString& address) { recent.prep
 bool SendFieldsFilled(const QString& server, const QString& from, const QString& to, const QString& subject,
                       const QString& message) {
   return !server.isEmpty() && !from.isEmpty() && !to.isEmpty() && !subject.isEmpty() && !message.isEmpty();
-}
-
-QString ReportAttachmentPath(AttachChoice choice, const QString& appPath) {
-  switch (choice) {
-    case AttachChoice::RtfFile: return appPath + QStringLiteral("/Temp/TarotRdg.rtf");
-    case AttachChoice::HtmlFile: return appPath + QStringLiteral("/Temp/TarotRd.HTML");
-    case AttachChoice::SelectedFiles: break;
-  }
-  return {};
 }
 
 int EMailKindAfterSend(AttachChoice choice, int current) {
@@ -78,10 +72,10 @@ QStringList MailAttachments::names() const {
   return names;
 }
 
-std::optional<QStringList> MailAttachments::ForSend(AttachChoice choice, const QString& appPath) const {
+std::optional<QStringList> MailAttachments::ForSend(AttachChoice choice, const QString& reportPath) const {
   if (choice == AttachChoice::SelectedFiles) {
     if (paths_.isEmpty()) return std::nullopt;
     return paths_;
   }
-  return paths_ + QStringList{ReportAttachmentPath(choice, appPath)};
+  return paths_ + QStringList{reportPath};
 }

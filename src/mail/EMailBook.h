@@ -11,6 +11,7 @@ inline constexpr int kStoredRecentAddresses = 30;
 struct EMailSettings {
   QString smtpServer;
   QString returnAddress;
+  QString smtpUser;             // sign-in name; empty: no sign-in
   int emailKind = 0;            // report format last sent: 0 RTF, 1 HTML
   QStringList recentAddresses;  // most recent first; may repeat an address
 };
@@ -35,8 +36,6 @@ bool SendFieldsFilled(const QString& server, const QString& from, const QString&
 // What to attach: the reading as an RTF report, as an HTML report, or the files picked by hand.
 enum class AttachChoice { RtfFile, HtmlFile, SelectedFiles };
 
-// The report file a choice writes into AppPath's "Temp" folder; empty for SelectedFiles.
-QString ReportAttachmentPath(AttachChoice choice, const QString& appPath);
 // The report format stored after a sending with this choice: RTF 0, HTML 1, else unchanged.
 int EMailKindAfterSend(AttachChoice choice, int current);
 
@@ -50,11 +49,11 @@ class MailAttachments {
   const QStringList& paths() const { return paths_; }
   QStringList names() const;
 
-  // The files one press of "Send" attaches: the picked files, then the report file for the RTF
-  // and HTML choices. The picked list itself is not changed, so a second press after a failed
-  // sending attaches the report once again, not twice. Nothing when "Selected Files:" is chosen
-  // and no file was picked (the dialog says "No Files Selected.").
-  std::optional<QStringList> ForSend(AttachChoice choice, const QString& appPath) const;
+  // The files one press of "Send" attaches: the picked files, then `reportPath` (the report file
+  // just written) for the RTF and HTML choices. The picked list itself is not changed, so a
+  // second press after a failed sending attaches the report once again, not twice. Nothing when
+  // "Selected Files:" is chosen and no file was picked (the dialog says "No Files Selected.").
+  std::optional<QStringList> ForSend(AttachChoice choice, const QString& reportPath) const;
 
  private:
   QStringList paths_;

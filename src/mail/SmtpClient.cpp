@@ -4,10 +4,13 @@
 #include "mail/MailLog.h"
 #include "mail/UuCode.h"
 
+#include <QCursor>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QLocale>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -21,17 +24,41 @@ constexpr qint64 kMaxQueuedBytes = 8 * kChunkBytes;
 constexpr std::chrono::milliseconds kQuitWait{5'000};
 constexpr qsizetype kLoggedChars = 100;
 
+// The wait pointer while a sending runs; gone before any message box. Nothing without a
+// window system.
+class SendingPointer {
+ public:
+  SendingPointer() : shown_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    if (shown_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  }
+  ~SendingPointer() {
+    if (shown_) QGuiApplication::restoreOverrideCursor();
+  }
+  SendingPointer(const SendingPointer&) = delete;
+  SendingPointer& operator=(const SendingPointer&) = delete;
+
+ private:
+  bool shown_;
+};
+
 }  // namespace
 
 SmtpClient::SmtpClient(Messages& messages, MailLog& log, SmtpOptions options)
     : messages_(messages), log_(log), options_(options) {
   deadline_.setSingleShot(true);
   connect(&deadline_, &QTimer::timeout, this, &SmtpClient::OnDeadline);
-  connect(&socket_, &QTcpSocket::connected, this, &SmtpClient::OnConnected);
-  connect(&socket_, &QTcpSocket::readyRead, this, &SmtpClient::OnReadyRead);
-  connect(&socket_, &QTcpSocket::bytesWritten, this, &SmtpClient::OnBytesWritten);
-  connect(&socket_, &QTcpSocket::errorOccurred, this, &SmtpClient::OnSocketError);
-  connect(&socket_, &QTcpSocket::disconnected, this, &SmtpClient::OnDisconnected);
+  connect(&socket_, &QSslSocket::connected, this, &SmtpClient::OnConnected);
+  connect(&socket_, &QSslSocket::readyRead, this, &SmtpClient::OnReadyRead);
+  connect(&socket_, &QSslSocket::bytesWritten, this, &SmtpClient::OnBytesWritten);
+  connect(&socket_, &QSslSocket::errorOccurred, this, &SmtpClient::OnSocketError);
+  connect(&socket_, &QSslSocket::disconnected, this, &SmtpClient::OnDisconnected);
+  connect(&socket_, &QSslSocket::encrypted, this, &SmtpClient::OnEncrypted);
+  connect(&socket_, &QSslSocket::sslErrors, this, &SmtpClient::OnSslErrors);
+  if (!options_.extraCaCertificates.isEmpty()) {
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(options_.extraCaCertificates);
+    socket_.setSslConfiguration(configuration);
+  }
 }
 
 SmtpClient::~SmtpClient() {
@@ -39,8 +66,16 @@ SmtpClient::~SmtpClient() {
   socket_.abort();
 }
 
-int SmtpClient::EMailSend(const QString& server, const MailMessage& message) {
+int SmtpClient::EMailSend(const QString& server, const MailMessage& message, const SmtpLogin& login) {
   if (phase_ != Phase::Idle) return -1;
+  const std::optional<ServerAddress> address = ParseServerAddress(server, options_.port);
+  if (!address) {
+    messages_.Show(QStringLiteral("The server \"%1\" is not a host name or address, optionally followed by \":\" "
+                                  "and a port number from 1 to 65535.")
+                       .arg(server.trimmed()),
+                   kClientTitle, MessageButtons::Ok, MessageIcon::Warning);
+    return -1;
+  }
   if (!IsSingleLine(message.from) || !IsSingleLine(message.to) || !IsSingleLine(message.subject)) {
     messages_.Show(QStringLiteral("The return address, the recipient and the subject must each be a single line."),
                    kClientTitle, MessageButtons::Ok, MessageIcon::Warning);
@@ -64,7 +99,7 @@ int SmtpClient::EMailSend(const QString& server, const MailMessage& message) {
     workFile_ = path;
   }
 
-  dialogue_.emplace(message.from, message.to);
+  dialogue_.emplace(message.from, message.to, login);
   reader_.Reset();
   subject_ = message.subject;
   text_ = EncodeCp1252(message.text);
@@ -72,21 +107,27 @@ int SmtpClient::EMailSend(const QString& server, const MailMessage& message) {
   bodyStarted_ = false;
   result_ = 0;
   error_.clear();
+  sslErrors_.clear();
+  host_ = address->host;
 
-  // Any earlier connection is closed; a dotted address is used as an address, anything else
-  // as a host name.
+  // Any earlier connection is closed; a dotted (or IPv6) address is used as an address,
+  // anything else as a host name. The certificate must name the host as typed.
   socket_.abort();
+  socket_.setPeerVerifyName(host_);
   phase_ = Phase::Connecting;
   Arm(options_.connectTimeout);
-  if (IsDottedAddress(server)) {
-    socket_.connectToHost(QHostAddress(server), options_.port);
+  if (IsDottedAddress(host_) || host_.contains(u':')) {
+    socket_.connectToHost(QHostAddress(host_), address->port);
   } else {
-    socket_.connectToHost(server, options_.port);
+    socket_.connectToHost(host_, address->port);
   }
 
-  QEventLoop loop;
-  connect(this, &SmtpClient::exchangeEnded, &loop, &QEventLoop::quit);
-  if (phase_ != Phase::Idle) loop.exec();
+  {
+    SendingPointer pointer;
+    QEventLoop loop;
+    connect(this, &SmtpClient::exchangeEnded, &loop, &QEventLoop::quit);
+    if (phase_ != Phase::Idle) loop.exec();
+  }
 
   bodyFile_.reset();
   if (!error_.isEmpty()) messages_.Show(error_, errorTitle_, MessageButtons::Ok, errorIcon_);
@@ -122,13 +163,39 @@ void SmtpClient::OnReadyRead() {
       Conclude(step.result, step.error, step.errorTitle, MessageIcon::Information, reply.readable());
       return;
     }
-    if (step.sendMessage) {
-      if (!bodyStarted_) StartBody();
-    } else if (!step.command.isEmpty()) {
-      SmtpCommand(step.command);
+    if (step.startTls) {
+      // Whatever the server sent after its go-ahead cannot be trusted: it came unencrypted.
+      reader_.Reset();
+      log_.LogLine(QStringLiteral("StartTLS"));
+      Arm(options_.replyTimeout);
+      socket_.startClientEncryption();
+      return;
     }
+    Follow(step);
     if (phase_ == Phase::Idle) return;
   }
+}
+
+void SmtpClient::Follow(const SmtpDialogue::Step& step) {
+  if (step.sendMessage) {
+    if (!bodyStarted_) StartBody();
+  } else if (!step.command.isEmpty()) {
+    SmtpCommand(step.command, step.secret);
+  }
+}
+
+void SmtpClient::OnEncrypted() {
+  if (phase_ != Phase::Talking) return;
+  const SmtpDialogue::Step step = dialogue_->OnEncrypted();
+  Follow(step);
+}
+
+void SmtpClient::OnSslErrors(const QList<QSslError>& errors) {
+  // Never ignored: the handshake fails and the sending ends with these reasons.
+  QStringList reasons;
+  for (const QSslError& error : errors) reasons.append(error.errorString());
+  sslErrors_ = reasons.join(u'\n');
+  log_.LogLine(QStringLiteral("TLS Error: ") + reasons.join(QStringLiteral("; ")));
 }
 
 void SmtpClient::OnBytesWritten() {
@@ -144,6 +211,13 @@ void SmtpClient::OnSocketError(QAbstractSocket::SocketError error) {
     case Phase::Talking:
     case Phase::SendingBody:
       log_.LogLine(QStringLiteral("Socket Error: ") + socket_.errorString());
+      if (error == QAbstractSocket::SslHandshakeFailedError) {
+        Conclude(-1,
+                 QStringLiteral("The encrypted connection to %1 could not be made, so nothing was sent:\n%2")
+                     .arg(host_, sslErrors_.isEmpty() ? socket_.errorString() : sslErrors_),
+                 kClientTitle, MessageIcon::Warning, false);
+        return;
+      }
       Conclude(-1,
                error == QAbstractSocket::RemoteHostClosedError
                    ? QStringLiteral("The server closed the connection before the message was accepted.")
@@ -179,14 +253,15 @@ void SmtpClient::OnDeadline() {
   }
 }
 
-void SmtpClient::SmtpCommand(const QString& line) {
-  dialogue_->Sent(line);
-  SendData(EncodeCp1252(line) + "\r\n");
+void SmtpClient::SmtpCommand(const QString& line, bool secret) {
+  dialogue_->Sent(line, secret);
+  if (secret) log_.LogLine(QStringLiteral("SendData (100): (sign-in data, not logged)"));
+  SendData(EncodeCp1252(line) + "\r\n", !secret);
   Arm(options_.replyTimeout);
 }
 
-void SmtpClient::SendData(const QByteArray& bytes) {
-  log_.LogLine(QStringLiteral("SendData (100): ") + DecodeCp1252(bytes.left(kLoggedChars)));
+void SmtpClient::SendData(const QByteArray& bytes, bool logged) {
+  if (logged) log_.LogLine(QStringLiteral("SendData (100): ") + DecodeCp1252(bytes.left(kLoggedChars)));
   if (socket_.write(bytes) != bytes.size()) log_.LogLine(QStringLiteral("SendData Error: ") + socket_.errorString());
 }
 

@@ -9,7 +9,10 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTcpSocket>
+#include <QList>
+#include <QSslCertificate>
+#include <QSslError>
+#include <QSslSocket>
 #include <QTimer>
 #include <chrono>
 #include <memory>
@@ -27,14 +30,17 @@ struct MailMessage {
 };
 
 struct SmtpOptions {
-  quint16 port = 25;
+  quint16 port = 25;  // when the server field names none
   std::chrono::milliseconds connectTimeout{30'000};
   // How long the server may stay silent while the client waits for a reply.
   std::chrono::milliseconds replyTimeout{60'000};
+  // Certificates trusted besides the system's, for a server whose certificate a private
+  // authority signed. Verification itself is never switched off.
+  QList<QSslCertificate> extraCaCertificates;
 };
 
 // Sends one message at a time through an SMTP server, driven by the server's replies on a
-// QTcpSocket. A sending waits in a local event loop, so windows stay alive meanwhile. Failures
+// socket that turns to TLS when the server offers STARTTLS. A sending waits in a local event loop, so windows stay alive meanwhile. Failures
 // are told to the user through `messages` once the connection has been closed.
 class SmtpClient : public QObject {
   Q_OBJECT
@@ -43,10 +49,11 @@ class SmtpClient : public QObject {
   SmtpClient(Messages& messages, MailLog& log, SmtpOptions options = {});
   ~SmtpClient() override;
 
-  // Connects to `server`, runs HELO, MAIL FROM, RCPT TO, DATA and the message, then QUIT, and
-  // closes the connection. Returns 1 when the server accepted the message, else -1 (the user
-  // has been told why). A call while a sending runs returns -1 at once.
-  int EMailSend(const QString& server, const MailMessage& message);
+  // Connects to `server` ("host" or "host:port"), greets it, turns to TLS when offered, signs
+  // in when `login` names a user, runs MAIL FROM, RCPT TO, DATA and the message, then QUIT,
+  // and closes the connection. Returns 1 when the server accepted the message, else -1 (the
+  // user has been told why). A call while a sending runs returns -1 at once.
+  int EMailSend(const QString& server, const MailMessage& message, const SmtpLogin& login = {});
 
   // The recipient as last addressed: a 551 reply may have forwarded it.
   QString mailTo() const { return dialogue_ ? dialogue_->mailTo() : QString(); }
@@ -62,11 +69,14 @@ class SmtpClient : public QObject {
   void OnReadyRead();
   void OnBytesWritten();
   void OnSocketError(QAbstractSocket::SocketError error);
+  void OnEncrypted();
+  void OnSslErrors(const QList<QSslError>& errors);
+  void Follow(const SmtpDialogue::Step& step);
   void OnDisconnected();
   void OnDeadline();
 
-  void SmtpCommand(const QString& line);
-  void SendData(const QByteArray& bytes);
+  void SmtpCommand(const QString& line, bool secret = false);
+  void SendData(const QByteArray& bytes, bool logged = true);
   void StartBody();
   void PumpBody();
   // Records how the sending ended; with `quit` the server is told QUIT before the connection
@@ -80,7 +90,7 @@ class SmtpClient : public QObject {
   Messages& messages_;
   MailLog& log_;
   SmtpOptions options_;
-  QTcpSocket socket_;
+  QSslSocket socket_;
   QTimer deadline_;
   Phase phase_ = Phase::Idle;
 
@@ -94,6 +104,8 @@ class SmtpClient : public QObject {
   std::unique_ptr<QFile> bodyFile_;
   DataEncoder encoder_;
   bool bodyStarted_ = false;
+  QString host_;
+  QString sslErrors_;
   int result_ = 0;
   QString error_;
   QString errorTitle_;

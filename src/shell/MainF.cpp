@@ -16,6 +16,7 @@
 #include "readingfiles/ReadingF.h"
 #include "shell/AboutF.h"
 #include "shell/HelpF.h"
+#include "shell/MailMenus.h"
 #include "shell/PictureWidgets.h"
 #include "shell/ProgramState.h"
 #include "shell/ReadingSteps.h"
@@ -82,6 +83,7 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
   BuildPanels();
   ConnectMenus();
   ConnectReportMenus(menus_, state_, messages_, this, *draw_);
+  ConnectMailMenus(menus_, state_, messages_, this);
   steps_->showSpreadName = [this] { UpdateLabels(); };
   view_->onLayoutChanged = [this] { SyncFloatingWidgets(); };
   view_->onOuterColor = [this](quint32 color) {

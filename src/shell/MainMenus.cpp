@@ -136,6 +136,7 @@ void MainMenus::Build(QMenuBar* bar, QObject* owner) {
   printerSizes = Entry(test, "Printer Sizes", "mnuPrinterSizes", false);
   printerTestSheet = Entry(test, "Printer Test Sheet", "mnuPrinterTestSheet", false);
   categorySelect = Entry(test, "Category Select", "mnuCategorySelect");
+  testEmail = Entry(test, "Email Reading...", "mnuTestEmail");
   menusOff = Entry(test, "Menus Off", "mnuMenusOff");
   menusOn = Entry(test, "Menus On", "mnuMenusOn");
 }

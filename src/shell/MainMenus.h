@@ -63,6 +63,7 @@ struct MainMenus {
   QAction* printerSizes = nullptr;
   QAction* printerTestSheet = nullptr;
   QAction* categorySelect = nullptr;
+  QAction* testEmail = nullptr;  // "Email Reading...": the reachable way to the e-mail window
   QAction* menusOff = nullptr;
   QAction* menusOn = nullptr;
 

@@ -46,6 +46,7 @@ struct ProgramState {
 
   bool BatchMode = false;
   QString BatchFile;
+  bool MailLogOn = false;  // "/D": the SMTP debug log ERRORLOG.TXT
 
   TarotRandom Random;
 

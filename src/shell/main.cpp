@@ -1,6 +1,7 @@
 #include "batch/BatchCommand.h"
 #include "components/Messages.h"
 #include "components/Paths.h"
+#include "mail/MailLog.h"
 #include "shell/BatchProgram.h"
 #include "shell/MainF.h"
 #include "shell/ProgramState.h"
@@ -42,6 +43,8 @@ int main(int argc, char* argv[]) {
     instance.AskRunningCopyToShow();
     return 0;
   }
+
+  state->MailLogOn = MailDebugRequested(arguments);
 
   WidgetMessages messages;
   MainF window(*state, messages);

@@ -100,18 +100,18 @@ TEST(MailAttachments, AddsTheReportOncePerSendAndKeepsTheKind) {
   MailAttachments picked;
   picked.Add({});  // the file dialog was cancelled
   EXPECT_TRUE(picked.isEmpty());
-  EXPECT_EQ(picked.ForSend(AttachChoice::SelectedFiles, QStringLiteral("/app")), std::nullopt);
-  EXPECT_EQ(picked.ForSend(AttachChoice::RtfFile, QStringLiteral("/app")),
+  EXPECT_EQ(picked.ForSend(AttachChoice::SelectedFiles, QString()), std::nullopt);
+  EXPECT_EQ(picked.ForSend(AttachChoice::RtfFile, QStringLiteral("/app/Temp/TarotRdg.rtf")),
             QStringList{QStringLiteral("/app/Temp/TarotRdg.rtf")});
 
   picked.Add(QStringLiteral("/home/u/notes.txt"));
   EXPECT_EQ(picked.names(), QStringList{QStringLiteral("notes.txt")});
   // Pressing Send twice (the first sending failed) attaches the report once each time.
   for (int press = 0; press < 2; ++press) {
-    EXPECT_EQ(picked.ForSend(AttachChoice::HtmlFile, QStringLiteral("/app")),
+    EXPECT_EQ(picked.ForSend(AttachChoice::HtmlFile, QStringLiteral("/app/Temp/TarotRd.HTML")),
               (QStringList{QStringLiteral("/home/u/notes.txt"), QStringLiteral("/app/Temp/TarotRd.HTML")}));
   }
-  EXPECT_EQ(picked.ForSend(AttachChoice::SelectedFiles, QStringLiteral("/app")),
+  EXPECT_EQ(picked.ForSend(AttachChoice::SelectedFiles, QString()),
             QStringList{QStringLiteral("/home/u/notes.txt")});
   picked.Clear();
   EXPECT_TRUE(picked.names().isEmpty());

@@ -30,7 +30,7 @@ class FakeSmtpServer {
 
   QByteArray greeting = "220 fake.example ready\r\n";
   std::map<QByteArray, QList<QByteArray>> replies = {
-      {"HELO", {"250 fake.example"}}, {"MAIL", {"250 OK"}},     {"RCPT", {"250 OK"}},
+      {"EHLO", {"250 fake.example"}}, {"HELO", {"250 fake.example"}}, {"MAIL", {"250 OK"}},     {"RCPT", {"250 OK"}},
       {"DATA", {"354 Go ahead"}},     {".", {"250 Accepted"}}, {"QUIT", {"221 Bye"}},
   };
 
@@ -115,9 +115,9 @@ QList<QByteArray> Commands(std::initializer_list<const char*> lines) {
 
 TEST(SmtpClient, SendsTheMessageThroughTheWholeDialogue) {
   FakeSmtpServer server;
-  // Greeting in two replies, the second a multi-line one; a multi-line answer to HELO.
+  // Greeting in two replies, the second a multi-line one; a multi-line answer to EHLO.
   server.greeting = "220 fake.example ready\r\n220-more greeting\r\n220 still greeting\r\n";
-  server.replies["HELO"] = {"250-fake.example\r\n250-SIZE 1000000\r\n250 HELP\r\n"};
+  server.replies["EHLO"] = {"250-fake.example\r\n250-SIZE 1000000\r\n250 HELP\r\n"};
   ScriptedMessages messages;
   MailLog log(false, {});
   SmtpClient client(messages, log, Options(server.port()));
@@ -126,7 +126,7 @@ TEST(SmtpClient, SendsTheMessageThroughTheWholeDialogue) {
 
   EXPECT_EQ(client.EMailSend(QStringLiteral("127.0.0.1"), message), 1);
   EXPECT_TRUE(messages.shown().empty());
-  EXPECT_EQ(server.commands, Commands({"HELO example.org", "MAIL FROM: <me@example.org>",
+  EXPECT_EQ(server.commands, Commands({"EHLO example.org", "MAIL FROM: <me@example.org>",
                                        "RCPT TO: <you@example.net>", "DATA", "QUIT"}));
   ASSERT_TRUE(server.data.startsWith("DATE: ")) << server.data.toStdString();
   const QByteArray afterDate = server.data.mid(server.data.indexOf("\r\n") + 2);
@@ -148,30 +148,30 @@ TEST(SmtpClient, EndsEveryFailedSendingWithAClearMessage) {
     QList<QByteArray> commands;
   } cases[] = {
       {"550 to RCPT", "220 hi\r\n", {{"RCPT", {"550 No such user"}}}, "Error From Server", " No such user",
-       Commands({"HELO example.org", "MAIL FROM: <me@example.org>", "RCPT TO: <you@example.net>", "QUIT"})},
+       Commands({"EHLO example.org", "MAIL FROM: <me@example.org>", "RCPT TO: <you@example.net>", "QUIT"})},
       {"multi-line error", "220 hi\r\n", {{"MAIL", {"553-Sender refused\r\n553 Try another"}}}, "Error From Server",
-       " Sender refused\n Try another", Commands({"HELO example.org", "MAIL FROM: <me@example.org>", "QUIT"})},
+       " Sender refused\n Try another", Commands({"EHLO example.org", "MAIL FROM: <me@example.org>", "QUIT"})},
       {"error to the message", "220 hi\r\n", {{".", {"554 Rejected as spam"}}}, "Error From Server",
        " Rejected as spam",
-       Commands({"HELO example.org", "MAIL FROM: <me@example.org>", "RCPT TO: <you@example.net>", "DATA", "QUIT"})},
+       Commands({"EHLO example.org", "MAIL FROM: <me@example.org>", "RCPT TO: <you@example.net>", "DATA", "QUIT"})},
       {"error greeting", "421 Too busy\r\n", {}, "Error From Server", " Too busy", Commands({"QUIT"})},
       {"unexpected code", "220 hi\r\n", {{"MAIL", {"334 VXNlcm5hbWU6"}}}, "SMTP Client",
-       "The server gave an unexpected reply", Commands({"HELO example.org", "MAIL FROM: <me@example.org>", "QUIT"})},
-      {"garbage", "220 hi\r\n", {{"HELO", {"hello there"}}}, "SMTP Client", "The server's reply could not be read",
-       Commands({"HELO example.org"})},
-      {"over-long line", "220 hi\r\n", {{"HELO", {"250 " + QByteArray(5000, 'x')}}}, "SMTP Client",
-       "The server's reply could not be read (a reply line is too long)", Commands({"HELO example.org"})},
-      {"codes differ in one reply", "220 hi\r\n", {{"HELO", {"250-one\r\n251 two"}}}, "SMTP Client",
-       "The server's reply could not be read", Commands({"HELO example.org"})},
-      {"closed after HELO", "220 hi\r\n", {{"HELO", {"<close>"}}}, "SMTP Client",
-       "The server closed the connection before the message was accepted", Commands({"HELO example.org"})},
+       "The server gave an unexpected reply", Commands({"EHLO example.org", "MAIL FROM: <me@example.org>", "QUIT"})},
+      {"garbage", "220 hi\r\n", {{"EHLO", {"hello there"}}}, "SMTP Client", "The server's reply could not be read",
+       Commands({"EHLO example.org"})},
+      {"over-long line", "220 hi\r\n", {{"EHLO", {"250 " + QByteArray(5000, 'x')}}}, "SMTP Client",
+       "The server's reply could not be read (a reply line is too long)", Commands({"EHLO example.org"})},
+      {"codes differ in one reply", "220 hi\r\n", {{"EHLO", {"250-one\r\n251 two"}}}, "SMTP Client",
+       "The server's reply could not be read", Commands({"EHLO example.org"})},
+      {"closed after EHLO", "220 hi\r\n", {{"EHLO", {"<close>"}}}, "SMTP Client",
+       "The server closed the connection before the message was accepted", Commands({"EHLO example.org"})},
       {"closed after DATA", "220 hi\r\n", {{".", {"<close>"}}}, "SMTP Client",
        "The server closed the connection before the message was accepted",
-       Commands({"HELO example.org", "MAIL FROM: <me@example.org>", "RCPT TO: <you@example.net>", "DATA"})},
+       Commands({"EHLO example.org", "MAIL FROM: <me@example.org>", "RCPT TO: <you@example.net>", "DATA"})},
       {"no greeting", "", {}, "SMTP Client", "The server did not answer in time", {}},
       {"551 without an address", "220 hi\r\n", {{"RCPT", {"551 User not local"}}}, "SMTP Client",
        "The server did not answer in time",
-       Commands({"HELO example.org", "MAIL FROM: <me@example.org>", "RCPT TO: <you@example.net>"})},
+       Commands({"EHLO example.org", "MAIL FROM: <me@example.org>", "RCPT TO: <you@example.net>"})},
   };
   for (const auto& c : cases) {
     FakeSmtpServer server;
@@ -200,7 +200,7 @@ TEST(SmtpClient, Follows551ToTheForwardAddress) {
   SmtpClient client(messages, log, Options(server.port()));
 
   EXPECT_EQ(client.EMailSend(QStringLiteral("127.0.0.1"), Message()), 1);
-  EXPECT_EQ(server.commands, Commands({"HELO example.org", "MAIL FROM: <me@example.org>", "RCPT TO: <you@example.net>",
+  EXPECT_EQ(server.commands, Commands({"EHLO example.org", "MAIL FROM: <me@example.org>", "RCPT TO: <you@example.net>",
                                        "RCPT TO: <other@example.com>", "DATA", "QUIT"}));
   EXPECT_TRUE(server.data.contains("\r\nTO: other@example.com\r\n")) << server.data.toStdString();
   EXPECT_EQ(client.mailTo(), QStringLiteral("other@example.com"));
@@ -318,7 +318,7 @@ TEST(SmtpClient, WritesTheDebugLogWhenAsked) {
   SmtpClient client(messages, log, Options(server.port()));
   ASSERT_EQ(client.EMailSend(QStringLiteral("127.0.0.1"), Message()), 1);
   const QByteArray text = app.read("ERRORLOG.TXT");
-  EXPECT_TRUE(text.contains("\tSendData (100): HELO example.org\r\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\tSendData (100): EHLO example.org\r\n")) << text.toStdString();
   EXPECT_TRUE(text.contains("\tSendData (100): MAIL FROM: <me@example.org>\r\n"));
   EXPECT_TRUE(text.contains("\tSocketDisconnect\r\n"));
 }

@@ -154,40 +154,40 @@ TEST(SmtpDialogue, AnswersEachReplyByTheLastCommand) {
     const char* error;
   } cases[] = {
       {"whole sending", "me@example.org",
-       {{"220 hi", "HELO example.org"},
+       {{"220 hi", "EHLO example.org"},
         {"250 hello", "MAIL FROM: <me@example.org>"},
         {"250 ok", "RCPT TO: <you@example.net>"},
         {"251 will forward", "DATA"},
         {"354 go", {}, 0, true},
         {"250 accepted", {}, 1}},
        "", ""},
-      {"no @ in the return address", "me", {{"220 hi", "HELO localhost"}}, "", ""},
-      {"domain after the first @", "a@b@c", {{"220 hi", "HELO b@c"}}, "", ""},
+      {"no @ in the return address", "me", {{"220 hi", "EHLO localhost"}}, "", ""},
+      {"domain after the first @", "a@b@c", {{"220 hi", "EHLO b@c"}}, "", ""},
       {"second greeting ignored", "me@example.org",
-       {{"220 hi", "HELO example.org"}, {"220 again", {}}, {"250 hello", "MAIL FROM: <me@example.org>"}}, "", ""},
-      {"354 before DATA ignored", "me@example.org", {{"220 hi", "HELO example.org"}, {"354 what", {}}}, "", ""},
+       {{"220 hi", "EHLO example.org"}, {"220 again", {}}, {"250 hello", "MAIL FROM: <me@example.org>"}}, "", ""},
+      {"354 before DATA ignored", "me@example.org", {{"220 hi", "EHLO example.org"}, {"354 what", {}}}, "", ""},
       {"551 forwards the recipient", "me@example.org",
-       {{"220 hi", "HELO example.org"},
+       {{"220 hi", "EHLO example.org"},
         {"250 hello", "MAIL FROM: <me@example.org>"},
         {"250 ok", "RCPT TO: <you@example.net>"},
         {"551 User not local; please try <other@example.com>", "RCPT TO: <other@example.com>"},
         {"250 ok", "DATA"}},
        "", ""},
       {"551 without an address waits", "me@example.org",
-       {{"220 hi", "HELO example.org"},
+       {{"220 hi", "EHLO example.org"},
         {"250 hello", "MAIL FROM: <me@example.org>"},
         {"250 ok", "RCPT TO: <you@example.net>"},
         {"551 User not local <no end", {}}},
        "", ""},
-      {"551 outside RCPT ignored", "me@example.org", {{"220 hi", "HELO example.org"}, {"551 <x@y>", {}}}, "", ""},
+      {"551 outside RCPT ignored", "me@example.org", {{"220 hi", "EHLO example.org"}, {"551 <x@y>", {}}}, "", ""},
       {"550 on RCPT", "me@example.org",
-       {{"220 hi", "HELO example.org"},
+       {{"220 hi", "EHLO example.org"},
         {"250 hello", "MAIL FROM: <me@example.org>"},
         {"250 ok", "RCPT TO: <you@example.net>"},
         {"550 No such user", {}, -1}},
        "Error From Server", " No such user"},
       {"unexpected positive reply", "me@example.org",
-       {{"220 hi", "HELO example.org"}, {"334 VXNlcm5hbWU6", {}, -1}},
+       {{"220 hi", "EHLO example.org"}, {"334 VXNlcm5hbWU6", {}, -1}},
        "SMTP Client", "The server gave an unexpected reply:\n334 VXNlcm5hbWU6"},
       {"unreadable reply", "me@example.org", {{"hello there", {}, -1}}, "SMTP Client",
        "The server's reply could not be read (a line does not begin with a reply code):\nhello there"},
@@ -204,6 +204,114 @@ TEST(SmtpDialogue, AnswersEachReplyByTheLastCommand) {
     }
     EXPECT_EQ(step.errorTitle, QString::fromLatin1(c.errorTitle)) << c.name;
     EXPECT_EQ(step.error, QString::fromLatin1(c.error)) << c.name;
+  }
+}
+
+TEST(SmtpDialogue, TurnsToTlsWhenOfferedAndSignsInOnlyOverTls) {
+  // "<tls>" stands for the end of the TLS handshake.
+  struct Exchange {
+    QByteArray reply;
+    QString command;
+    int result = 0;
+    bool startTls = false;
+    bool secret = false;
+  };
+  const QString mailFrom = QStringLiteral("MAIL FROM: <me@example.org>");
+  const QString ehlo = QStringLiteral("EHLO example.org");
+  const QString authPlain =
+      QStringLiteral("AUTH PLAIN ") + QString::fromLatin1(QByteArray("\0me\0secret", 10).toBase64());
+  const QByteArray offersTls = "250-mx.example\r\n250-STARTTLS\r\n250 SIZE 1000";
+  const std::vector<Exchange> toTls = {{"220 hi", ehlo}, {offersTls, QStringLiteral("STARTTLS")},
+                                       {"220 Ready to start TLS", {}, 0, true}, {"<tls>", ehlo}};
+  auto after = [](std::vector<Exchange> first, const std::vector<Exchange>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+  };
+  const struct {
+    const char* name;
+    const char* user;
+    std::vector<Exchange> exchanges;
+    const char* errorTitle;
+    const char* error;  // the start of it
+  } cases[] = {
+      {"TLS without sign-in", "", after(toTls, {{offersTls, mailFrom}}), "", ""},
+      {"no STARTTLS offered", "", {{"220 hi", ehlo}, {"250-mx.example\r\n250 AUTH PLAIN", mailFrom}}, "", ""},
+      {"EHLO refused: HELO", "",
+       {{"220 hi", ehlo}, {"502 5.5.2 Error: command not recognized", QStringLiteral("HELO example.org")},
+        {"250 mx.example", mailFrom}},
+       "", ""},
+      {"AUTH PLAIN", "me",
+       after(toTls, {{"250-mx.example\r\n250 AUTH LOGIN PLAIN",
+                      authPlain, 0, false, true},
+                     {"235 2.7.0 Authentication successful", mailFrom}}),
+       "", ""},
+      {"AUTH LOGIN", "me",
+       after(toTls, {{"250-mx.example\r\n250 AUTH=LOGIN", QStringLiteral("AUTH LOGIN")},
+                     {"334 VXNlcm5hbWU6", QStringLiteral("bWU="), 0, false, true},
+                     {"334 UGFzc3dvcmQ6", QStringLiteral("c2VjcmV0"), 0, false, true},
+                     {"235 2.7.0 Authentication successful", mailFrom}}),
+       "", ""},
+      {"user but no STARTTLS", "me", {{"220 hi", ehlo}, {"250-mx.example\r\n250 AUTH PLAIN", {}, -1}}, "SMTP Client",
+       "The server offers no encrypted connection"},
+      {"user but no mechanism", "me", after(toTls, {{"250-mx.example\r\n250 AUTH CRAM-MD5", {}, -1}}), "SMTP Client",
+       "The server offers no sign-in"},
+      {"wrong password", "me",
+       after(toTls, {{"250-mx.example\r\n250 AUTH PLAIN", authPlain, 0, false, true},
+                     {"535 5.7.8 Authentication credentials invalid", {}, -1}}),
+       "Error From Server", " 5.7.8 Authentication credentials invalid"},
+      {"STARTTLS refused", "", {{"220 hi", ehlo}, {offersTls, QStringLiteral("STARTTLS")}, {"454 TLS not available", {}, -1}},
+       "Error From Server", " TLS not available"},
+  };
+  for (const auto& c : cases) {
+    SmtpDialogue dialogue(QStringLiteral("me@example.org"), QStringLiteral("you@example.net"),
+                          SmtpLogin{QString::fromLatin1(c.user), QStringLiteral("secret")});
+    SmtpDialogue::Step step;
+    for (const Exchange& e : c.exchanges) {
+      step = e.reply == "<tls>" ? dialogue.OnEncrypted() : dialogue.OnReply(Reply(e.reply));
+      const std::string where = std::string(c.name) + ": " + e.reply.toStdString();
+      EXPECT_EQ(step.command, e.command) << where;
+      EXPECT_EQ(step.result, e.result) << where;
+      EXPECT_EQ(step.startTls, e.startTls) << where;
+      EXPECT_EQ(step.secret, e.secret) << where;
+      if (!step.command.isEmpty()) dialogue.Sent(step.command, step.secret);
+    }
+    EXPECT_EQ(step.errorTitle, QString::fromLatin1(c.errorTitle)) << c.name;
+    if (*c.error) {
+      EXPECT_TRUE(step.error.startsWith(QString::fromLatin1(c.error))) << c.name << ": " << step.error.toStdString();
+    } else {
+      EXPECT_TRUE(step.error.isEmpty()) << c.name << ": " << step.error.toStdString();
+    }
+  }
+}
+
+TEST(ParseServerAddress, TakesAPortAfterTheHost) {
+  const struct {
+    const char* text;
+    const char* host;  // nullptr: refused
+    quint16 port;
+  } cases[] = {
+      {"mail.example.org", "mail.example.org", 25},
+      {" mail.example.org:587 ", "mail.example.org", 587},
+      {"192.168.1.5:2525", "192.168.1.5", 2525},
+      {"::1", "::1", 25},
+      {"[::1]:465", "::1", 465},
+      {"[::1]", "::1", 25},
+      {"host:65535", "host", 65535},
+      {"host:0", nullptr, 0},
+      {"host:65536", nullptr, 0},
+      {"host:", nullptr, 0},
+      {"host:25x", nullptr, 0},
+      {"host:+25", nullptr, 0},
+      {":25", nullptr, 0},
+      {"", nullptr, 0},
+      {"[::1]x", nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    const std::optional<ServerAddress> address = ParseServerAddress(QString::fromLatin1(c.text), 25);
+    ASSERT_EQ(address.has_value(), c.host != nullptr) << c.text;
+    if (!address) continue;
+    EXPECT_EQ(address->host, QString::fromLatin1(c.host)) << c.text;
+    EXPECT_EQ(address->port, c.port) << c.text;
   }
 }
 

@@ -1,6 +1,7 @@
 // Sendings through a real SMTP server (Python's aiosmtpd) on the loopback address.
 #include "mail/MailLog.h"
 #include "mail/SmtpClient.h"
+#include "mail/MailServer.h"
 #include "support/QtPrint.h"
 #include "support/TempApp.h"
 
@@ -17,81 +18,6 @@
 
 namespace {
 
-// One received message as the server's handler (mail_sink.py) stored it.
-struct Received {
-  QString helo;
-  QString mailFrom;
-  QStringList rcptTos;
-  QByteArray data;  // as the server took it: dots removed again, line ends as sent
-};
-
-// aiosmtpd with the test handler, on a free port of 127.0.0.1, for the life of the object.
-class SmtpServer {
- public:
-  SmtpServer() {
-    if (!*KESWIN_AIOSMTPD_PYTHON) return;
-    QTcpServer probe;  // asks the system for a free port
-    if (!probe.listen(QHostAddress::LocalHost, 0)) return;
-    port_ = probe.serverPort();
-    probe.close();
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PYTHONPATH"), QStringLiteral(KESWIN_MAIL_TEST_DIR));
-    env.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));  // keep the source tree clean
-    process_.setProcessEnvironment(env);
-    process_.start(QStringLiteral(KESWIN_AIOSMTPD_PYTHON),
-                   {QStringLiteral("-m"), QStringLiteral("aiosmtpd"), QStringLiteral("-n"), QStringLiteral("-d"),
-                    QStringLiteral("-c"), QStringLiteral("mail_sink.Sink"), QStringLiteral("-l"),
-                    QStringLiteral("127.0.0.1:%1").arg(port_), folder_.path()});
-    // The server says on its error channel when it listens.
-    QEventLoop loop;
-    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-    QObject::connect(&process_, &QProcess::readyReadStandardError, &loop, [&] {
-      log_ += process_.readAllStandardError();
-      if (log_.contains("Server is listening")) {
-        ready_ = true;
-        loop.quit();
-      }
-    });
-    QObject::connect(&process_, &QProcess::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    QObject::disconnect(&process_, nullptr, &loop, nullptr);
-  }
-
-  ~SmtpServer() {
-    if (process_.state() == QProcess::NotRunning) return;
-    process_.terminate();
-    if (!process_.waitForFinished(5000)) process_.kill();
-    process_.waitForFinished(5000);
-  }
-
-  bool ready() const { return ready_; }
-  quint16 port() const { return port_; }
-  QByteArray log() const { return log_; }
-
-  std::vector<Received> Messages() const {
-    std::vector<Received> all;
-    QDir dir(folder_.path());
-    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-      QFile file(dir.filePath(name));
-      if (!file.open(QIODevice::ReadOnly)) continue;
-      const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
-      Received r{o[u"helo"].toString(), o[u"mail_from"].toString(), {},
-                 QByteArray::fromBase64(o[u"data"].toString().toLatin1())};
-      for (const QJsonValue& v : o[u"rcpt_tos"].toArray()) r.rcptTos.append(v.toString());
-      all.push_back(r);
-    }
-    return all;
-  }
-
- private:
-  QTemporaryDir folder_;
-  QProcess process_;
-  quint16 port_ = 0;
-  QByteArray log_;
-  bool ready_ = false;
-};
-
 class SmtpServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -106,7 +32,7 @@ class SmtpServerTest : public ::testing::Test {
     return client.EMailSend(QStringLiteral("127.0.0.1"), message);
   }
 
-  SmtpServer server;
+  MailServer server;
   SmtpOptions options;
   ScriptedMessages messages;
   MailLog log{false, {}};
@@ -211,4 +137,105 @@ TEST_F(SmtpServerTest, FollowsAForwardAndAddressesTheMessageThere) {
   EXPECT_EQ(received.front().helo, QStringLiteral("localhost"));  // no "@" in the return address
   EXPECT_EQ(received.front().rcptTos, QStringList{QStringLiteral("forwarded@example.com")});
   EXPECT_EQ(Header(received.front().data, "TO"), QByteArray("forwarded@example.com"));
+}
+
+TEST_F(SmtpServerTest, AnswersOneOfTwoGreetingsAndSaysQuitAfterTheMessage) {
+  MailServer doubled({QStringLiteral("--double-greeting")});
+  ASSERT_TRUE(doubled.ready()) << doubled.log().toStdString();
+  SmtpClient client(messages, log, options);
+  const MailMessage message{QStringLiteral("querent@example.org"), QStringLiteral("reader@example.net"),
+                            QStringLiteral("Tarot Reading"), QStringLiteral("text"), {}};
+  ASSERT_EQ(client.EMailSend(doubled.address(), message), 1)
+      << (messages.shown().empty() ? "" : messages.shown().front().text.toStdString());
+  EXPECT_EQ(doubled.Ehlos(), QStringList{QStringLiteral("EHLO example.org")});
+  EXPECT_EQ(doubled.Messages().size(), 1u);
+  EXPECT_EQ(doubled.Quits(), 1);
+}
+
+TEST_F(SmtpServerTest, GivesUpOnAServerThatFallsSilent) {
+  options.replyTimeout = std::chrono::milliseconds(1000);
+  MailMessage message{QStringLiteral("querent@example.org"), QStringLiteral("silent@example.net"),
+                      QStringLiteral("Tarot Reading"), QStringLiteral("text"), {}};
+  EXPECT_EQ(Send(message), -1);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown().front().text, QStringLiteral("The server did not answer in time."));
+  EXPECT_TRUE(server.Messages().empty());
+}
+
+// STARTTLS and sign-in against aiosmtpd with a certificate the test makes.
+TEST(SmtpServerTls, EncryptsVerifiesAndSignsInOnlyOverTls) {
+  if (!MailServer::available()) GTEST_SKIP() << "python3 with aiosmtpd (python3-aiosmtpd) not found at configure time";
+  if (!TestCertificate::available()) GTEST_SKIP() << "openssl not found at configure time";
+  const TestCertificate certificate;
+  ASSERT_TRUE(certificate.made()) << certificate.error().toStdString();
+  const QList<QSslCertificate> ca = QSslCertificate::fromPath(certificate.cert());
+  ASSERT_EQ(ca.size(), 1);
+  const QStringList tls = certificate.serverOptions();
+  const QStringList user = {QStringLiteral("--user"), QStringLiteral("reader"), QStringLiteral("s3cret pass")};
+  const QString ehlo = QStringLiteral("EHLO example.org");
+  const QString ehloTls = QStringLiteral("EHLO example.org (TLS)");
+
+  const struct {
+    const char* name;
+    QStringList serverOptions;
+    bool trustCa;
+    const char* user;
+    const char* password;
+    int result;
+    const char* shown;  // start of the message shown, "" for none
+    const char* signedIn;
+    QStringList ehlos;
+  } cases[] = {
+      {"STARTTLS without sign-in", tls, true, "", "", 1, "", "", {ehlo, ehloTls}},
+      {"AUTH PLAIN", tls + user, true, "reader", "s3cret pass", 1, "", "reader", {ehlo, ehloTls}},
+      {"AUTH LOGIN", tls + user + QStringList{QStringLiteral("--no-plain")}, true, "reader", "s3cret pass", 1, "",
+       "reader", {ehlo, ehloTls}},
+      {"wrong password", tls + user, true, "reader", "wrong", -1, " 5.7.8 Authentication credentials invalid", "",
+       {ehlo, ehloTls}},
+      {"certificate not trusted", tls + user, false, "reader", "s3cret pass", -1,
+       "The encrypted connection to 127.0.0.1 could not be made", "", {ehlo}},
+      {"no STARTTLS offered", user, true, "reader", "s3cret pass", -1, "The server offers no encrypted connection", "",
+       {ehlo}},
+  };
+  for (const auto& c : cases) {
+    MailServer server(c.serverOptions);
+    ASSERT_TRUE(server.ready()) << c.name << ": " << server.log().toStdString();
+    TempApp app;
+    ScriptedMessages messages;
+    MailLog log(true, app.path());
+    SmtpOptions options;
+    options.replyTimeout = std::chrono::milliseconds(10000);
+    if (c.trustCa) options.extraCaCertificates = ca;
+    SmtpClient client(messages, log, options);
+    const MailMessage message{QStringLiteral("querent@example.org"), QStringLiteral("reader@example.net"),
+                              QStringLiteral("Tarot Reading"), QStringLiteral("Over TLS."), {}};
+    const SmtpLogin login{QString::fromLatin1(c.user), QString::fromLatin1(c.password)};
+
+    EXPECT_EQ(client.EMailSend(server.address(), message, login), c.result) << c.name;
+    if (*c.shown) {
+      ASSERT_EQ(messages.shown().size(), 1u) << c.name;
+      EXPECT_TRUE(messages.shown().front().text.startsWith(QString::fromLatin1(c.shown)))
+          << c.name << ": " << messages.shown().front().text.toStdString();
+    } else {
+      EXPECT_TRUE(messages.shown().empty())
+          << c.name << ": " << (messages.shown().empty() ? "" : messages.shown().front().text.toStdString());
+    }
+    const std::vector<Received> received = server.Messages();
+    ASSERT_EQ(received.size(), c.result == 1 ? 1u : 0u) << c.name;
+    if (c.result == 1) {
+      EXPECT_TRUE(received.front().tls) << c.name;
+      EXPECT_EQ(received.front().user, QString::fromLatin1(c.signedIn)) << c.name;
+      EXPECT_TRUE(received.front().data.endsWith("\r\n\r\nOver TLS.\r\n")) << c.name;
+    }
+    EXPECT_EQ(server.Ehlos(), c.ehlos) << c.name;
+    // Neither the password nor the encoded sign-in reaches the debug log.
+    const QByteArray written = app.read("ERRORLOG.TXT");
+    EXPECT_TRUE(written.contains("EHLO example.org")) << c.name;
+    if (*c.password) {
+      const QByteArray password(c.password);
+      for (const QByteArray& secret : {password, password.toBase64(), ("\0reader\0" + password).toBase64()}) {
+        EXPECT_FALSE(written.contains(secret)) << c.name << ": " << secret.toStdString();
+      }
+    }
+  }
 }

@@ -115,6 +115,27 @@ TEST_F(MainWindowTest, NewReadingAsksTheQuestionWhenAutoQuestionIsOn) {
   EXPECT_EQ(state.deckInPlay.DeckString.size(), 78);
 }
 
+TEST_F(MainWindowTest, TheTestMenuOpensTheEMailWindowOnceCardsAreDealt) {
+  ASSERT_EQ(window->menus().testEmail->text(), QStringLiteral("Email Reading..."));
+  window->menus().testEmail->trigger();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown().front().text, QStringLiteral("Must deal some cards first."));
+
+  Press(6);
+  app.folder.write("Tarot.ini", "[EMail]\r\nSMTP Server=mail.example.org\r\n");
+  QString server;
+  QTimer::singleShot(0, [&server] {
+    auto* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("EMailF"));
+    server = dialog->findChild<QLineEdit*>(QStringLiteral("txtHost"))->text();
+    dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+  });
+  window->menus().testEmail->trigger();
+  EXPECT_EQ(server, QStringLiteral("mail.example.org"));
+  EXPECT_EQ(messages.shown().size(), 1u);
+}
+
 TEST_F(MainWindowTest, DealFillsThePositionsAndDrawsEachCard) {
   std::vector<QImage> before;
   for (int i = 1; i <= 10; ++i) before.push_back(BoxPicture(i));
