@@ -42,6 +42,35 @@ class NoticingMessages : public Messages {
   Messages& inner_;
 };
 
+// The steps of a new reading without any drawing: the spread reloaded from the store. A run
+// whose output is a file uses it, since nothing is drawn from the table for the file.
+class UndrawnTable : public TableHost {
+ public:
+  UndrawnTable(BatchParts& parts, Messages& messages) : parts_(parts), messages_(messages) {}
+  std::optional<QuestionAnswer> AskQuestion() override { return std::nullopt; }
+  void PaintTableTop() override {}
+  void ReloadSpread() override {
+    LoadSpread(parts_.reading, parts_.deckInPlay, parts_.geometry, parts_.appPath, messages_, parts_.reading.SpreadId);
+  }
+  void ShowSpreadName() override {}
+  void ComputeTableGeometry() override {}
+  void DrawPositions() override {}
+  void DrawDeckStack() override {}
+  void AnimateShuffle() override {}
+  void FlyCardFromDeck(int, int) override {}
+  void FlyPickedCard(int, int, int) override {}
+  void LandCard(int, int) override {}
+
+ private:
+  BatchParts& parts_;
+  Messages& messages_;
+};
+
+bool Prints(const BatchCommand& command) {
+  const auto kind = static_cast<BatchOutputKind>(command.Output);
+  return kind == BatchOutputKind::Printer || kind == BatchOutputKind::PdfFile;
+}
+
 QString OneLine(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').simplified(); }
 
 BatchResult Failed(BatchStatus status, const QString& reason, Messages& messages) {
@@ -118,7 +147,8 @@ BatchResult ProduceOutput(BatchParts& parts, BatchWindows& windows, const BatchC
   return WriteBatchFile(parts.appPath, kBatchHtmlFile, page, messages);
 }
 
-BatchResult RunReading(BatchParts& parts, BatchWindows& windows, const BatchCommand& command, Messages& messages) {
+BatchResult RunReading(BatchParts& parts, BatchWindows& windows, TableHost& table, const BatchCommand& command,
+                       Messages& messages) {
   CurrentDeck& deck = parts.deck;
   // The pictures come from the deck list's entry; the card names stay those of "Deck Name".
   deck.DeckName = deck.DeckCaptions[static_cast<size_t>(deck.DeckIndex)].Folder;
@@ -137,7 +167,6 @@ BatchResult RunReading(BatchParts& parts, BatchWindows& windows, const BatchComm
                                : QStringLiteral("Spread %1 is not stored; nothing was produced.");
     return Failed(BatchStatus::NoSpread, reason.arg(command.SpreadId), messages);
   }
-  TableHost& table = windows.Table();
   table.ComputeTableGeometry();
 
   NewReading(parts.reading, parts.deckInPlay, parts.random, table, false);
@@ -204,7 +233,10 @@ BatchResult RunBatch(const BatchSwitch& command, BatchParts& parts, BatchWindows
     messages.Show(missing, {}, MessageButtons::Ok);
   }
 
-  TableHost& table = windows.Table();
+  // The hidden main window's table is laid out and drawn for the printed outputs, which are
+  // drawn from it; for a file or no output the reading's steps run without drawing.
+  UndrawnTable undrawn(parts, messages);
+  TableHost& table = job && Prints(*job) ? windows.Table() : undrawn;
   windows.ShowStatus(job ? job->UserName : QString());
   parts.deck.DeckPath = DeckFolderPath(parts.appPath, parts.deck.DeckName);
   LoadDeckList(parts.deck, parts.appPath, messages);
@@ -217,7 +249,7 @@ BatchResult RunBatch(const BatchSwitch& command, BatchParts& parts, BatchWindows
 
   BatchResult result;
   if (job) {
-    result = RunReading(parts, windows, *job, messages);
+    result = RunReading(parts, windows, table, *job, messages);
   } else {
     windows.WaitForOk();
     result = BatchResult{BatchStatus::NoCommandFile, OneLine(missing)};
