@@ -36,7 +36,9 @@ DatabaseSession::DatabaseSession(const QString& filePath)
   }
   db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
   db_.setDatabaseName(filePath_);
-  db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+  // Copies of the program (batch runs beside each other and beside the interactive copy) hold
+  // the lock for one operation, a few milliseconds; a lock held longer is another program's.
+  db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kDatabaseLockWaitMs));
   if (!db_.open()) {
     failure_ = Failure::Unreadable;
     errorText_ = db_.lastError().databaseText();

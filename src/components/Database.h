@@ -10,8 +10,12 @@ class Messages;
 // The file that holds the spreads, categories and interpretations.
 QString DatabaseFilePath(const QString& appPath);
 
-// One database operation: opens the file, holds an exclusive lock (no busy wait) until it
-// ends, and closes the file again. Without Commit the work is rolled back.
+// How long an operation waits for the lock that another copy of the program holds.
+inline constexpr int kDatabaseLockWaitMs = 2000;
+
+// One database operation: opens the file, holds an exclusive lock (waiting at most
+// kDatabaseLockWaitMs for it) until it ends, and closes the file again. Without Commit the work
+// is rolled back.
 class DatabaseSession {
  public:
   enum class Failure { None, Missing, Locked, Unreadable };

@@ -198,6 +198,22 @@ void PrintJob::Prtr_Header(const QString& name, const QString& question) {
   draw_.pTextBox(m.pHdrLeft + 2 * m.pCharWd, y, m.pHdrRight - 2 * m.pCharWd, bottom, question);
 }
 
+void PrintJob::Batch_Header(const QString& name, const QString& question) {
+  const PageMetrics& m = metrics;
+  const int width = draw_.pDrawWidth(3);
+  draw_.pBox(m.pHdrLeft, m.pHdrTop, m.pHdrRight, m.pHdrBottom);
+  draw_.pDrawWidth(width);
+  const int centre = Rounded(m.pHdrLeft + (m.pHdrRight - m.pHdrLeft) / 2.0);
+  int lines = 2;
+  if (!name.isEmpty()) {
+    draw_.FontSet(kSerif, 14, true, false, false);
+    draw_.pcxyPrint(centre, m.pHdrTop + m.pCharHt, QStringLiteral("Tarot Reading for ") + name);
+    lines = 3;
+  }
+  draw_.FontSet(kSerif, 12, false, false, false);
+  draw_.pcxyPrint(centre, m.pHdrTop + lines * m.pCharHt, question);
+}
+
 void PrintJob::Prtr_Credits() {
   draw_.FontSet(kSerif, 8, false, false, false);
   int cw = 0, ch = 0;
@@ -413,6 +429,21 @@ bool PrintReport(QPrinter& printer, PicDraw& draw, const PrintSources& sources, 
   if (!job.Begin()) return false;
   job.Prtr_Sizes();
   job.Prtr_Header(name, question);
+  job.Prtr_Credits();
+  job.Prtr_Layout();
+  if (job.NewPage()) {
+    int page = 1;
+    job.Report_Pages(name, page);
+  }
+  return job.EndDoc();
+}
+
+bool PrintBatchReport(QPrinter& printer, PicDraw& draw, const PrintSources& sources, const QString& name,
+                      const QString& question, Messages& messages) {
+  PrintJob job(printer, draw, sources, messages, QStringLiteral("Tarot"));
+  if (!job.Begin()) return false;
+  job.Prtr_Sizes();
+  job.Batch_Header(name, question);
   job.Prtr_Credits();
   job.Prtr_Layout();
   if (job.NewPage()) {

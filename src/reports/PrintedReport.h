@@ -62,6 +62,9 @@ class PrintJob {
 
   void Prtr_Sizes();
   void Prtr_Header(const QString& name, const QString& question);
+  // The batch run's header: the frame, the title line when there is a name, and the question on
+  // one line, both centred.
+  void Batch_Header(const QString& name, const QString& question);
   void Prtr_Credits();
   void Prtr_Layout();
   // The text report from page `page` on; `page` ends one past the last page's number.
@@ -107,6 +110,9 @@ bool PrintLayout(QPrinter& printer, PicDraw& draw, const PrintSources& sources, 
                  const QString& question, Messages& messages);
 bool PrintReport(QPrinter& printer, PicDraw& draw, const PrintSources& sources, const QString& name,
                  const QString& question, Messages& messages);
+// The printed report of a batch run: the layout page carries the batch header.
+bool PrintBatchReport(QPrinter& printer, PicDraw& draw, const PrintSources& sources, const QString& name,
+                      const QString& question, Messages& messages);
 // The same report as a PDF file on the locale's paper.
 bool PrintReportToPdf(const QString& file, PicDraw& draw, const PrintSources& sources, const QString& name,
                       const QString& question, Messages& messages);

@@ -4,11 +4,21 @@
 #include "components/Database.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
+#include <cstdlib>
 
 DatabaseInterpretations::DatabaseInterpretations(const QString& appPath, const CardNameTables& cards,
                                                  Messages& messages)
     : appPath_(appPath), cards_(cards), messages_(messages) {}
+
+DatabaseInterpretations::DatabaseInterpretations(const QString& appPath, const CardNameTables& cards,
+                                                 Messages& messages, const std::vector<int>& onlyCards)
+    : appPath_(appPath), cards_(cards), messages_(messages) {
+  for (const int card : onlyCards) only_.push_back(StandardCardNumber(cards, std::abs(card)));
+  // A card the list leaves out would read as having no texts; the back (0) has none anyway.
+  if (only_.empty()) only_.push_back(0);
+}
 
 DatabaseInterpretations::~DatabaseInterpretations() = default;
 
@@ -18,20 +28,34 @@ bool DatabaseInterpretations::Load(QString& error) {
     return failure_.isEmpty();
   }
   loaded_ = true;
-  // One statement reads every text: far cheaper than one lookup per category, and the file is
-  // closed again before the report is written.
+  // One statement reads every text (of the cards asked for): far cheaper than one lookup per
+  // category, and the file is closed again before the report is written.
   auto db = OpenDatabase(appPath_, messages_);
   if (!db) {
     failure_ = QStringLiteral("The database %1 could not be opened").arg(DatabaseFilePath(appPath_));
   } else {
-    QSqlQuery query = db->Prepare(QStringLiteral("SELECT \"DeckIx\", \"CategoryIx\", \"Text\" FROM \"Interp\""));
+    // The card filter, one bound value per card.
+    QString where;
+    if (!only_.empty()) {
+      QStringList marks;
+      for (size_t i = 0; i < only_.size(); ++i) marks << QStringLiteral("?");
+      where = QStringLiteral(" WHERE \"DeckIx\" IN (%1)").arg(marks.join(u','));
+    }
+    auto bindCards = [this](QSqlQuery& query) {
+      for (const int card : only_) query.addBindValue(card);
+    };
+    QSqlQuery query =
+        db->Prepare(QStringLiteral("SELECT \"DeckIx\", \"CategoryIx\", \"Text\" FROM \"Interp\"") + where);
+    bindCards(query);
     if (!ExecOrReport(*db, query, messages_)) {
       failure_ = QStringLiteral("The interpretation texts could not be read from %1").arg(db->filePath());
     } else {
       while (query.next()) {
         texts_[{query.value(0).toInt(), query.value(1).toInt()}] = FieldText(query.value(2));
       }
-      QSqlQuery reversed = db->Prepare(QStringLiteral("SELECT \"DeckIx\", \"Text\" FROM \"Reversed\""));
+      QSqlQuery reversed =
+          db->Prepare(QStringLiteral("SELECT \"DeckIx\", \"Text\" FROM \"Reversed\"") + where);
+      bindCards(reversed);
       if (!ExecOrReport(*db, reversed, messages_)) {
         failure_ = QStringLiteral("The reversed meanings could not be read from %1").arg(db->filePath());
       } else {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class Messages;
 struct CardNameTables;
@@ -31,6 +32,9 @@ class InterpretationSource {
 class DatabaseInterpretations : public InterpretationSource {
  public:
   DatabaseInterpretations(const QString& appPath, const CardNameTables& cards, Messages& messages);
+  // Reads only the texts of these cards (a report of a few positions needs a few of the 78).
+  DatabaseInterpretations(const QString& appPath, const CardNameTables& cards, Messages& messages,
+                          const std::vector<int>& onlyCards);
   ~DatabaseInterpretations() override;
   std::optional<QString> Text(int card, int category, QString& error) override;
   std::optional<QString> ReversedText(int card, QString& error) override;
@@ -45,6 +49,7 @@ class DatabaseInterpretations : public InterpretationSource {
   QString failure_;
   std::map<std::pair<int, int>, QString> texts_;
   std::map<int, QString> reversed_;
+  std::vector<int> only_;  // standard card numbers; empty: every card
 };
 
 // What the report pieces read: the reading's positions, the question's categories and the

@@ -4,24 +4,10 @@
 #include "cards/DeckRegistry.h"
 #include "draw/TableTop.h"
 #include "interp/InterpStore.h"
-#include "mail/MailLog.h"
 #include "reading/DeckOps.h"
 #include "shell/ProgramState.h"
 #include "shell/Settings.h"
 #include "spreads/SpreadStore.h"
-
-CommandLine ParseCommandLine(const QStringList& arguments) {
-  CommandLine result;
-  result.mailLog = MailDebugRequested(arguments);
-  for (qsizetype i = 0; i < arguments.size(); ++i) {
-    if (arguments[i].compare(QStringLiteral("/cmd"), Qt::CaseInsensitive) == 0 && i + 1 < arguments.size()) {
-      result.batch = true;
-      result.batchFile = arguments[i + 1];
-      break;
-    }
-  }
-  return result;
-}
 
 void PrepareProgramState(ProgramState& state, Messages& messages, QWidget* mainWindow) {
   state.deckInPlay.ReversePercent = 28;

@@ -1,16 +1,31 @@
+#include "batch/BatchCommand.h"
 #include "components/Messages.h"
 #include "components/Paths.h"
 #include "components/ProgramFolders.h"
+#include "mail/MailLog.h"
+#include "shell/BatchProgram.h"
 #include "shell/MainF.h"
 #include "shell/ProgramState.h"
 #include "shell/SingleInstance.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <QFileInfo>
 #include <memory>
 
 int main(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const BatchSwitch command = ParseBatchSwitch(CommandLineText(arguments));
+  // Without a display a batch run draws off screen; an interactive start has nothing to show on.
+  if (command.BatchMode) {
+    ChooseBatchPlatform();
+  } else if (!DisplayAvailable()) {
+    std::fprintf(stderr, "keswin-tarot: no display to show the program on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+    return 1;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Keswin Tarot"));
   // Lets a desktop match the window to the installed menu entry and its icon.
@@ -21,6 +36,13 @@ int main(int argc, char* argv[]) {
   // Window placements are written to the settings during the run, before the settings are.
   if (state->folders.userFolders) EnsureFolder(QFileInfo(state->folders.settingsFile).path());
 
+  // Batch runs may run beside each other and beside the interactive copy.
+  if (command.BatchMode) {
+    state->BatchMode = true;
+    state->BatchFile = command.BatchFile;
+    return RunBatchProgram(*state, command);
+  }
+
   // A second copy brings the first to the front and ends without touching the settings.
   SingleInstance instance(state->AppPath);
   if (!instance.Claim()) {
@@ -28,10 +50,7 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
-  const CommandLine commandLine = ParseCommandLine(QApplication::arguments().mid(1));
-  state->BatchMode = commandLine.batch;
-  state->BatchFile = commandLine.batchFile;
-  state->MailLogOn = commandLine.mailLog;
+  state->MailLogOn = MailDebugRequested(arguments);
 
   WidgetMessages messages;
   MainF window(*state, messages);

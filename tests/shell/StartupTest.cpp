@@ -9,29 +9,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(ParseCommandLine, OnlySlashCmdAsksForBatchModeAndSlashDForTheMailLog) {
-  const struct {
-    QStringList args;
-    bool batch;
-    const char* file;
-    bool mailLog;
-  } cases[] = {
-      {{}, false, "", false},
-      {{"reading.bin"}, false, "", false},
-      {{"/D"}, false, "", true},
-      {{"/cmd"}, false, "", false},
-      {{"/cmd", "auto.ini"}, true, "auto.ini", false},
-      {{"/cmd", "/data/auto.ini"}, true, "/data/auto.ini", false},
-      {{"/d", "/CMD", "auto.ini"}, true, "auto.ini", true},
-  };
-  for (const auto& c : cases) {
-    const CommandLine line = ParseCommandLine(c.args);
-    EXPECT_EQ(line.batch, c.batch) << c.args.join(' ').toStdString();
-    EXPECT_EQ(line.batchFile, QString::fromLatin1(c.file));
-    EXPECT_EQ(line.mailLog, c.mailLog) << c.args.join(' ').toStdString();
-  }
-}
-
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,0 +1,260 @@
+#include "batch/BatchRun.h"
+
+#include "cards/CardCatalogue.h"
+#include "cards/CurrentDeck.h"
+#include "cards/DeckRegistry.h"
+#include "components/Ini.h"
+#include "components/ProgramFolders.h"
+#include "components/Messages.h"
+#include "components/TarotRandom.h"
+#include "interp/InterpStore.h"
+#include "interp/QuestionState.h"
+#include "reading/DeckInPlay.h"
+#include "reading/DeckOps.h"
+#include "reading/Reading.h"
+#include "reading/ReadingLayout.h"
+#include "reading/TableGeometry.h"
+#include "reading/TableHost.h"
+#include "reports/HtmlReport.h"
+#include "reports/ReportFiles.h"
+#include "reports/ReportParts.h"
+#include "reports/RtfReport.h"
+#include "spreads/SpreadStore.h"
+
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Passes messages on and notes that one was shown.
+class NoticingMessages : public Messages {
+ public:
+  explicit NoticingMessages(Messages& inner) : inner_(inner) {}
+  MessageAnswer Show(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) override {
+    noticed = true;
+    return inner_.Show(text, title, buttons, icon);
+  }
+  bool noticed = false;
+
+ private:
+  Messages& inner_;
+};
+
+// The steps of a new reading without any drawing: the spread reloaded from the store. A run
+// whose output is a file uses it, since nothing is drawn from the table for the file.
+class UndrawnTable : public TableHost {
+ public:
+  UndrawnTable(BatchParts& parts, Messages& messages) : parts_(parts), messages_(messages) {}
+  std::optional<QuestionAnswer> AskQuestion() override { return std::nullopt; }
+  void PaintTableTop() override {}
+  void ReloadSpread() override {
+    LoadSpread(parts_.reading, parts_.deckInPlay, parts_.geometry, parts_.folders.databaseFolder, messages_, parts_.reading.SpreadId);
+  }
+  void ShowSpreadName() override {}
+  void ComputeTableGeometry() override {}
+  void DrawPositions() override {}
+  void DrawDeckStack() override {}
+  void AnimateShuffle() override {}
+  void FlyCardFromDeck(int, int) override {}
+  void FlyPickedCard(int, int, int) override {}
+  void LandCard(int, int) override {}
+
+ private:
+  BatchParts& parts_;
+  Messages& messages_;
+};
+
+bool Prints(const BatchCommand& command) {
+  const auto kind = static_cast<BatchOutputKind>(command.Output);
+  return kind == BatchOutputKind::Printer || kind == BatchOutputKind::PdfFile;
+}
+
+QString OneLine(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').simplified(); }
+
+BatchResult Failed(BatchStatus status, const QString& reason, Messages& messages) {
+  messages.Show(reason, {}, MessageButtons::Ok, MessageIcon::Critical);
+  return BatchResult{status, OneLine(reason)};
+}
+
+QString TempFolder(const ProgramFolders& folders, QString& failure) {
+  return EnsureReportFolder(folders.temp, failure);
+}
+
+BatchResult WriteBatchFile(const ProgramFolders& folders, const char* fileName, const QString& text, Messages& messages) {
+  QString failure;
+  const QString folder = TempFolder(folders, failure);
+  // The file is written under a name of its own and renamed into place, so runs that write
+  // the same output at the same time never mix their bytes.
+  if (!folder.isEmpty()) failure = WriteReportFile(folder + u'/' + QString::fromLatin1(fileName), text);
+  if (failure.isEmpty()) return {};
+  return Failed(BatchStatus::OutputFailed, failure, messages);
+}
+
+BatchResult PrintBatch(const BatchParts& parts, BatchWindows& windows, const BatchCommand& command, bool toPdf,
+                       Messages& messages) {
+  BatchPrintJob job{command.UserName, command.Question, {}};
+  if (!toPdf) {
+    const QString failure = windows.Print(job);
+    if (failure.isEmpty()) return {};
+    return Failed(BatchStatus::PrintFailed, failure, messages);
+  }
+  QString failure;
+  const QString folder = TempFolder(parts.folders, failure);
+  if (folder.isEmpty()) return Failed(BatchStatus::OutputFailed, failure, messages);
+  const QString target = folder + u'/' + QString::fromLatin1(kBatchPdfFile);
+  // The printer writes to a file of this run's own and the finished file is renamed into place.
+  QTemporaryFile work(folder + QStringLiteral("/Tarot-XXXXXX.pdf"));
+  if (!work.open()) {
+    return Failed(BatchStatus::OutputFailed,
+                  QStringLiteral("The report %1 could not be written: %2.").arg(target, work.errorString()), messages);
+  }
+  work.close();
+  job.pdfFile = work.fileName();
+  failure = windows.Print(job);
+  if (!failure.isEmpty()) return Failed(BatchStatus::PrintFailed, failure, messages);
+  // Readable as any report file is, not only by its owner as a work file.
+  work.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                      QFileDevice::ReadOther);
+  if (std::rename(QFile::encodeName(work.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+    return Failed(BatchStatus::OutputFailed,
+                  QStringLiteral("The report %1 could not be written: %2.")
+                      .arg(target, QString::fromLocal8Bit(std::strerror(errno))),
+                  messages);
+  }
+  work.setAutoRemove(false);
+  return {};
+}
+
+BatchResult ProduceOutput(BatchParts& parts, BatchWindows& windows, const BatchCommand& command, Messages& messages) {
+  const auto kind = static_cast<BatchOutputKind>(command.Output);
+  if (kind == BatchOutputKind::Printer || kind == BatchOutputKind::PdfFile) {
+    WaitPointer wait;
+    return PrintBatch(parts, windows, command, kind == BatchOutputKind::PdfFile, messages);
+  }
+  if (kind != BatchOutputKind::RtfFile && kind != BatchOutputKind::HtmlFile) return {};
+  WaitPointer wait;
+  std::vector<int> cards;
+  for (const LayoutPos& position : parts.reading.Layout) cards.push_back(position.Card);
+  DatabaseInterpretations texts(parts.folders.databaseFolder, parts.deck.Cards, messages, cards);
+  const ReportParts report{parts.reading, parts.question, parts.deck.Cards, texts, parts.reversedMeanings};
+  if (kind == BatchOutputKind::RtfFile) {
+    return WriteBatchFile(parts.folders, kBatchRtfFile, BatchRtfReport(report, command.UserName, command.Question),
+                          messages);
+  }
+  const QString page = BatchHtmlReport(report, command.UserName, command.Question, parts.htmlDeckPath, messages);
+  return WriteBatchFile(parts.folders, kBatchHtmlFile, page, messages);
+}
+
+BatchResult RunReading(BatchParts& parts, BatchWindows& windows, TableHost& table, const BatchCommand& command,
+                       Messages& messages) {
+  CurrentDeck& deck = parts.deck;
+  // The pictures come from the deck list's entry; the card names stay those of "Deck Name".
+  deck.DeckName = deck.DeckCaptions[static_cast<size_t>(deck.DeckIndex)].Folder;
+  deck.DeckPath = DeckFolderPath(parts.folders.appPath, deck.DeckName);
+  parts.htmlDeckPath = parts.htmlPath + deck.DeckName + u'/';
+
+  NoticingMessages noticing(messages);
+  parts.reading.SpreadId = 0;
+  const bool loaded = LoadSpread(parts.reading, parts.deckInPlay, parts.geometry, parts.folders.databaseFolder, noticing,
+                                 command.SpreadId) ||
+                      parts.reading.SpreadId == command.SpreadId;
+  if (!loaded) {
+    // Nothing to deal on: the run ends without output.
+    const QString reason = noticing.noticed
+                               ? QStringLiteral("Spread %1 could not be loaded; nothing was produced.")
+                               : QStringLiteral("Spread %1 is not stored; nothing was produced.");
+    return Failed(BatchStatus::NoSpread, reason.arg(command.SpreadId), messages);
+  }
+  table.ComputeTableGeometry();
+
+  NewReading(parts.reading, parts.deckInPlay, parts.random, table, false);
+  for (int i = 0; i < command.ShuffleCount; ++i) {
+    ShuffleDeck(parts.deckInPlay, parts.random);
+    CutDeck(parts.deckInPlay, parts.random);
+  }
+  DealCardsQuiet(parts.reading, parts.deckInPlay, parts.random, parts.flags);
+  return ProduceOutput(parts, windows, command, messages);
+}
+
+}  // namespace
+
+QString BatchRtfReport(const ReportParts& parts, const QString& name, const QString& question) {
+  QString out;
+  out.reserve(1 << 16);
+  RTF_Header(out);
+  RTF_TitleBlock(out, name, question, true);
+  RTF_Positions(out, parts);
+  RTF_End(out);
+  return out;
+}
+
+QString BatchHtmlReport(const ReportParts& parts, const QString& name, const QString& question,
+                        const QString& htmlDeckPath, Messages& messages) {
+  QString out;
+  out.reserve(1 << 16);
+  const QString title = HtmlReportTitle(name);
+  HTML_Head(out, title);
+  HTML_TitleBlock(out, title, question);
+  HTML_TableOpen(out);
+  HTML_Loop(out, parts, htmlDeckPath, messages);
+  HTML_TableClose(out);
+  HTML_End(out);
+  return out;
+}
+
+BatchResult RunBatch(const BatchSwitch& command, BatchParts& parts, BatchWindows& windows, Messages& messages) {
+  windows.LoadSettings();
+
+  const QString path = BatchCommandPath(parts.folders, command.BatchFile);
+  const QFileInfo info(path);
+  std::optional<BatchCommand> job;
+  QString missing;
+  if (!info.isFile()) {
+    missing = QStringLiteral("File Not Found: ") + path;
+  } else if (!info.isReadable()) {
+    missing = QStringLiteral("The command file %1 cannot be read.").arg(path);
+  } else {
+    job = ReadBatchCommand(IniFile::Load(path));
+  }
+  if (job) {
+    parts.deck.DeckName = job->DeckName;
+    parts.deck.DeckIndex = job->DeckIndex;
+    parts.question.Question = job->Question;
+    parts.question.QuestionCategories = job->Categories;
+    if (job->Seed) {
+      // Every new deck reseeds the generator from its clock, so the clock gives the seed.
+      const quint32 seed = *job->Seed;
+      parts.random.SetClockSource([seed] { return seed; });
+      parts.random.Seed(seed);
+    }
+  } else {
+    messages.Show(missing, {}, MessageButtons::Ok);
+  }
+
+  // The hidden main window's table is laid out and drawn for the printed outputs, which are
+  // drawn from it; for a file or no output the reading's steps run without drawing.
+  UndrawnTable undrawn(parts, messages);
+  TableHost& table = job && Prints(*job) ? windows.Table() : undrawn;
+  windows.ShowStatus(job ? job->UserName : QString());
+  parts.deck.DeckPath = DeckFolderPath(parts.folders.appPath, parts.deck.DeckName);
+  LoadDeckList(parts.deck, parts.folders.appPath, messages);
+  LoadCardNames(parts.deck, messages);
+  BuildDeck(parts.deckInPlay, parts.random);
+  LoadCategories(parts.question.CategoryNames, parts.folders.databaseFolder, messages);
+  parts.geometry.CardPicW = 64;
+  parts.geometry.CardPicH = 112;
+  table.ComputeTableGeometry();
+
+  BatchResult result;
+  if (job) {
+    result = RunReading(parts, windows, table, *job, messages);
+  } else {
+    windows.WaitForOk();
+    result = BatchResult{BatchStatus::NoCommandFile, OneLine(missing)};
+  }
+  windows.Close();
+  return result;
+}
