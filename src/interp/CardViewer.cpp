@@ -3,6 +3,7 @@
 #include "cards/CardCatalogue.h"
 #include "components/Cp1252.h"
 #include "components/Paths.h"
+#include "components/Pictures.h"
 #include "components/Rtf.h"
 #include "components/WindowPlacement.h"
 #include "interp/Composer.h"
@@ -13,7 +14,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -148,7 +148,7 @@ void Card2F::ShowViewerCard(int position, int slot) {
   ViewerPos = position;
   ViewerSlot = slot;
   const int card = std::abs(reading_.Layout[position].Slot(slot));
-  QImage image = QImageReader(ResolvePath(sources_.deck.DeckPath + Card_Flnm(card, 1))).read();
+  QImage image = ReadPicture(sources_.deck.DeckPath + Card_Flnm(card, 1));
   if (image.isNull()) image = MissingPicture(Card_Name(sources_.deck.Cards, card));
   picture_->setPixmap(QPixmap::fromImage(image));  // always upright
   picture_->resize(image.size());

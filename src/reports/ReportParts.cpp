@@ -2,6 +2,7 @@
 
 #include "cards/CardCatalogue.h"
 #include "components/Database.h"
+#include "interp/InterpStore.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -24,18 +25,20 @@ bool DatabaseInterpretations::Load(QString& error) {
   if (!db) {
     failure_ = QStringLiteral("The database %1 could not be opened").arg(DatabaseFilePath(appPath_));
   } else {
-    QSqlQuery query = db->Prepare(QStringLiteral("SELECT \"DeckIx\", \"CategoryIx\", \"Text\" FROM \"Interp\""));
+    QSqlQuery query =
+        db->Prepare(QStringLiteral("SELECT \"DeckIx\", \"CategoryIx\", %1 FROM \"Interp\"").arg(InterpretationColumn()));
     if (!ExecOrReport(*db, query, messages_)) {
       failure_ = QStringLiteral("The interpretation texts could not be read from %1").arg(db->filePath());
     } else {
       while (query.next()) {
-        texts_[{query.value(0).toInt(), query.value(1).toInt()}] = FieldText(query.value(2));
+        texts_[{query.value(0).toInt(), query.value(1).toInt()}] = InterpretationText(query.value(2));
       }
-      QSqlQuery reversed = db->Prepare(QStringLiteral("SELECT \"DeckIx\", \"Text\" FROM \"Reversed\""));
+      QSqlQuery reversed =
+          db->Prepare(QStringLiteral("SELECT \"DeckIx\", %1 FROM \"Reversed\"").arg(InterpretationColumn()));
       if (!ExecOrReport(*db, reversed, messages_)) {
         failure_ = QStringLiteral("The reversed meanings could not be read from %1").arg(db->filePath());
       } else {
-        while (reversed.next()) reversed_[reversed.value(0).toInt()] = FieldText(reversed.value(1));
+        while (reversed.next()) reversed_[reversed.value(0).toInt()] = InterpretationText(reversed.value(1));
       }
     }
   }
