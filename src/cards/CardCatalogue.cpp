@@ -81,16 +81,21 @@ std::optional<CardNameTables> ParseCardNames(const QString& text) {
   return names;
 }
 
+QString ListFileProblem(bool tooLarge) {
+  return tooLarge ? QStringLiteral("(the file is larger than %1 bytes)\n").arg(kMaxListFileBytes) : QString();
+}
+
 bool LoadCardNames(CurrentDeck& deck, Messages& messages) {
   const QString path = deck.DeckPath + QStringLiteral("CardNms.Txt");
-  const auto text = ReadTextFile(path);
+  bool tooLarge = false;
+  const auto text = ReadTextFile(path, kMaxListFileBytes, &tooLarge);
   std::optional<CardNameTables> names;
   if (text) names = ParseCardNames(*text);
   if (!names) {
     deck.Cards = StandardCardNames();
-    messages.Show(QStringLiteral("The card names of this deck could not be read from\n%1\n\n"
+    messages.Show(QStringLiteral("The card names of this deck could not be read from\n%1\n%2\n"
                                  "The standard card names are used instead.")
-                      .arg(path),
+                      .arg(path, ListFileProblem(tooLarge)),
                   {}, MessageButtons::Ok, MessageIcon::Warning);
     return false;
   }

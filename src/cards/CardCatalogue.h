@@ -34,6 +34,12 @@ std::optional<CardNameTables> ParseCardNames(const QString& text);
 // standard names and is reported once. Returns whether the deck's own names were read.
 bool LoadCardNames(CurrentDeck& deck, Messages& messages);
 
+// The largest card-name or deck-list file read: either holds a few kilobytes; a larger one is
+// reported as unreadable instead of being read whole.
+inline constexpr qint64 kMaxListFileBytes = 1024 * 1024;
+// The reason a list file was not read, for the messages ("" when it was merely missing).
+QString ListFileProblem(bool tooLarge);
+
 QString Card_Name(const CardNameTables& names, int card);
 // Picture file name without folder; size 0 small ("-T"), 1 large ("-b"), else no suffix.
 QString Card_Flnm(int card, int size);

@@ -21,13 +21,14 @@ DeckCaption BuiltInDeck() { return DeckCaption{QStringLiteral("Kelmar/Dovra"), Q
 
 void LoadDeckList(CurrentDeck& deck, const QString& appPath, Messages& messages) {
   const QString path = appPath + QStringLiteral("/Decks/Decks.txt");
-  const auto text = ReadTextFile(path);
+  bool tooLarge = false;
+  const auto text = ReadTextFile(path, kMaxListFileBytes, &tooLarge);
   deck.DeckCaptions = text ? ParseDeckList(*text) : std::vector<DeckCaption>{};
   if (deck.DeckCaptions.empty()) {
     if (!text) {
-      messages.Show(QStringLiteral("The list of decks could not be read from\n%1\n\n"
+      messages.Show(QStringLiteral("The list of decks could not be read from\n%1\n%2\n"
                                    "Only the deck \"Kelmar/Dovra\" is offered.")
-                        .arg(path),
+                        .arg(path, ListFileProblem(tooLarge)),
                     {}, MessageButtons::Ok, MessageIcon::Warning);
     }
     deck.DeckCaptions.push_back(BuiltInDeck());

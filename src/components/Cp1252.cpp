@@ -43,30 +43,78 @@ QByteArray EncodeCp1252(const QString& text) {
   return bytes;
 }
 
-std::optional<QByteArray> ReadBinaryFile(const QString& path) {
-  QFile file(ResolvePath(path));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.readAll();
+bool FitsCp1252(const QString& text) {
+  for (const QChar c : text) {
+    if (EncodeChar(c.unicode()) == '?' && c != u'?') return false;
+  }
+  return true;
 }
 
-std::optional<QString> ReadTextFile(const QString& path) {
-  auto bytes = ReadBinaryFile(path);
+namespace {
+const QString kPathValuePrefix = QStringLiteral("file:");
+}  // namespace
+
+QString PathToCp1252Value(const QString& path) {
+  if (FitsCp1252(path) && !path.startsWith(kPathValuePrefix, Qt::CaseInsensitive)) return path;
+  QString value = kPathValuePrefix;
+  for (qsizetype i = 0; i < path.size(); ++i) {
+    qsizetype length = 1;
+    if (path[i].isHighSurrogate() && i + 1 < path.size() && path[i + 1].isLowSurrogate()) length = 2;
+    const QString character = path.mid(i, length);
+    i += length - 1;
+    if (character != u"%" && FitsCp1252(character)) {
+      value += character;
+      continue;
+    }
+    for (const char byte : character.toUtf8()) {
+      value += QStringLiteral("%%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0')).toUpper();
+    }
+  }
+  return value;
+}
+
+QString PathFromCp1252Value(const QString& value) {
+  if (!value.startsWith(kPathValuePrefix, Qt::CaseInsensitive)) return value;
+  return QString::fromUtf8(QByteArray::fromPercentEncoding(value.mid(kPathValuePrefix.size()).toUtf8()));
+}
+
+std::optional<QByteArray> ReadBinaryFile(const QString& path, qint64 maxBytes, bool* tooLarge) {
+  if (tooLarge) *tooLarge = false;
+  QFile file(ResolvePath(path));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (maxBytes < 0) return file.readAll();
+  // One byte past the limit tells a file that is too long, whatever size the system claims.
+  QByteArray bytes = file.read(maxBytes + 1);
+  if (bytes.size() > maxBytes) {
+    if (tooLarge) *tooLarge = true;
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+std::optional<QString> ReadTextFile(const QString& path, qint64 maxBytes, bool* tooLarge) {
+  auto bytes = ReadBinaryFile(path, maxBytes, tooLarge);
   if (!bytes) return std::nullopt;
   return DecodeCp1252(*bytes);
 }
 
-bool WriteFileAtomic(const QString& path, const QByteArray& bytes) {
+bool WriteFileAtomic(const QString& path, const QByteArray& bytes, QString* error) {
   QSaveFile file(ResolvePath(path));
+  auto fail = [&] {
+    if (error) *error = file.errorString();
+    return false;
+  };
   // Unbuffered, so that a write the disk refuses (full, over a size limit) fails here; a
   // buffered write can lose the tail at commit and still report success.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail();
   if (file.write(bytes) != bytes.size()) {
+    fail();
     file.cancelWriting();
     return false;
   }
-  return file.commit();
+  return file.commit() || fail();
 }
 
-bool WriteTextFile(const QString& path, const QString& text) {
-  return WriteFileAtomic(path, EncodeCp1252(text));
+bool WriteTextFile(const QString& path, const QString& text, QString* error) {
+  return WriteFileAtomic(path, EncodeCp1252(text), error);
 }

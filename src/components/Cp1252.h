@@ -9,9 +9,22 @@ QString DecodeCp1252(const QByteArray& bytes);
 // Characters that Windows-1252 cannot hold become '?'.
 QByteArray EncodeCp1252(const QString& text);
 
-// Whole-file helpers; the path is resolved without regard to letter case.
-std::optional<QByteArray> ReadBinaryFile(const QString& path);
-std::optional<QString> ReadTextFile(const QString& path);
+// Whether Windows-1252 holds every character of the text.
+bool FitsCp1252(const QString& text);
+
+// A file path as a value of a Windows-1252 file (the settings): unchanged when every character
+// fits and it does not itself begin with "file:"; otherwise "file:" and the path, with each
+// character Windows-1252 lacks, and every "%", written as %XX escapes of its UTF-8 bytes. So a
+// path is never stored with "?" in place of a letter, and stays readable.
+QString PathToCp1252Value(const QString& path);
+// The path such a value stands for.
+QString PathFromCp1252Value(const QString& value);
+
+// Whole-file helpers; the path is resolved without regard to letter case. With maxBytes at 0 or
+// more, a file longer than that is not read: nothing is returned and `tooLarge` is set.
+std::optional<QByteArray> ReadBinaryFile(const QString& path, qint64 maxBytes = -1, bool* tooLarge = nullptr);
+std::optional<QString> ReadTextFile(const QString& path, qint64 maxBytes = -1, bool* tooLarge = nullptr);
 // Writes to a temporary file and renames it into place, so a failed write keeps the old file.
-bool WriteFileAtomic(const QString& path, const QByteArray& bytes);
-bool WriteTextFile(const QString& path, const QString& text);
+// `error`, when given, receives the system's reason for a failure.
+bool WriteFileAtomic(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);

@@ -138,6 +138,10 @@ bool CreateTarotTables(DatabaseSession& session) {
   return true;
 }
 
+QString BoundedColumn(const char* column, int chars) {
+  return QStringLiteral("substr(\"%1\", 1, %2)").arg(QString::fromLatin1(column)).arg(chars);
+}
+
 QString FieldText(const QVariant& field) {
   if (field.isNull()) return {};
   const QString text = field.toString();

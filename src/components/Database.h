@@ -63,6 +63,13 @@ bool ExecOrReport(DatabaseSession& session, QSqlQuery& query, Messages& messages
 // and test fixtures use it).
 bool CreateTarotTables(DatabaseSession& session);
 
+// A text column in a SELECT, read at most `chars` characters long: the engine cuts the value,
+// so that a damaged row holding megabytes is never copied whole into the program.
+QString BoundedColumn(const char* column, int chars);
+// The longest name, label, comment or category list read from the database: far above what
+// the program stores (labels and comments stop at 255 characters).
+inline constexpr int kMaxFieldChars = 1000;
+
 // A text field read null-safe: Null gives "", anything else its text without leading and
 // trailing blanks (line breaks are kept).
 QString FieldText(const QVariant& field);

@@ -19,8 +19,11 @@ QString StripQuotes(QString value) {
 }  // namespace
 
 IniFile IniFile::Load(const QString& path) {
-  const auto text = ReadTextFile(path);
-  return text ? FromText(*text) : IniFile();
+  bool tooLarge = false;
+  const auto text = ReadTextFile(path, kMaxBytes, &tooLarge);
+  IniFile ini = text ? FromText(*text) : IniFile();
+  ini.tooLarge_ = tooLarge;
+  return ini;
 }
 
 IniFile IniFile::FromText(const QString& text) {
@@ -112,8 +115,12 @@ QString IniFile::ToText() const {
   return out;
 }
 
-bool IniFile::Save(const QString& path) const {
-  return WriteTextFile(path, ToText());
+bool IniFile::Save(const QString& path, QString* error) const {
+  if (tooLarge_) {
+    if (error) *error = QStringLiteral("The file is larger than %1 bytes and is left as it is.").arg(kMaxBytes);
+    return false;
+  }
+  return WriteTextFile(path, ToText(), error);
 }
 
 QString ReadIniString(const QString& section, const QString& key, const QString& path) {

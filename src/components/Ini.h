@@ -10,8 +10,12 @@
 // the Windows profile functions do. Lines that are not understood are kept as they are.
 class IniFile {
  public:
+  // No settings file comes near this size; a larger one would only slow the start.
+  static constexpr qint64 kMaxBytes = 1024 * 1024;
+
   IniFile() = default;
-  // A missing or unreadable file gives an empty document.
+  // A missing or unreadable file gives an empty document. So does a file larger than kMaxBytes,
+  // which is not read at all; the document then refuses to be saved over it (see tooLarge()).
   static IniFile Load(const QString& path);
   static IniFile FromText(const QString& text);
 
@@ -24,8 +28,11 @@ class IniFile {
   void WriteString(const QString& section, const QString& key, const QString& value);
 
   QString ToText() const;
-  // Written atomically in Windows-1252.
-  bool Save(const QString& path) const;
+  // Written atomically in Windows-1252; `error` receives the reason for a failure. A document
+  // loaded from a file that was too large is never saved, so the user's file stays as it is.
+  bool Save(const QString& path, QString* error = nullptr) const;
+  // Loaded from a file larger than kMaxBytes (and so empty).
+  bool tooLarge() const { return tooLarge_; }
 
  private:
   struct Line {
@@ -42,6 +49,7 @@ class IniFile {
   const Section* FindSection(const QString& name) const;
 
   std::vector<Section> sections_;
+  bool tooLarge_ = false;
 };
 
 // The two primitives every INI file of the program is read and written with.

@@ -1,6 +1,7 @@
 #include "components/Rtf.h"
 
 #include "components/Cp1252.h"
+#include "components/Pictures.h"
 #include "components/RtfText.h"
 
 #include <QBuffer>
@@ -345,8 +346,8 @@ class RtfReader {
   void InsertPicture() {
     if (!picture_.format || picture_.hex.isEmpty()) return;
     const QByteArray bytes = QByteArray::fromHex(picture_.hex);
-    QImage image;
-    if (!image.loadFromData(bytes, picture_.format)) return;  // damaged picture data is left out
+    const QImage image = ReadPictureData(bytes, picture_.format);
+    if (image.isNull()) return;  // damaged or absurdly large picture data is left out
     const QString name = QStringLiteral("rtfpicture:%1").arg(++pictures_);
     document_.addResource(QTextDocument::ImageResource, QUrl(name), image);
     QTextImageFormat format;
@@ -413,7 +414,7 @@ QByteArray FormatWords(const QTextCharFormat& format) {
 QByteArray PictureGroup(const QTextDocument& document, const QTextImageFormat& format) {
   const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(format.name()));
   QImage image = resource.value<QImage>();
-  if (image.isNull()) image = QImage(format.name());
+  if (image.isNull()) image = ReadPicture(format.name());
   if (image.isNull()) return {};
   QByteArray png;
   QBuffer buffer(&png);

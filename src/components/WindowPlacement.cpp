@@ -102,8 +102,13 @@ PlacementChoice ChoosePlacement(const std::optional<StoredPlacement>& stored, QS
 }
 
 void RestoreWindowPlacement(const PlacementStore& store, QWidget& window, const QString& section, bool isMainWindow) {
+  RestoreWindowPlacement(store, IniFile::Load(store.settingsPath), window, section, isMainWindow);
+}
+
+void RestoreWindowPlacement(const PlacementStore& store, const IniFile& ini, QWidget& window, const QString& section,
+                            bool isMainWindow) {
   const ScreenScale& scale = store.scale;
-  const auto stored = ReadPlacement(IniFile::Load(store.settingsPath), section);
+  const auto stored = ReadPlacement(ini, section);
   const PlacementChoice choice = ChoosePlacement(stored, ScreenSizeTwips(scale, window), isMainWindow,
                                                  scale.TwipsPerPixelX, scale.TwipsPerPixelY);
   if (choice == PlacementChoice::Keep) return;

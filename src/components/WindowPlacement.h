@@ -38,6 +38,9 @@ struct PlacementStore {
 };
 
 void RestoreWindowPlacement(const PlacementStore& store, QWidget& window, const QString& section, bool isMainWindow);
+// The same from settings already read.
+void RestoreWindowPlacement(const PlacementStore& store, const IniFile& ini, QWidget& window, const QString& section,
+                            bool isMainWindow);
 // Returns a maximized or minimized window to normal first; the size written is the outer one.
 void SaveWindowPlacement(const ScreenScale& scale, QWidget& window, const QString& section, IniFile& ini);
 bool SaveWindowPlacement(const PlacementStore& store, QWidget& window, const QString& section);

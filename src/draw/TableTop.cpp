@@ -1,5 +1,6 @@
 #include "draw/TableTop.h"
 
+#include "components/Cp1252.h"
 #include "components/Paths.h"
 
 #include <QDir>
@@ -38,12 +39,13 @@ QString TableTopFileToStore(const QString& file, const QString& appPath) {
   const QFileInfo found(ResolvePath(trimmed));  // the real name of each part that exists
   const QString folder = SolidFolder(found.absolutePath());
   const QString app = SolidFolder(appPath);
-  if (folder == app) return found.fileName();
-  if (folder.startsWith(app + u'/')) return folder.mid(app.size() + 1) + u'/' + found.fileName();
-  return found.absoluteFilePath();
+  if (folder == app) return PathToCp1252Value(found.fileName());
+  if (folder.startsWith(app + u'/')) return PathToCp1252Value(folder.mid(app.size() + 1) + u'/' + found.fileName());
+  return PathToCp1252Value(found.absoluteFilePath());
 }
 
 QString TableTopFileFromStore(const QString& stored, const QString& appPath) {
-  if (stored.isEmpty() || QDir::isAbsolutePath(stored)) return stored;
-  return ResolvePath(appPath + u'/' + stored);
+  const QString path = PathFromCp1252Value(stored);
+  if (path.isEmpty() || QDir::isAbsolutePath(path)) return path;
+  return ResolvePath(appPath + u'/' + path);
 }

@@ -28,7 +28,8 @@ struct TableTop {
 void ResetTableTop(TableTop& top, const QString& appPath);
 
 // The picture as the settings file keeps it: inside the program's folder, the file's real name
-// relative to that folder (so the folder can move); elsewhere its full path.
+// relative to that folder (so the folder can move); elsewhere its full path. A name that
+// Windows-1252 cannot hold is kept as PathToCp1252Value writes it, never with "?".
 QString TableTopFileToStore(const QString& file, const QString& appPath);
 // The full path of a stored picture: a relative one lies in the program's folder.
 QString TableTopFileFromStore(const QString& stored, const QString& appPath);

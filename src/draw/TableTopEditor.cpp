@@ -2,12 +2,12 @@
 
 #include "components/Messages.h"
 #include "components/Paths.h"
+#include "components/Pictures.h"
 #include "draw/TablePaint.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <cmath>
@@ -31,8 +31,8 @@ bool CanOpen(const QString& path) {
   return QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly);
 }
 
-QString ReadFailure(const QString& path, const QImageReader& reader) {
-  return QStringLiteral("The picture %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), reader.errorString());
+QString ReadFailure(const QString& path, const QString& error) {
+  return QStringLiteral("The picture %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), error);
 }
 
 // A square preview of a picture, cut from its middle.
@@ -62,7 +62,7 @@ double Linear(int channel) {
 TableTopEditor::TableTopEditor(const TableTop& current, const QString& appPath, Messages& messages)
     : appPath_(appPath), messages_(messages), top_(current), preview_(kPreviewSize, current.BackgroundColor) {
   preview_.font = TableFont();
-  sampleCard_ = QImageReader(ResolvePath(appPath_ + QStringLiteral("/art/SampleCard.jpg"))).read();
+  sampleCard_ = ReadPicture(appPath_ + QStringLiteral("/art/SampleCard.jpg"));
   if (sampleCard_.isNull()) sampleCard_ = PlainCard();
   ListTiles();
 
@@ -101,7 +101,7 @@ void TableTopEditor::ListTiles() {
     if (match.hasMatch() && match.captured(1).toInt() < 22) {
       entry.caption = QString::fromLatin1(kTileNames[match.captured(1).toInt()]).trimmed();
     }
-    const QImage picture = QImageReader(entry.path).read();
+    const QImage picture = ReadPicture(entry.path);
     if (!picture.isNull()) {
       entry.icon = Icon(picture, kIconSize);
       entry.foreground = ReadableForeground(picture);
@@ -134,10 +134,10 @@ void TableTopEditor::SetStyle(int style) {
 }
 
 bool TableTopEditor::TakePicture(const QString& path, QImage& picture) {
-  QImageReader reader(ResolvePath(path));
-  picture = reader.read();
+  QString error;
+  picture = ReadPicture(path, &error);
   if (picture.isNull()) {
-    messages_.Show(ReadFailure(path, reader), {}, MessageButtons::Ok, MessageIcon::Warning);
+    messages_.Show(ReadFailure(path, error), {}, MessageButtons::Ok, MessageIcon::Warning);
     return false;
   }
   return true;
@@ -169,9 +169,9 @@ bool TableTopEditor::ChoosePicture(const QString& path) {
 }
 
 QString TableTopEditor::LoadPicture() {
-  QImageReader reader(ResolvePath(top_.BackgroundFile));
-  picture_ = reader.read();
-  return picture_.isNull() ? ReadFailure(top_.BackgroundFile, reader) : QString();
+  QString error;
+  picture_ = ReadPicture(top_.BackgroundFile, &error);
+  return picture_.isNull() ? ReadFailure(top_.BackgroundFile, error) : QString();
 }
 
 void TableTopEditor::FindTileRow() {

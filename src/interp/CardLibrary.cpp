@@ -2,6 +2,7 @@
 
 #include "cards/CardCatalogue.h"
 #include "cards/CurrentDeck.h"
+#include "components/Pictures.h"
 #include "components/DialogParts.h"
 #include "components/Paths.h"
 #include "interp/CardViewer.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -48,7 +48,7 @@ QString LibraryTextRtf(const ComposerSources& sources, Messages& messages, int c
 
 QImage LibraryThumbnail(const CurrentDeck& deck, int card, QSize size) {
   for (int pictureSize : {0, 1}) {
-    const QImage picture = QImageReader(ResolvePath(deck.DeckPath + Card_Flnm(card, pictureSize))).read();
+    const QImage picture = ReadPicture(deck.DeckPath + Card_Flnm(card, pictureSize));
     if (!picture.isNull()) return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   QImage grey(size, QImage::Format_RGB32);

@@ -3,6 +3,7 @@
 #include "cards/CardCatalogue.h"
 #include "components/Cp1252.h"
 #include "components/Paths.h"
+#include "components/Pictures.h"
 #include "components/Rtf.h"
 #include "components/WindowPlacement.h"
 #include "interp/Composer.h"
@@ -13,7 +14,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -50,7 +50,7 @@ QImage MissingPicture(const QString& name) {
 
 QImage ViewerPicture(const CurrentDeck& deck, int card) {
   const int c = std::abs(card);
-  QImage image = QImageReader(ResolvePath(deck.DeckPath + Card_Flnm(c, 1))).read();
+  QImage image = ReadPicture(deck.DeckPath + Card_Flnm(c, 1));
   return image.isNull() ? MissingPicture(Card_Name(deck.Cards, c)) : image;
 }
 

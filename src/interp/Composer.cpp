@@ -5,6 +5,7 @@
 #include "components/NumberText.h"
 #include "components/RtfText.h"
 #include "interp/CategoryList.h"
+#include "interp/InterpStore.h"
 #include "cards/CurrentDeck.h"
 #include "interp/QuestionState.h"
 #include "reading/ReadingLayout.h"
@@ -53,8 +54,8 @@ QString CardInterpretationsRtf(const ComposerSources& sources, Messages& message
   const QStringList tokens = SplitList(list);
   auto db = OpenDatabase(sources.folders.databaseFolder, messages);
   if (!db) return {};
-  QSqlQuery query = db->Prepare(
-      QStringLiteral("SELECT \"Text\" FROM \"Interp\" WHERE \"DeckIx\" = ? AND \"CategoryIx\" = ?"));
+  QSqlQuery query = db->Prepare(QStringLiteral("SELECT %1 FROM \"Interp\" WHERE \"DeckIx\" = ? AND \"CategoryIx\" = ?")
+                                    .arg(InterpretationColumn()));
   const int n = StandardCardNumber(sources.deck.Cards, card);
   QString fragment;
   for (const QString& token : tokens) {
@@ -65,7 +66,7 @@ QString CardInterpretationsRtf(const ComposerSources& sources, Messages& message
     if (!ExecOrReport(*db, query, messages)) break;
     if (!query.next()) continue;
     fragment += QStringLiteral("\\b ") + RtfEscape(sources.question.CategoryNames[static_cast<size_t>(k)]) +
-                QStringLiteral(":\\b0 ") + kPar + RtfEscape(FieldText(query.value(0))) + kPar;
+                QStringLiteral(":\\b0 ") + kPar + RtfEscape(InterpretationText(query.value(0))) + kPar;
     query.finish();
   }
   return fragment;
@@ -74,10 +75,11 @@ QString CardInterpretationsRtf(const ComposerSources& sources, Messages& message
 QString ReversedMeaningRtf(const ComposerSources& sources, Messages& messages, int card) {
   auto db = OpenDatabase(sources.folders.databaseFolder, messages);
   if (!db) return {};
-  QSqlQuery query = db->Prepare(QStringLiteral("SELECT \"Text\" FROM \"Reversed\" WHERE \"DeckIx\" = ?"));
+  QSqlQuery query =
+      db->Prepare(QStringLiteral("SELECT %1 FROM \"Reversed\" WHERE \"DeckIx\" = ?").arg(InterpretationColumn()));
   query.addBindValue(StandardCardNumber(sources.deck.Cards, std::abs(card)));
   if (!ExecOrReport(*db, query, messages) || !query.next()) return {};
-  const QString text = FieldText(query.value(0));
+  const QString text = InterpretationText(query.value(0));
   if (text.isEmpty()) return {};
   return QStringLiteral("\\b Reversed:\\b0 ") + kPar + RtfEscape(text) + kPar;
 }

@@ -1,11 +1,18 @@
 #include "reading/TableGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // A product computed in double precision and rounded to single precision before the floor.
 qint32 FloorSingle(double value) { return static_cast<qint32>(std::floor(static_cast<float>(value))); }
+
+// A coordinate as a 16-bit number, clamped first so that no conversion overflows.
+qint16 Int16Coordinate(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<qint16>(std::clamp(value, -32768.0, 32767.0));
+}
 
 }  // namespace
 
@@ -54,17 +61,22 @@ void ComputeTableGeometry(TableGeometry& geometry, int largeTable, const Geometr
 
 CardBox PositionBox(const TableGeometry& geometry, float row, float col) {
   CardBox box;
-  box.X1 = static_cast<qint16>(geometry.GridLeft + std::floor(static_cast<double>(col) * geometry.CellW) + 1);
-  box.Y1 = static_cast<qint16>(geometry.GridTop + std::floor(static_cast<double>(row) * geometry.CellH) + 1);
-  box.X2 = static_cast<qint16>(box.X1 + geometry.CardPicW - 1);
-  box.Y2 = static_cast<qint16>(box.Y1 + geometry.CardPicH - 1);
+  box.X1 = Int16Coordinate(geometry.GridLeft + std::floor(static_cast<double>(col) * geometry.CellW) + 1);
+  box.Y1 = Int16Coordinate(geometry.GridTop + std::floor(static_cast<double>(row) * geometry.CellH) + 1);
+  box.X2 = Int16Coordinate(static_cast<double>(box.X1) + geometry.CardPicW - 1);
+  box.Y2 = Int16Coordinate(static_cast<double>(box.Y1) + geometry.CardPicH - 1);
   return box;
+}
+
+float GridPlaceOnTable(double value, double last) {
+  if (std::isnan(value)) return 0;
+  return static_cast<float>(std::clamp(value, 0.0, last));
 }
 
 void LargeTableBox(const TableGeometry& geometry, int largeTable, CardBox& box) {
   if (largeTable == 0) return;
-  box.X2 = static_cast<qint16>(box.X1 + geometry.LargeCardW - 1);
-  box.Y2 = static_cast<qint16>(box.Y1 + geometry.LargeCardH - 1);
+  box.X2 = Int16Coordinate(static_cast<double>(box.X1) + geometry.LargeCardW - 1);
+  box.Y2 = Int16Coordinate(static_cast<double>(box.Y1) + geometry.LargeCardH - 1);
 }
 
 int StackHeightFor(int cards, int topHeight, int middleHeight, int bottomHeight) {

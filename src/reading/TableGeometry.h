@@ -54,8 +54,16 @@ QSize GridCells(int gridSize);
 struct CardBox {
   qint16 X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
 };
-// The box of a grid place on a normal table: one pixel inside its cell, at card size.
+// The box of a grid place on a normal table: one pixel inside its cell, at card size. A place
+// far off the table gives a box at the edge of the 16-bit range, never an overflow.
 CardBox PositionBox(const TableGeometry& geometry, float row, float col);
+
+// The furthest grid place on any table: the last row of the larger grid and the deck's column.
+inline constexpr double kLastGridRow = 4;
+inline constexpr double kLastGridColumn = 8;
+// A stored row or column brought onto the table: below 0 is 0, past the last is the last, and
+// what is not a number (NaN) is 0.
+float GridPlaceOnTable(double value, double last);
 // On a large table (largeTable not 0) the box takes the large-table card size.
 void LargeTableBox(const TableGeometry& geometry, int largeTable, CardBox& box);
 

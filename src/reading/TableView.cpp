@@ -4,6 +4,7 @@
 #include "components/Messages.h"
 #include "components/NumberText.h"
 #include "components/Paths.h"
+#include "components/Pictures.h"
 #include "draw/Colors.h"
 #include "draw/PicDraw.h"
 #include "draw/TablePaint.h"
@@ -16,7 +17,7 @@
 #include <QEventLoop>
 #include <QFontMetricsF>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -24,10 +25,7 @@
 
 namespace {
 
-QImage LoadPicture(const QString& path) {
-  QImageReader reader(ResolvePath(path));
-  return reader.read();
-}
+QImage LoadPicture(const QString& path) { return ReadPicture(path); }
 
 // Plain stack pieces, for a window whose pictures are missing.
 QImage PlainPiece(int height, bool top) {
@@ -132,9 +130,10 @@ void TableView::ComputeTableGeometry() {
   const QString small = deck_.DeckPath + QStringLiteral("Major01-t.jpg");
   inputs.bigPicturesOnly = !PathExists(small);
   const QString measured = inputs.bigPicturesOnly ? deck_.DeckPath + QStringLiteral("Major01-b.jpg") : small;
-  inputs.picture = QImageReader(ResolvePath(measured)).size();
-  if (!inputs.picture.isValid() || inputs.picture.isEmpty()) {
-    // Keep the card size the table had; a size of 0 would make every card vanish.
+  inputs.picture = ClaimedPictureSize(measured);
+  if (!inputs.picture.isValid()) {
+    // Keep the card size the table had; a size of 0 would make every card vanish, and an absurd
+    // one would make every card (and every placeholder) that large.
     inputs.picture = QSize();
     inputs.bigPicturesOnly = false;
   }
@@ -217,11 +216,11 @@ void TableView::PaintTableTopOnce() {
     top_.BackgroundStyle = 0;
   }
   auto load = [&] {
-    QImageReader reader(ResolvePath(top_.BackgroundFile));
-    QImage picture = reader.read();
+    QString error;
+    QImage picture = ReadPicture(top_.BackgroundFile, &error);
     if (picture.isNull()) {
       throw std::runtime_error(QStringLiteral("The picture %1 could not be loaded: %2")
-                                   .arg(top_.BackgroundFile, reader.errorString())
+                                   .arg(top_.BackgroundFile, error)
                                    .toStdString());
     }
     return picture;
@@ -265,9 +264,9 @@ void TableView::PaintTableTopOnce() {
 }
 
 QString TableView::TileTable(const QString& file) {
-  QImageReader reader(ResolvePath(file));
-  const QImage tile = reader.read();
-  if (tile.isNull()) return QStringLiteral("The picture %1 could not be loaded: %2").arg(file, reader.errorString());
+  QString error;
+  const QImage tile = ReadPicture(file, &error);
+  if (tile.isNull()) return QStringLiteral("The picture %1 could not be loaded: %2").arg(file, error);
   const QSize size = table.size();
   const int rows = static_cast<int>(RoundHalfEven(static_cast<double>(size.height()) / tile.height()));
   const int columns = static_cast<int>(RoundHalfEven(static_cast<double>(size.width()) / tile.width()));

@@ -1,6 +1,7 @@
 #include "reports/PrintedReport.h"
 
 #include "cards/CardCatalogue.h"
+#include "components/Pictures.h"
 #include "components/Messages.h"
 #include "components/NumberText.h"
 #include "components/Paths.h"
@@ -16,7 +17,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
@@ -62,10 +62,10 @@ QImage JobPictures::Large(int card, QString& error) {
     if (upright.isNull()) return {};
     return pictures_[card] = upright.mirrored(true, true);
   }
-  QImageReader reader(ResolvePath(deckPath_ + Card_Flnm(card, 1)));
-  QImage picture = reader.read();
+  QString failure;
+  QImage picture = ReadPicture(deckPath_ + Card_Flnm(card, 1), &failure);
   if (picture.isNull()) {
-    error = errors_[card] = reader.errorString();
+    error = errors_[card] = failure;
     return {};
   }
   return pictures_[card] = picture;

@@ -5,6 +5,7 @@
 #include "components/Cp1252.h"
 #include "components/Messages.h"
 #include "components/Paths.h"
+#include "components/Pictures.h"
 #include "interp/QuestionState.h"
 #include "reading/Reading.h"
 #include "reading/ReadingLayout.h"
@@ -15,7 +16,6 @@
 #include "reports/RtfReport.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -54,12 +54,12 @@ QImage GreyCard(const QString& name) {
 // small size, as on the table.
 QImage ReportPicture(const QString& deckPath, const CardNameTables& cards, int card, QStringList& missing) {
   const QString smallPath = ResolvePath(deckPath + Card_Flnm(card, 0));
-  QImageReader small(smallPath);
-  QImage picture = small.read();
+  QString error;
+  QImage picture = ReadPicture(smallPath, &error);
   if (!picture.isNull()) return picture;
-  QImage large = QImageReader(ResolvePath(deckPath + Card_Flnm(card, 1))).read();
+  QImage large = ReadPicture(deckPath + Card_Flnm(card, 1));
   if (!large.isNull()) return large.scaled(kSmallCard, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  missing << QStringLiteral("%1: %2").arg(smallPath, small.errorString());
+  missing << QStringLiteral("%1: %2").arg(smallPath, error);
   return GreyCard(Card_Name(cards, card));
 }
 

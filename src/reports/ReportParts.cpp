@@ -2,6 +2,7 @@
 
 #include "cards/CardCatalogue.h"
 #include "components/Database.h"
+#include "interp/InterpStore.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -45,21 +46,21 @@ bool DatabaseInterpretations::Load(QString& error) {
       for (const int card : only_) query.addBindValue(card);
     };
     QSqlQuery query =
-        db->Prepare(QStringLiteral("SELECT \"DeckIx\", \"CategoryIx\", \"Text\" FROM \"Interp\"") + where);
+        db->Prepare(QStringLiteral("SELECT \"DeckIx\", \"CategoryIx\", %1 FROM \"Interp\"").arg(InterpretationColumn()) + where);
     bindCards(query);
     if (!ExecOrReport(*db, query, messages_)) {
       failure_ = QStringLiteral("The interpretation texts could not be read from %1").arg(db->filePath());
     } else {
       while (query.next()) {
-        texts_[{query.value(0).toInt(), query.value(1).toInt()}] = FieldText(query.value(2));
+        texts_[{query.value(0).toInt(), query.value(1).toInt()}] = InterpretationText(query.value(2));
       }
       QSqlQuery reversed =
-          db->Prepare(QStringLiteral("SELECT \"DeckIx\", \"Text\" FROM \"Reversed\"") + where);
+          db->Prepare(QStringLiteral("SELECT \"DeckIx\", %1 FROM \"Reversed\"").arg(InterpretationColumn()) + where);
       bindCards(reversed);
       if (!ExecOrReport(*db, reversed, messages_)) {
         failure_ = QStringLiteral("The reversed meanings could not be read from %1").arg(db->filePath());
       } else {
-        while (reversed.next()) reversed_[reversed.value(0).toInt()] = FieldText(reversed.value(1));
+        while (reversed.next()) reversed_[reversed.value(0).toInt()] = InterpretationText(reversed.value(1));
       }
     }
   }

@@ -1,10 +1,10 @@
 #include "shell/AboutF.h"
 
 #include "components/Paths.h"
+#include "components/Pictures.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPainter>
 #include <QScreen>
 
@@ -30,7 +30,7 @@ QList<QStringList> AboutF::Notices() {
 AboutF::AboutF(const QString& appPath, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("About Tarot"));
   setObjectName(QStringLiteral("AboutF"));
-  picture_ = QImageReader(ResolvePath(appPath + QStringLiteral("/art/About.jpg"))).read();
+  picture_ = ReadPicture(appPath + QStringLiteral("/art/About.jpg"));
   setFixedSize(kPanel);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());

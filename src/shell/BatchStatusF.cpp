@@ -1,11 +1,11 @@
 #include "shell/BatchStatusF.h"
 
+#include "components/Pictures.h"
 #include "components/Paths.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -22,7 +22,7 @@ BatchStatusF::BatchStatusF(const QString& appPath, const QString& userName, QWid
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("Tarot"));
   setObjectName(QStringLiteral("AutoF"));
-  picture_ = QImageReader(ResolvePath(appPath + QStringLiteral("/art/BatchBackground.jpg"))).read();
+  picture_ = ReadPicture(appPath + QStringLiteral("/art/BatchBackground.jpg"));
   const QScreen* screen = QGuiApplication::primaryScreen();
   const double twipsPerPixel = 1440.0 / (screen ? screen->logicalDotsPerInch() : 96.0);
   setFixedSize(qRound(kWidthTwips / twipsPerPixel), qRound(kHeightTwips / twipsPerPixel));

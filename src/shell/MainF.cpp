@@ -3,6 +3,7 @@
 #include "cards/DeckRegistry.h"
 #include "components/Messages.h"
 #include "components/Paths.h"
+#include "components/Pictures.h"
 #include "components/WindowPlacement.h"
 #include "draw/Colors.h"
 #include "draw/PicDraw.h"
@@ -34,7 +35,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -65,7 +65,7 @@ const ButtonPlace kButtons[10] = {
 };
 
 QImage LoadArt(const ProgramState& state, const char* name) {
-  return QImageReader(ResolvePath(state.AppPath + QStringLiteral("/art/") + QString::fromLatin1(name))).read();
+  return ReadPicture(state.AppPath + QStringLiteral("/art/") + QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -648,7 +648,7 @@ void MainF::RaiseRestored() {
 void MainF::ShutDown() {
   if (shutDown_) return;
   shutDown_ = true;
-  SaveSettings(state_, this);
+  SaveSettingsAtExit(state_, this, messages_);
   hide();
   if (help_) help_->close();
   QApplication::quit();

@@ -49,6 +49,9 @@ struct ProgramState {
   ProgramOptions options;
   StoredOptionNumbers storedOptions;
 
+  // Tarot.ini was too large to read at start: this run writes nothing over it.
+  bool SettingsLeftAlone = false;
+
   bool BatchMode = false;
   QString BatchFile;
   bool MailLogOn = false;  // "/D": the SMTP debug log ERRORLOG.TXT

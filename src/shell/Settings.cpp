@@ -2,6 +2,7 @@
 
 #include "components/Ini.h"
 #include "components/BusyScope.h"
+#include "components/Messages.h"
 #include "components/NumberText.h"
 #include "components/Paths.h"
 #include "draw/TableTop.h"
@@ -45,6 +46,7 @@ QString ColorText(quint32 color) {
 void LoadSettings(ProgramState& state, QWidget* mainWindow) {
   BusyScope busy(state.flags.Busy);
   const IniFile ini = IniFile::Load(state.SettingsPath());
+  state.SettingsLeftAlone = ini.tooLarge();
 
   state.deck.DeckName = ini.ReadString(kDeckSection, QStringLiteral("Deck Name"));
   if (state.deck.DeckName.isEmpty()) state.deck.DeckName = QStringLiteral("dovra");
@@ -86,10 +88,30 @@ void LoadSettings(ProgramState& state, QWidget* mainWindow) {
   state.geometry.CardPicW = 64;
   state.geometry.CardPicH = 112;
 
-  if (mainWindow && IsNormalWindow(*mainWindow)) RestoreWindowPlacement(state.Placements(), *mainWindow, kMainWindowSection, true);
+  if (mainWindow && IsNormalWindow(*mainWindow)) {
+    RestoreWindowPlacement(state.Placements(), ini, *mainWindow, kMainWindowSection, true);
+  }
 }
 
-bool SaveSettings(ProgramState& state, QWidget* mainWindow) {
+void ReportSettingsLeftAlone(const ProgramState& state, Messages& messages) {
+  if (!state.SettingsLeftAlone) return;
+  messages.Show(QStringLiteral("The settings file\n%1\nis larger than %2 bytes, more than any settings file "
+                               "holds, and was not read. The program starts with its default settings; "
+                               "the file is left as it is and the settings of this session are not saved.")
+                    .arg(state.SettingsPath())
+                    .arg(IniFile::kMaxBytes),
+                QStringLiteral("Settings Not Read"), MessageButtons::Ok, MessageIcon::Warning);
+}
+
+void SaveSettingsAtExit(ProgramState& state, QWidget* mainWindow, Messages& messages) {
+  if (state.SettingsLeftAlone) return;
+  QString error;
+  if (SaveSettings(state, mainWindow, &error)) return;
+  messages.Show(QStringLiteral("The settings could not be saved in\n%1\n\n%2").arg(state.SettingsPath(), error),
+                QStringLiteral("Settings Not Saved"), MessageButtons::Ok, MessageIcon::Warning);
+}
+
+bool SaveSettings(ProgramState& state, QWidget* mainWindow, QString* error) {
   IniFile ini = IniFile::Load(state.SettingsPath());
   if (mainWindow && IsNormalWindow(*mainWindow)) SaveWindowPlacement(state.scale, *mainWindow, kMainWindowSection, ini);
 
@@ -117,6 +139,6 @@ bool SaveSettings(ProgramState& state, QWidget* mainWindow) {
   ini.WriteString(kTableSection, QStringLiteral("Maximize Color"), ColorText(state.tableTop.MaximizeColor));
   // The user's settings folder of a shared install may not have been made yet.
   EnsureFolder(QFileInfo(state.SettingsPath()).path());
-  return ini.Save(state.SettingsPath());
+  return ini.Save(state.SettingsPath(), error);
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+class Messages;
 class QWidget;
 struct ProgramState;
 
@@ -25,11 +26,18 @@ struct StoredOptionNumbers {
 
 // Reads the "Tarot Deck" and "Table Top" sections of Tarot.ini into the state, with the
 // defaults for what is missing, and restores the main window's placement when it is in
-// its normal state (mainWindow may be null: batch mode and tests).
+// its normal state (mainWindow may be null: batch mode and tests). The file is read once.
+// A file too large to be a settings file is not read: every default is used and
+// state.SettingsLeftAlone is set, so that nothing of this run is written over it.
 void LoadSettings(ProgramState& state, QWidget* mainWindow);
+// Start-up's report of a settings file that was too large to read.
+void ReportSettingsLeftAlone(const ProgramState& state, Messages& messages);
 // Writes the main window's placement (when normal) and both sections, in one atomic write.
-// A file that cannot be written is not reported.
-bool SaveSettings(ProgramState& state, QWidget* mainWindow);
+// `error` receives the reason for a failure.
+bool SaveSettings(ProgramState& state, QWidget* mainWindow, QString* error = nullptr);
+// The save at exit: nothing is written over a file left alone at start; a save that fails is
+// reported once, naming the file and the reason.
+void SaveSettingsAtExit(ProgramState& state, QWidget* mainWindow, Messages& messages);
 
 // Colours in settings: "&H" and exactly 7 upper-case hexadecimal digits.
 QString ColorText(quint32 color);

@@ -19,6 +19,7 @@ void PrepareProgramState(ProgramState& state, Messages& messages, QWidget* mainW
   state.options.HTMLDeckPath = state.options.HTMLPath + state.deck.DeckName + u'/';
 
   LoadSettings(state, mainWindow);
+  ReportSettingsLeftAlone(state, messages);
   state.deck.DeckPath = DeckFolderPath(state.AppPath, state.deck.DeckName);
   LoadDeckList(state.deck, state.AppPath, messages);
   LoadCardNames(state.deck, messages);

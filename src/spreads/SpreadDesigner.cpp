@@ -4,6 +4,7 @@
 #include "draw/Colors.h"
 #include "interp/CategoryList.h"
 #include "reading/ReadingLayout.h"
+#include "reading/TableGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,8 +48,9 @@ QString CutToLimit(const QString& text) {
 }  // namespace
 
 QRect DesignGrid::Box(float row, float col) const {
-  const int left = static_cast<int>(col * static_cast<float>(ColStep())) + GapX;
-  const int top = static_cast<int>(row * static_cast<float>(RowStep())) + GapY;
+  // Places come clamped from the store; a reading file's may lie anywhere, so clamp again here.
+  const int left = static_cast<int>(GridPlaceOnTable(col, kLastGridColumn) * static_cast<float>(ColStep())) + GapX;
+  const int top = static_cast<int>(GridPlaceOnTable(row, kLastGridRow) * static_cast<float>(RowStep())) + GapY;
   return QRect(QPoint(left, top), QPoint(left + CardBoxW - 1, top + CardBoxH - 1));
 }
 

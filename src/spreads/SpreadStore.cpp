@@ -26,8 +26,9 @@ struct HeaderRow {
 
 // The "Layouts" row as stored; only the position count is checked, not acted on.
 std::optional<HeaderRow> QueryHeaderRow(DatabaseSession& db, Messages& messages, qint32 id) {
-  QSqlQuery query = db.Prepare(QStringLiteral(
-      "SELECT \"Name\", \"Card_Count\", \"DeckSize\", \"LargeTable\" FROM \"Layouts\" WHERE \"ID\" = ?"));
+  QSqlQuery query = db.Prepare(QStringLiteral("SELECT %1, \"Card_Count\", \"DeckSize\", \"LargeTable\" FROM \"Layouts\""
+                                              " WHERE \"ID\" = ?")
+                                   .arg(BoundedColumn("Name", kMaxFieldChars)));
   query.addBindValue(id);
   if (!ExecOrReport(db, query, messages) || !query.next()) return std::nullopt;
   HeaderRow row;
@@ -67,9 +68,10 @@ bool IsStored(DatabaseSession& db, Messages& messages, qint32 id) { return Query
 StoredPositions QueryPositions(DatabaseSession& db, Messages& messages, qint32 id, int cardCount) {
   StoredPositions result;
   result.layout.assign(static_cast<size_t>(cardCount) + 1, LayoutPos{});
-  QSqlQuery query = db.Prepare(QStringLiteral(
-      "SELECT \"Card_Nmbr\", \"Row\", \"Col\", \"posName\", \"Comment\", \"Categories\" FROM \"Cards\""
-      " WHERE \"ID\" = ? AND \"Card_Nmbr\" BETWEEN 0 AND ? ORDER BY \"Card_Nmbr\""));
+  QSqlQuery query = db.Prepare(QStringLiteral("SELECT \"Card_Nmbr\", \"Row\", \"Col\", %1, %2, %3 FROM \"Cards\""
+                                              " WHERE \"ID\" = ? AND \"Card_Nmbr\" BETWEEN 0 AND ? ORDER BY \"Card_Nmbr\"")
+                                   .arg(BoundedColumn("posName", kMaxFieldChars), BoundedColumn("Comment", kMaxFieldChars),
+                                        BoundedColumn("Categories", kMaxFieldChars)));
   query.addBindValue(id);
   query.addBindValue(cardCount);
   if (!ExecOrReport(db, query, messages)) {
@@ -80,8 +82,9 @@ StoredPositions QueryPositions(DatabaseSession& db, Messages& messages, qint32 i
   while (query.next()) {
     if (query.value(0).toInt() != expected) break;
     LayoutPos& pos = result.layout[static_cast<size_t>(expected)];
-    pos.Row = query.value(1).toFloat();
-    pos.Col = query.value(2).toFloat();
+    // Clamped while still a double: a stored 1e30 or a text must not reach an integer conversion.
+    pos.Row = GridPlaceOnTable(query.value(1).toDouble(), kLastGridRow);
+    pos.Col = GridPlaceOnTable(query.value(2).toDouble(), kLastGridColumn);
     if (expected == 0 && (pos.Col == 0 || pos.Col == 7)) pos.Col = kDeckColumn;
     pos.posName = FieldText(query.value(3));
     pos.Comment = FieldText(query.value(4));
@@ -148,8 +151,8 @@ PositionCategories ReadPositionCategories(const QString& appPath, Messages& mess
   auto db = OpenDatabase(appPath, messages);
   if (!db) return {StoreLookup::Failed, {}};
   QSqlQuery query = db->Prepare(QStringLiteral(
-      "SELECT (SELECT COUNT(*) FROM \"Layouts\" WHERE \"ID\" = ?), \"Categories\" FROM \"Cards\""
-      " WHERE \"ID\" = ? AND \"Card_Nmbr\" = ?"));
+      "SELECT (SELECT COUNT(*) FROM \"Layouts\" WHERE \"ID\" = ?), %1 FROM \"Cards\""
+      " WHERE \"ID\" = ? AND \"Card_Nmbr\" = ?").arg(BoundedColumn("Categories", kMaxFieldChars)));
   query.addBindValue(id);
   query.addBindValue(id);
   query.addBindValue(position);
@@ -162,7 +165,8 @@ std::vector<SpreadListEntry> ListSpreads(const QString& appPath, Messages& messa
   std::vector<SpreadListEntry> spreads;
   auto db = OpenDatabase(appPath, messages);
   if (!db) return spreads;
-  QSqlQuery query = db->Prepare(QStringLiteral("SELECT \"Name\", \"ID\" FROM \"Layouts\" ORDER BY \"ID\""));
+  QSqlQuery query = db->Prepare(QStringLiteral("SELECT %1, \"ID\" FROM \"Layouts\" ORDER BY \"ID\"")
+                                    .arg(BoundedColumn("Name", kMaxFieldChars)));
   if (!ExecOrReport(*db, query, messages)) return spreads;
   while (query.next()) spreads.push_back(SpreadListEntry{query.value(0).toString(), query.value(1).toInt()});
   return spreads;

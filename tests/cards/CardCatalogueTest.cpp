@@ -1,4 +1,5 @@
 #include "cards/CardCatalogue.h"
+#include "cards/DeckRegistry.h"
 #include "components/Messages.h"
 #include "shell/ProgramState.h"
 #include "support/DeckFiles.h"
@@ -140,4 +141,30 @@ TEST(StandardCardNumber, ExchangesNineAndTwelveOnlyForSwappedDecks) {
   EXPECT_EQ(StandardCardNumber(names, 9), 12);
   EXPECT_EQ(StandardCardNumber(names, -12), 9);
   EXPECT_EQ(StandardCardNumber(names, 10), 10);
+}
+
+TEST_F(CardFilesTest, AListFileLargerThanAnyRealOneIsReportedNotRead) {
+  // Sound names followed by blank lines: only the size is wrong.
+  QByteArray file = StandardCardNamesFile();
+  file.replace("Wands,", "Staves,");
+  const QByteArray padded = file + QByteArray(kMaxListFileBytes, '\n');
+  app.write("Decks/dovra/CardNms.Txt", padded);
+  EXPECT_FALSE(LoadCardNames(state.deck, messages));
+  EXPECT_EQ(state.deck.Cards, StandardCardNames());
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("larger than")));
+
+  app.write("Decks/Decks.txt", "Night,night\r\n" + QByteArray(kMaxListFileBytes, '\n'));
+  messages.Clear();
+  LoadDeckList(state.deck, state.AppPath, messages);
+  ASSERT_EQ(state.deck.DeckCount(), 1);
+  EXPECT_EQ(state.deck.DeckCaptions[0], BuiltInDeck());
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("larger than")));
+
+  // At the limit a file is still read.
+  app.write("Decks/dovra/CardNms.Txt", file + QByteArray(kMaxListFileBytes - file.size(), '\n'));
+  messages.Clear();
+  EXPECT_TRUE(LoadCardNames(state.deck, messages));
+  EXPECT_EQ(Card_Name(state.deck.Cards, 30), QStringLiteral("Eight of Staves"));
 }

@@ -111,3 +111,26 @@ TEST(IniFile, EveryKindOfLineEndEndsALine) {
   for (const char* key : {"A", "B", "C", "D"}) EXPECT_FALSE(ini.ReadString(QStringLiteral("S"), QString::fromLatin1(key)).isEmpty()) << key;
   EXPECT_EQ(ini.ToText(), QStringLiteral("[S]\r\nA=1\r\nB=2\r\nC=3\r\n\r\nD=4\r\n"));
 }
+
+TEST(IniFile, AFileLargerThanAnySettingsFileIsNeitherReadNorWrittenOver) {
+  TempApp app;
+  const QByteArray head = "[S]\r\nK=v\r\n";
+  const struct {
+    qint64 size;
+    bool read;
+  } cases[] = {{IniFile::kMaxBytes, true}, {IniFile::kMaxBytes + 1, false}, {40 * IniFile::kMaxBytes, false}};
+  for (const auto& c : cases) {
+    const QByteArray bytes = head + QByteArray(c.size - head.size(), ';');
+    app.write("t.ini", bytes);
+    IniFile ini = IniFile::Load(app.file("t.ini"));
+    EXPECT_EQ(ini.tooLarge(), !c.read) << c.size;
+    EXPECT_EQ(ini.ReadString("S", "K"), c.read ? QStringLiteral("v") : QString()) << c.size;
+    if (c.read) continue;
+    ini.WriteString("S", "K", "new");
+    QString error;
+    EXPECT_FALSE(ini.Save(app.file("t.ini"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(WriteIniString("S", "K", "new", app.file("t.ini")));
+    EXPECT_EQ(app.read("t.ini"), bytes) << c.size;
+  }
+}

@@ -1,5 +1,8 @@
 #include "components/Messages.h"
+#include "components/Database.h"
+#include "interp/Composer.h"
 #include "interp/InterpStore.h"
+#include "reports/ReportParts.h"
 #include "shell/ProgramState.h"
 #include "support/QtPrint.h"
 #include "support/TempApp.h"
@@ -68,4 +71,41 @@ TEST_F(InterpStoreTest, ALockedDatabaseLeavesNamesEmpty) {
   other.close();
   other = QSqlDatabase();
   QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+}
+
+TEST_F(InterpStoreTest, ATextPastTheLimitIsCutWithAMarkWhereverItIsShown) {
+  const QString mark = QString::fromLatin1(kTextShortenedMark);
+  const struct {
+    int card;
+    qsizetype length;
+    bool cut;
+  } cases[] = {{1, 100, false}, {2, kMaxInterpretationChars, false}, {3, kMaxInterpretationChars + 1, true},
+               {4, 4 * 1024 * 1024, true}};
+  for (const auto& c : cases) {
+    db.AddText(c.card, 1, QString(c.length, u'w'));
+    db.AddReversed(c.card, QString(c.length, u'r'));
+  }
+  state.question.CategoryNames[1] = QStringLiteral("Focus");
+  state.options.ReversedMeaningsOn = true;
+  DatabaseInterpretations reports(state.AppPath, state.deck.Cards, messages);
+  for (const auto& c : cases) {
+    const QString wanted = QString(std::min<qsizetype>(c.length, kMaxInterpretationChars), u'w') + (c.cut ? mark : QString());
+    EXPECT_EQ(GetInterpretation(state.AppPath, state.deck.Cards, messages, c.card, 1), wanted) << c.length;
+    QString error;
+    EXPECT_EQ(reports.Text(c.card, 1, error).value_or(QString()), wanted) << c.length;
+    // The viewer's text: the category text and the reversed meaning.
+    const QString shown = CardInterpretationsRtf(state.Sources(), messages, c.card, QStringLiteral("1"));
+    EXPECT_EQ(shown.contains(QStringLiteral("[Text shortened")), c.cut) << c.length;
+    EXPECT_LT(shown.size(), kMaxInterpretationChars + 200) << c.length;
+    const QString reversed = ReversedMeaningRtf(state.Sources(), messages, -c.card);
+    EXPECT_EQ(reversed.contains(QStringLiteral("[Text shortened")), c.cut) << c.length;
+    EXPECT_EQ(reports.ReversedText(c.card, error).value_or(QString()).endsWith(mark), c.cut) << c.length;
+  }
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(InterpStoreTest, ACategoryNameOfADamagedRowIsCut) {
+  db.AddCategory(1, QString(50000, u'n'));
+  LoadCategories(state.question.CategoryNames, state.AppPath, messages);
+  EXPECT_EQ(state.question.CategoryNames[1], QString(kMaxFieldChars, u'n'));
 }

@@ -5,6 +5,7 @@
 #include "draw/PicDraw.h"
 #include "reading/TableView.h"
 #include "shell/ProgramState.h"
+#include "support/HugePicture.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -114,4 +115,29 @@ TEST(CardPictureCache, TheTableShowsTheNewDecksPicturesAfterADeckChange) {
   state.deck.DeckPath = app.path() + QStringLiteral("/Decks/red/");
   EXPECT_EQ(shown(), QColor(Qt::red).rgb());
   EXPECT_EQ(view.pictures().folder(), state.deck.DeckPath);
+}
+
+TEST(CardPictureCache, APictureClaimingAnAbsurdSizeIsDrawnAsMissingAtTheUsualSize) {
+  TestApp app;
+  // The deck's measuring picture and card 5 each claim 12,000 x 12,000 pixels in a tiny file.
+  app.folder.write("Decks/huge/CardNms.Txt", "");
+  app.folder.write("Decks/huge/Major01-t.jpg", JpegClaiming(12000, 12000));
+  app.folder.write(QStringLiteral("Decks/huge/") + Card_Flnm(5, 0), JpegClaiming(12000, 12000));
+
+  ProgramState state;
+  state.AppPath = app.path();
+  state.deck.DeckPath = app.path() + QStringLiteral("/Decks/huge/");
+  ScriptedMessages messages;
+  PicDraw draw(state.scale);
+  TableView view(state.Table(), draw, messages);
+  state.reading.CardCount = 1;
+  state.reading.Layout.assign(2, LayoutPos{});
+  state.reading.Layout[1].Card = 5;
+  view.ComputeTableGeometry();
+  EXPECT_EQ(QSize(state.geometry.CardPicW, state.geometry.CardPicH), kCard);
+  view.RedrawTable();
+  const LayoutPos& pos = state.reading.Layout[1];
+  EXPECT_EQ(QSize(pos.X2 - pos.X1 + 1, pos.Y2 - pos.Y1 + 1), kCard);
+  EXPECT_EQ(view.pictures().bytes(), Plain(kCard, 0).sizeInBytes());  // the grey placeholder only
+  EXPECT_EQ(view.table.image().pixelColor(pos.X1 + 5, pos.Y1 + 5), QColor(200, 200, 200));
 }

@@ -1,7 +1,10 @@
 #include "reading/TableGeometry.h"
 #include "shell/ProgramState.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -111,4 +114,33 @@ TEST(DeckStack, HeightsIndexesAndOffsets) {
   EXPECT_EQ(StackOffsetOf(state.geometry, 1), 26);
   EXPECT_EQ(StackOffsetOf(state.geometry, 2), 26);
   EXPECT_EQ(StackOffsetOf(state.geometry, 5), 26 + 21);
+}
+
+TEST(TableGeometry, APlaceFarOffTheTableGivesABoxAtTheEdgeOfTheRange) {
+  ProgramState state;
+  ComputeTableGeometry(state.geometry, 0, WorkedExample());
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float row, col;
+    qint16 x1, y1;
+  } cases[] = {
+      {1e30f, 1e30f, 32767, 32767},
+      {-1e30f, -1e30f, -32768, -32768},
+      {inf, -inf, -32768, 32767},
+      {std::nanf(""), 0, 6, 0},
+  };
+  for (const auto& c : cases) {
+    state.reading.LargeTable = 0;
+    CardBox box = PositionBox(state.geometry, c.row, c.col);
+    EXPECT_EQ(box.X1, c.x1) << c.row << " " << c.col;
+    EXPECT_EQ(box.Y1, c.y1) << c.row << " " << c.col;
+    EXPECT_EQ(box.X2, std::clamp(c.x1 + 63, -32768, 32767));
+    LargeTableBox(state.geometry, 1, box);
+    EXPECT_LE(box.X1, box.X2);
+  }
+  // Stored places are brought onto the table.
+  EXPECT_EQ(GridPlaceOnTable(1e30, kLastGridRow), 4.0f);
+  EXPECT_EQ(GridPlaceOnTable(-7, kLastGridColumn), 0.0f);
+  EXPECT_EQ(GridPlaceOnTable(std::nan(""), kLastGridColumn), 0.0f);
+  EXPECT_EQ(GridPlaceOnTable(2.5, kLastGridColumn), 2.5f);
 }

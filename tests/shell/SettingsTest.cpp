@@ -1,10 +1,13 @@
 #include "components/Ini.h"
+#include "components/Messages.h"
 #include "shell/ProgramState.h"
 #include "shell/Settings.h"
 #include "support/QtPrint.h"
 #include "support/TempApp.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -336,4 +339,71 @@ TEST_F(SettingsTest, AMaximizedMainWindowIsNotSaved) {
   ASSERT_TRUE(SaveSettings(state, &window));
   EXPECT_EQ(Stored("Tarot Window", "Left"), QStringLiteral("15"));
   EXPECT_EQ(Stored("Tarot Window", "Width"), QStringLiteral("12000"));
+}
+
+TEST_F(SettingsTest, AnOversizedFileIsReportedTheDefaultsUsedAndTheFileLeftAsItIs) {
+  const QByteArray head = "[Tarot Deck]\r\nDeck Name=night\r\nSounds=0\r\n";
+  const QByteArray bytes = head + QByteArray(IniFile::kMaxBytes, ';') + "\r\n";
+  WriteSettings(bytes);
+  ScriptedMessages messages;
+  LoadSettings(state, nullptr);
+  ReportSettingsLeftAlone(state, messages);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(state.SettingsPath()));
+  EXPECT_EQ(state.deck.DeckName, QStringLiteral("dovra"));
+  EXPECT_TRUE(state.options.SoundsOn);
+
+  state.options.SoundsOn = false;
+  SaveSettingsAtExit(state, nullptr, messages);
+  EXPECT_EQ(messages.shown().size(), 1u);  // said once, at start
+  EXPECT_EQ(app.read("Tarot.ini"), bytes);
+}
+
+TEST_F(SettingsTest, SettingsThatCannotBeWrittenAreReportedOnceAtExitNamingTheFile) {
+  ASSERT_TRUE(QDir(app.path()).mkdir(QStringLiteral("Tarot.ini")));  // a folder in the file's place
+  ScriptedMessages messages;
+  LoadSettings(state, nullptr);
+  ReportSettingsLeftAlone(state, messages);
+  EXPECT_TRUE(messages.shown().empty());
+  SaveSettingsAtExit(state, nullptr, messages);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(state.SettingsPath()));
+  EXPECT_TRUE(QFileInfo(app.file("Tarot.ini")).isDir());
+
+  // A file that can be written says nothing.
+  ASSERT_TRUE(QDir(app.path()).rmdir(QStringLiteral("Tarot.ini")));
+  messages.Clear();
+  SaveSettingsAtExit(state, nullptr, messages);
+  EXPECT_TRUE(messages.shown().empty());
+  EXPECT_TRUE(app.exists("Tarot.ini"));
+}
+
+TEST_F(SettingsTest, APicturePathWindows1252CannotHoldIsNeverStoredWithQuestionMarks) {
+  // A program folder and pictures whose names hold Cyrillic, Chinese and an emoji.
+  const QString program = app.path() + QStringLiteral("/Таро 塔罗");
+  app.write(QStringLiteral("Таро 塔罗/Tiles/Мрамор.jpg"), "x");
+  app.write(QStringLiteral("Таро 塔罗/Tiles/02.jpg"), "x");
+  app.write(QStringLiteral("Картинки/100% 🌙 café.jpg"), "x");
+  state.AppPath = program;
+  const struct {
+    QString file;
+    QString stored;  // as the file holds it, in Windows-1252
+  } cases[] = {
+      {program + QStringLiteral("/Tiles/02.jpg"), QStringLiteral("Tiles/02.jpg")},
+      {program + QStringLiteral("/Tiles/Мрамор.jpg"), QStringLiteral("file:Tiles/%D0%9C%D1%80%D0%B0%D0%BC%D0%BE%D1%80.jpg")},
+      {app.path() + QStringLiteral("/Картинки/100% 🌙 café.jpg"),
+       QStringLiteral("file:") + app.path() +
+           QStringLiteral("/%D0%9A%D0%B0%D1%80%D1%82%D0%B8%D0%BD%D0%BA%D0%B8/100%25 %F0%9F%8C%99 café.jpg")},
+  };
+  for (const auto& c : cases) {
+    state.tableTop.BackgroundFile = c.file;
+    ASSERT_TRUE(SaveSettings(state, nullptr));
+    EXPECT_EQ(IniFile::Load(state.SettingsPath()).Value("Table Top", "Background File"), c.stored);
+    EXPECT_FALSE(app.read(QStringLiteral("Таро 塔罗/Tarot.ini")).contains('?'));
+    ProgramState loaded;
+    loaded.AppPath = program;
+    LoadSettings(loaded, nullptr);
+    EXPECT_EQ(loaded.tableTop.BackgroundFile, c.file);
+    EXPECT_EQ(loaded.tableTop.BackgroundStyle, state.tableTop.BackgroundStyle);
+  }
 }

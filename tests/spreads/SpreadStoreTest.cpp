@@ -354,3 +354,39 @@ TEST(SpreadStoreFiles, ADatabaseWithoutTheTablesIsReportedNotCrashed) {
   EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("no such table"))) << messages.shown()[0].text.toStdString();
   EXPECT_FALSE(messages.shown()[0].text.contains(QStringLiteral("Parameter count"))) << messages.shown()[0].text.toStdString();
 }
+
+TEST_F(SpreadStoreTest, StoredPlacesOffTheTableOrNotNumbersAreBroughtOntoTheTable) {
+  db.AddSpread(7, QStringLiteral("Wild"), 4, 1, 1);
+  db.AddPosition(7, 0, 0, 7, "Deck", " ", QVariant());
+  db.AddPosition(7, 1, 1e30, -1e30, "Far", " ", QVariant());
+  db.AddPosition(7, 2, 2.5, 3, "Text", " ", QVariant());
+  db.AddPosition(7, 3, -0.5, 1e300, "Huge", " ", QVariant());
+  db.AddPosition(7, 4, 1, 2, "Null", " ", QVariant());
+  db.Exec(QStringLiteral("UPDATE Cards SET Row = 'abc', Col = 'x1' WHERE ID = 7 AND Card_Nmbr = 2"));
+  db.Exec(QStringLiteral("UPDATE Cards SET Row = NULL, Col = NULL WHERE ID = 7 AND Card_Nmbr = 4"));
+  ASSERT_TRUE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 7));
+  EXPECT_TRUE(messages.shown().empty());
+  const struct {
+    float row, col;
+  } expected[] = {{0, kDeckColumn}, {4, 0}, {0, 0}, {0, 8}, {0, 0}};
+  ASSERT_EQ(state.reading.Layout.size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(state.reading.Layout[i].Row, expected[i].row) << i;
+    EXPECT_EQ(state.reading.Layout[i].Col, expected[i].col) << i;
+  }
+}
+
+TEST_F(SpreadStoreTest, TextsOfADamagedRowAreCut) {
+  const QString huge(3 * 1024 * 1024, u'x');
+  db.AddSpread(8, huge, 1);
+  db.AddPosition(8, 0, 0, 8, "Deck", " ", QVariant());
+  db.AddPosition(8, 1, 1, 1, huge, huge, huge);
+  ASSERT_TRUE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 8));
+  const QString cut(kMaxFieldChars, u'x');
+  EXPECT_EQ(state.reading.SpreadName, cut);
+  EXPECT_EQ(state.reading.Layout[1].posName, cut);
+  EXPECT_EQ(state.reading.Layout[1].Comment, cut);
+  EXPECT_EQ(state.reading.Layout[1].Categories, cut);
+  EXPECT_EQ(ReadPositionCategories(state.AppPath, messages, 8, 1).categories, cut);
+  EXPECT_EQ(ListSpreads(state.AppPath, messages).back().Name, cut);
+}

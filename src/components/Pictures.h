@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Every picture file the program reads goes through here, so that a file whose header claims
+// an absurd size (a few bytes claiming 12,000 x 12,000) is refused before anything is decoded or
+// sized by it, and counts as unreadable.
+
+// The most pixels a picture may have: a large photograph as a table top still fits
+// (about 6,300 x 4,700), and its decoded form stays within Qt's own allocation limit.
+inline constexpr qint64 kMaxPicturePixels = 30'000'000;
+
+// The picture, or a null image with `error` (when given) saying why; the path is resolved without
+// regard to letter case.
+QImage ReadPicture(const QString& path, QString* error = nullptr);
+// The same for picture data held in memory (`format` as Qt names it, e.g. "png").
+QImage ReadPictureData(const QByteArray& data, const char* format, QString* error = nullptr);
+// The size the file's header claims, without decoding; an invalid size when the file cannot be
+// read as a picture or claims more than kMaxPicturePixels.
+QSize ClaimedPictureSize(const QString& path);
