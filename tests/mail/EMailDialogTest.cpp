@@ -302,7 +302,7 @@ TEST_F(EMailSendingTest, SendsTheReportAndPickedFilesAndRemembersTheRecipient) {
     EXPECT_EQ(Decode(Body(data), out), (QStringList{QStringLiteral("notes.txt"), QString::fromLatin1(c.report)}));
     EXPECT_EQ(app.read(QStringLiteral("out%1/notes.txt").arg(sent)), app.read("in/notes.txt"));
     const QByteArray report = app.read(QStringLiteral("out%1/").arg(sent) + QString::fromLatin1(c.report));
-    EXPECT_EQ(report, app.read(QStringLiteral("Temp/") + QString::fromLatin1(c.report))) << c.report;
+    EXPECT_EQ(report, app.read(QStringLiteral("temp/") + QString::fromLatin1(c.report))) << c.report;
     EXPECT_TRUE(report.contains("Question concerning Money")) << c.report;
     EXPECT_TRUE(report.contains("A line that begins with a dot.")) << c.report;
     EXPECT_TRUE(report.contains("Delays.")) << c.report;  // the reversed meaning

@@ -125,7 +125,7 @@ TEST(CardPictureCache, APictureClaimingAnAbsurdSizeIsDrawnAsMissingAtTheUsualSiz
   app.folder.write(QStringLiteral("Decks/huge/") + Card_Flnm(5, 0), JpegClaiming(12000, 12000));
 
   ProgramState state;
-  state.AppPath = app.path();
+  state.SetAppPath(app.path());
   state.deck.DeckPath = app.path() + QStringLiteral("/Decks/huge/");
   ScriptedMessages messages;
   PicDraw draw(state.scale);

@@ -384,7 +384,7 @@ TEST_F(SettingsTest, APicturePathWindows1252CannotHoldIsNeverStoredWithQuestionM
   app.write(QStringLiteral("Таро 塔罗/Tiles/Мрамор.jpg"), "x");
   app.write(QStringLiteral("Таро 塔罗/Tiles/02.jpg"), "x");
   app.write(QStringLiteral("Картинки/100% 🌙 café.jpg"), "x");
-  state.AppPath = program;
+  state.SetAppPath(program);
   const struct {
     QString file;
     QString stored;  // as the file holds it, in Windows-1252
@@ -401,7 +401,7 @@ TEST_F(SettingsTest, APicturePathWindows1252CannotHoldIsNeverStoredWithQuestionM
     EXPECT_EQ(IniFile::Load(state.SettingsPath()).Value("Table Top", "Background File"), c.stored);
     EXPECT_FALSE(app.read(QStringLiteral("Таро 塔罗/Tarot.ini")).contains('?'));
     ProgramState loaded;
-    loaded.AppPath = program;
+    loaded.SetAppPath(program);
     LoadSettings(loaded, nullptr);
     EXPECT_EQ(loaded.tableTop.BackgroundFile, c.file);
     EXPECT_EQ(loaded.tableTop.BackgroundStyle, state.tableTop.BackgroundStyle);
