@@ -35,9 +35,9 @@ double ScaleForClient(QSize client) {
   return std::max(1.0, std::min(across, down));
 }
 
-TableScale ScaleWindow(QSize client, QSize panelDesign) {
+TableScale ScaleWindow(QSize client, QSize panelDesign, bool grow) {
   TableScale scale;
-  scale.factor = ScaleForClient(client);
+  scale.factor = grow ? ScaleForClient(client) : 1.0;
   const QSize panel = scale.Scaled(QRect(QPoint(0, 0), panelDesign)).size();
   scale.panelOrigin = QPoint((client.width() - panel.width()) / 2, (client.height() - panel.height()) / 2);
   return scale;

@@ -262,6 +262,11 @@ void MainF::ConnectMenus() {
     state_.deckInPlay.DealFaceDownOn = !state_.deckInPlay.DealFaceDownOn;
     menus_.RefreshOptions(state_);
   });
+  on(menus_.scaleTable, [this] {
+    state_.options.ScaleTableOn = !state_.options.ScaleTableOn;
+    menus_.RefreshOptions(state_);
+    CenterBackground();
+  });
   on(menus_.astroKeys, [this] { state_.options.AstroKeysOn = !state_.options.AstroKeysOn; menus_.RefreshOptions(state_); });
   on(menus_.reversedMeanings, [this] {
     state_.options.ReversedMeaningsOn = !state_.options.ReversedMeaningsOn;
@@ -340,7 +345,7 @@ QWidget* MainF::backgroundPanel() const { return picBkgd_; }
 
 void MainF::CenterBackground() {
   if (!picBkgd_ || isMinimized()) return;
-  const TableScale scale = ScaleWindow(elasMain_->size(), kBackgroundSize);
+  const TableScale scale = ScaleWindow(elasMain_->size(), kBackgroundSize, state_.options.ScaleTableOn);
   const bool rescaled = scale.factor != scale_.factor || scale.factor * devicePixelRatioF() != pixelRatio_;
   scale_ = scale;
   if (rescaled) ApplyScale();

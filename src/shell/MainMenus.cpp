@@ -72,6 +72,7 @@ void MainMenus::Build(QMenuBar* bar, QObject* owner) {
   reversedCards = Toggle(options, "Reversed Cards", "mnuReversed");
   reversedMeanings = Toggle(options, "Reversed Meanings", "mnuReversedMeanings");
   dealFaceDown = Toggle(options, "Deal Face Down", "mnuDealFaceDown");
+  scaleTable = Toggle(options, "Scale Table With Window", "mnuScaleTable");
   astroKeys = Toggle(options, "Astrological Keys", "mnuAstroKeys");
   sounds = Toggle(options, "Sounds On", "mnuSounds");
   autoQuestion = Toggle(options, "Auto Question Input", "mnuAutoQuestion");
@@ -150,6 +151,7 @@ void MainMenus::RefreshOptions(const ProgramState& state) {
   astroKeys->setChecked(state.options.AstroKeysOn);
   reversedMeanings->setChecked(state.options.ReversedMeaningsOn);
   dealFaceDown->setChecked(state.deckInPlay.DealFaceDownOn);
+  scaleTable->setChecked(state.options.ScaleTableOn);
   autoQuestion->setChecked(state.options.AutoQuestionOn);
   sounds->setText(state.options.SoundsOn ? QStringLiteral("Sounds On") : QStringLiteral("Sounds Off"));
   sounds->setChecked(state.options.SoundsOn);

@@ -41,6 +41,7 @@ struct MainMenus {
   QAction* astroKeys = nullptr;
   QAction* reversedMeanings = nullptr;
   QAction* dealFaceDown = nullptr;
+  QAction* scaleTable = nullptr;
   QAction* sounds = nullptr;
   QAction* autoQuestion = nullptr;
   QMenu* popupInterpretations = nullptr;

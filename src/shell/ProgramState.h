@@ -27,6 +27,7 @@ struct ProgramOptions {
   bool AutoQuestionOn = true;
   bool SoundsOn = true;
   bool ReversedMeaningsOn = false;  // reversed cards show their reversed meaning
+  bool ScaleTableOn = false;        // the table grows with a window larger than 800 x 600
 };
 
 // Everything that lives for the whole run, composed from the parts each library owns. One

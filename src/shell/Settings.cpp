@@ -61,6 +61,7 @@ void LoadSettings(ProgramState& state, QWidget* mainWindow) {
   state.options.ReversedMeaningsOn =
       Option(ini, QStringLiteral("Reversed Meanings"), false, stored.ReversedMeanings);
   state.deckInPlay.DealFaceDownOn = Option(ini, QStringLiteral("Deal Face Down"), false, stored.DealFaceDown);
+  state.options.ScaleTableOn = Option(ini, QStringLiteral("Scale Table"), false, stored.ScaleTable);
   const qint64 category = NumberOr(ini, kDeckSection, QStringLiteral("Last Category"), 1);
   state.question.CurrentCategory = category >= 0 && category <= kCategoryCount ? static_cast<int>(category) : 1;
   state.options.HTMLPath = ini.ReadString(kDeckSection, QStringLiteral("HTML Path"));
@@ -128,6 +129,7 @@ bool SaveSettings(ProgramState& state, QWidget* mainWindow, QString* error) {
                   OptionText(state.options.ReversedMeaningsOn, stored.ReversedMeanings));
   ini.WriteString(kDeckSection, QStringLiteral("Deal Face Down"),
                   OptionText(state.deckInPlay.DealFaceDownOn, stored.DealFaceDown));
+  ini.WriteString(kDeckSection, QStringLiteral("Scale Table"), OptionText(state.options.ScaleTableOn, stored.ScaleTable));
   ini.WriteString(kDeckSection, QStringLiteral("Last Category"), QString::number(state.question.CurrentCategory));
   ini.WriteString(kDeckSection, QStringLiteral("HTML Path"), state.options.HTMLPath);
 

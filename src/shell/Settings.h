@@ -22,6 +22,7 @@ struct StoredOptionNumbers {
   std::optional<qint64> Sounds;
   std::optional<qint64> ReversedMeanings;
   std::optional<qint64> DealFaceDown;
+  std::optional<qint64> ScaleTable;
 };
 
 // Reads the "Tarot Deck" and "Table Top" sections of Tarot.ini into the state, with the

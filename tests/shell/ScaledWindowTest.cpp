@@ -21,7 +21,7 @@ class ScaledWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     state.SetAppPath(app.path());
-    app.folder.write("Tarot.ini", "[Tarot Deck]\r\nAuto Question=0\r\nSounds=0\r\n");
+    app.folder.write("Tarot.ini", "[Tarot Deck]\r\nAuto Question=0\r\nSounds=0\r\nScale Table=1\r\n");
     window = std::make_unique<MainF>(state, messages);
     window->view().timeScale = 0;
     PrepareProgramState(state, messages, window.get());
@@ -92,6 +92,22 @@ TEST_F(ScaledWindowTest, TwiceTheDesignSizeDoublesThePanelAndTheCardsAndKeepsThe
   EXPECT_EQ(window->tableWidget()->geometry(), QRect(179, 11, 571, 549));
   EXPECT_EQ(window->commandButton(0)->geometry(), QRect(2, 269, 87, 21));
   EXPECT_EQ(window->view().table.image(), designTable);
+}
+
+TEST_F(ScaledWindowTest, WithTheOptionOffALargeWindowKeepsTheDesignSizeUntilTheOptionIsOn) {
+  auto* scaleEntry = window->findChild<QAction*>(QStringLiteral("mnuScaleTable"));
+  ASSERT_NE(scaleEntry, nullptr);
+  scaleEntry->trigger();  // off
+  ASSERT_FALSE(state.options.ScaleTableOn);
+  ResizeClient(QSize(1600, 1200));
+  EXPECT_EQ(window->scale().factor, 1.0);
+  EXPECT_EQ(window->tableWidget()->size(), QSize(571, 549));
+  // The panel stays centred in the larger window.
+  EXPECT_EQ(window->backgroundPanel()->x(), (window->centralWidget()->width() - 790) / 2);
+  scaleEntry->trigger();  // on again
+  EXPECT_TRUE(state.options.ScaleTableOn);
+  EXPECT_EQ(window->scale().factor, 2.0);
+  EXPECT_EQ(window->tableWidget()->size(), QSize(1142, 1098));
 }
 
 TEST_F(ScaledWindowTest, ClicksAndDragsLandWhereTheScaledTableShowsThePositions) {

@@ -80,13 +80,9 @@ timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   maximized || fail "the window manager did not maximise the window"
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$win")"
-  # The File button lies at (2, 269) on the 790 x 571 background panel, centred in the window;
-  # the maximised window shows the panel larger by the smaller of width / 800 and height / 600.
-  read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" "BEGIN {
-    f = w / 800; if (h / 600 < f) f = h / 600; if (f < 1) f = 1
-    pw = int(790 * f + 0.5); ph = int(571 * f + 0.5)
-    print int((w - pw) / 2) + int(40 * f), int((h - ph) / 2) + int(280 * f) }")
-  xdotool mousemove --window "$win" "$x" "$y" click 1
+  # The File button lies at (2, 269) on the 790 x 571 background panel, centred in the window
+  # (the table keeps its design size unless "Scale Table With Window" is on).
+  xdotool mousemove --window "$win" $(( (WIDTH - 790) / 2 + 40 )) $(( (HEIGHT - 571) / 2 + 280 )) click 1
   sleep 0.7
   xdotool key Down Down Return
   about=""
