@@ -10,80 +10,18 @@ set -euo pipefail
 program=$1
 build=$2
 
-skip() { echo "skipped: $1"; exit 77; }
-[ "$(id -u)" -eq 0 ] || skip "cups-pdf needs root"
-for tool in cupsd lpadmin lpstat pdftotext; do
-  command -v "$tool" >/dev/null || skip "$tool is missing (scripts/setup-debian.sh installs it)"
-done
-[ -x /usr/lib/cups/backend/cups-pdf ] || skip "the cups-pdf backend is missing (printer-driver-cups-pdf)"
-ppd=$(ls /usr/share/ppd/cups-pdf/CUPS-PDF*.ppd 2>/dev/null | head -n 1) || true
-[ -n "$ppd" ] || skip "the cups-pdf driver description is missing"
-
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d /tmp/keswin-batch-cups.XXXXXX)
 queue=keswinbatch$$
-# cups-pdf takes the settings of the queue its device URI names from /etc/cups.
-pdfconf=/etc/cups/cups-pdf-$queue.conf
-scheduler=""
+source "$here/../support/private_cups.sh"
 cleanup() {
-  if [ -n "$scheduler" ]; then
-    kill "$scheduler" 2>/dev/null || true
-    wait "$scheduler" 2>/dev/null || true
-  fi
-  rm -f "$pdfconf" "/var/log/cups/cups-pdf-${queue}_log"
+  private_cups_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
-chmod 755 "$work"
-mkdir -p "$work/conf" "$work/spool/tmp" "$work/cache" "$work/state" "$work/log" "$work/out" "$work/app/tmp"
-chmod 777 "$work/out"
-for f in /etc/cups/raw.types /etc/cups/raw.convs; do [ -e "$f" ] && cp "$f" "$work/conf/"; done
-cat >"$work/conf/cupsd.conf" <<CONF
-Listen $work/cups.sock
-LogLevel warn
-Browsing No
-WebInterface No
-DefaultAuthType None
-<Location />
-  Order allow,deny
-  Allow localhost
-</Location>
-<Location /admin>
-  Order allow,deny
-  Allow localhost
-</Location>
-CONF
-cat >"$work/conf/cups-files.conf" <<CONF
-ServerRoot $work/conf
-RequestRoot $work/spool
-TempDir $work/spool/tmp
-CacheDir $work/cache
-StateDir $work/state
-ErrorLog $work/log/error_log
-AccessLog $work/log/access_log
-PageLog $work/log/page_log
-Printcap $work/printcap
-User lp
-Group lp
-SystemGroup root
-CONF
-cat >"$pdfconf" <<CONF
-Out $work/out
-AnonDirName $work/out
-Spool $work/spool/cups-pdf
-Grp root
-CONF
-
-export CUPS_SERVER=$work/cups.sock
-cupsd -f -c "$work/conf/cupsd.conf" -s "$work/conf/cups-files.conf" &
-scheduler=$!
-for _ in $(seq 50); do
-  lpstat -r 2>/dev/null | grep -q "is running" && break
-  sleep 0.2
-done
-lpstat -r | grep -q "is running" || { echo "cupsd did not start"; cat "$work/log/error_log" 2>/dev/null; exit 1; }
-# Poppler's cairo renderer keeps the text of the pages readable in the PDF cups-pdf writes.
-lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" -o pdftops-renderer-default=pdftocairo 2>/dev/null
-lpadmin -d "$queue"
+private_cups_check
+private_cups_start
+mkdir -p "$work/app/tmp"
 
 app=$work/app
 for item in Decks RIdara.db Tiles art sound CardKey.ini AstroKey.ini; do

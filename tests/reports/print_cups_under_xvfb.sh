@@ -12,82 +12,17 @@ build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 files=$(cd "$here/../readingfiles" && pwd)
 
-skip() { echo "skipped: $1"; exit 77; }
-[ "$(id -u)" -eq 0 ] || skip "cups-pdf needs root"
-for tool in cupsd lpadmin lpstat pdftotext pdftocairo xvfb-run xdotool python3; do
-  command -v "$tool" >/dev/null || skip "$tool is missing (scripts/setup-debian.sh installs it)"
-done
-[ -x /usr/lib/cups/backend/cups-pdf ] || skip "the cups-pdf backend is missing (printer-driver-cups-pdf)"
-ppd=$(ls /usr/share/ppd/cups-pdf/CUPS-PDF*.ppd 2>/dev/null | head -n 1) || true
-[ -n "$ppd" ] || skip "the cups-pdf driver description is missing"
-
 work=$(mktemp -d /tmp/keswin-cups.XXXXXX)
 queue=keswin$$
-# cups-pdf reads the settings of a queue named by its device URI from /etc/cups.
-pdfconf=/etc/cups/cups-pdf-$queue.conf
-cupsd_pid=""
+source "$here/../support/private_cups.sh"
 cleanup() {
-  if [ -n "$cupsd_pid" ]; then
-    kill "$cupsd_pid" 2>/dev/null || true
-    wait "$cupsd_pid" 2>/dev/null || true
-  fi
-  rm -f "$pdfconf"
+  private_cups_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
-chmod 755 "$work"
-mkdir -p "$work/conf" "$work/spool/tmp" "$work/cache" "$work/state" "$work/log" "$work/out" "$work/app"
-chmod 777 "$work/out"
-for f in /etc/cups/raw.types /etc/cups/raw.convs; do [ -e "$f" ] && cp "$f" "$work/conf/"; done
-cat >"$work/conf/cupsd.conf" <<EOF
-Listen $work/cups.sock
-LogLevel warn
-Browsing No
-WebInterface No
-DefaultAuthType None
-<Location />
-  Order allow,deny
-  Allow localhost
-</Location>
-<Location /admin>
-  Order allow,deny
-  Allow localhost
-</Location>
-EOF
-cat >"$work/conf/cups-files.conf" <<EOF
-ServerRoot $work/conf
-RequestRoot $work/spool
-TempDir $work/spool/tmp
-CacheDir $work/cache
-StateDir $work/state
-ErrorLog $work/log/error_log
-AccessLog $work/log/access_log
-PageLog $work/log/page_log
-Printcap $work/printcap
-User lp
-Group lp
-SystemGroup root
-EOF
-cat >"$pdfconf" <<EOF
-Out $work/out
-AnonDirName $work/out
-Spool $work/spool/cups-pdf
-Grp root
-EOF
-
-export CUPS_SERVER=$work/cups.sock
-cupsd -f -c "$work/conf/cupsd.conf" -s "$work/conf/cups-files.conf" &
-cupsd_pid=$!
-for _ in $(seq 50); do
-  lpstat -r 2>/dev/null | grep -q "is running" && break
-  sleep 0.2
-done
-lpstat -r | grep -q "is running" || { echo "cupsd did not start"; cat "$work/log/error_log" 2>/dev/null; exit 1; }
-# The PostScript that cups-pdf reads is made by poppler's cairo renderer, which keeps the text
-# readable in the PDF it writes (Ghostscript's loses the characters' meaning).
-lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" -o pdftops-renderer-default=pdftocairo 2>/dev/null
-lpadmin -d "$queue"
-lpstat -d | grep -q "$queue" || { echo "the queue is not the default printer"; exit 1; }
+private_cups_check pdftocairo xvfb-run xdotool python3
+private_cups_start
+mkdir -p "$work/app"
 
 # The program on a copy of its folder, with a reading to load.
 app=$work/app
