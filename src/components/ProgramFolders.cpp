@@ -19,8 +19,8 @@ namespace {
 
 const QString kFolderName = QStringLiteral("keswin-tarot");
 
-// An XDG base folder: the variable when it holds an absolute path (the specification of the
-// variables says relative ones are to be ignored), else HOME and the default.
+// An XDG base folder: the variable when it holds an absolute path (a relative one is ignored,
+// as the XDG base-directory rules ask), else HOME and the default.
 QString XdgHome(const char* variable, const QString& fallbackUnderHome) {
   const QString value = qEnvironmentVariable(variable);
   if (QDir::isAbsolutePath(value)) return QDir::cleanPath(value);
