@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev libgl-dev
+  qt6-base-dev libqt6sql6-sqlite libsqlite3-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation xvfb xauth xdotool openbox x11-utils
   python3 python3-aiosmtpd sharutils

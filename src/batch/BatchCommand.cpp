@@ -15,10 +15,49 @@ BatchSwitch ParseBatchSwitch(const QString& commandLine) {
   return result;
 }
 
+std::optional<QString> InformationRequested(const QStringList& arguments, const QString& version) {
+  if (arguments.size() != 1) return std::nullopt;
+  if (arguments[0] == u"--version") return QStringLiteral("Keswin Tarot %1\n").arg(version);
+  if (arguments[0] != u"--help") return std::nullopt;
+  return QStringLiteral(
+      "Usage: keswin-tarot [/D]\n"
+      "       keswin-tarot /cmd COMMAND-FILE\n"
+      "       keswin-tarot --help | --version\n"
+      "\n"
+      "Lays out and reads tarot cards in a window.\n"
+      "\n"
+      "  /D                 log each e-mail sending to ERRORLOG.TXT\n"
+      "  /cmd COMMAND-FILE  make one reading as the command file's [QZ Tarot] section says,\n"
+      "                     without the main window, and end; a relative name is taken in the\n"
+      "                     program folder (for an installed program, in the current folder)\n"
+      "  --help             show this text and end\n"
+      "  --version          show the version and end\n"
+      "\n"
+      "Batch exit status: 0 done, 2 command file missing, unreadable or without its section,\n"
+      "3 spread or texts could not be read, 4 output not written, 5 nothing printed.\n"
+      "See keswin-tarot(1) for the command file's keys.\n");
+}
+
 QString CommandLineText(const QStringList& arguments) { return arguments.join(u' '); }
 
 QString BatchCommandPath(const ProgramFolders& folders, const QString& batchFile) {
   return ResolvePath(QDir::cleanPath(folders.CommandFile(batchFile)));
+}
+
+std::optional<BatchCommand> LoadBatchCommand(const QString& path, QString& why) {
+  const IniFile file = IniFile::Load(path);
+  if (file.unreadable() == u"does not exist") {
+    why = QStringLiteral("File Not Found: ") + path;
+  } else if (!file.unreadable().isEmpty()) {
+    why = QStringLiteral("The command file %1 %2; nothing was done.").arg(path, file.unreadable());
+  } else if (!file.HasSection(QString::fromLatin1(kBatchSection))) {
+    // Binary, UTF-16 or any other file that is no command file: nothing it might mean is run.
+    why = QStringLiteral("The command file %1 has no [%2] section; nothing was done.")
+              .arg(path, QString::fromLatin1(kBatchSection));
+  } else {
+    return ReadBatchCommand(file);
+  }
+  return std::nullopt;
 }
 
 BatchCommand ReadBatchCommand(const IniFile& file) {

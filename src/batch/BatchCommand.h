@@ -15,9 +15,13 @@ struct BatchSwitch {
   QString BatchFile;
 };
 BatchSwitch ParseBatchSwitch(const QString& commandLine);
+// "--help" or "--version" as the only argument: the text to print on standard output before
+// ending with status 0; nothing for any other command line.
+std::optional<QString> InformationRequested(const QStringList& arguments, const QString& version);
 // The arguments as one command line, joined by blanks.
 QString CommandLineText(const QStringList& arguments);
-// The command file: its name is taken relative to the program's folder.
+// The command file: an absolute name as it stands, any other relative to the program's folder
+// (to the current folder when the user's files live in the user's folders).
 QString BatchCommandPath(const ProgramFolders& folders, const QString& batchFile);
 
 // What to produce.
@@ -39,3 +43,8 @@ struct BatchCommand {
 BatchCommand ReadBatchCommand(const class IniFile& file);
 
 inline constexpr char kBatchSection[] = "QZ Tarot";
+
+// The command file at `path`, or nothing with `why` saying so: a file that is missing
+// ("File Not Found: " and the path), that cannot be read (a folder, a pipe, a device, too large,
+// not permitted) or that has no "QZ Tarot" section.
+std::optional<BatchCommand> LoadBatchCommand(const QString& path, QString& why);

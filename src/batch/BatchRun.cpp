@@ -3,6 +3,7 @@
 #include "cards/CardCatalogue.h"
 #include "cards/CurrentDeck.h"
 #include "cards/DeckRegistry.h"
+#include "components/Database.h"
 #include "components/Ini.h"
 #include "components/ProgramFolders.h"
 #include "components/Messages.h"
@@ -75,8 +76,18 @@ bool Prints(const BatchCommand& command) {
 QString OneLine(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').simplified(); }
 
 BatchResult Failed(BatchStatus status, const QString& reason, Messages& messages) {
-  messages.Show(reason, {}, MessageButtons::Ok, MessageIcon::Critical);
-  return BatchResult{status, OneLine(reason)};
+  messages.Show(reason, QString::fromLatin1(kBatchFailedTitle), MessageButtons::Ok, MessageIcon::Critical);
+  return BatchResult{status, OneLine(reason), true};
+}
+
+// A run that met a database failure (damage, a missing table, a file it could not open) may
+// have read empty texts or positions; it ends with nothing produced.
+std::optional<BatchResult> DatabaseFailed(const BatchParts& parts, int failuresBefore, Messages& messages) {
+  if (DatabaseFailuresReported() == failuresBefore) return std::nullopt;
+  return Failed(BatchStatus::NoSpread,
+                QStringLiteral("The spread or its texts could not be read from the database %1; nothing was produced.")
+                    .arg(DatabaseFilePath(parts.folders.databaseFolder)),
+                messages);
 }
 
 QString TempFolder(const ProgramFolders& folders, QString& failure) {
@@ -94,12 +105,12 @@ BatchResult WriteBatchFile(const ProgramFolders& folders, const char* fileName, 
 }
 
 BatchResult PrintBatch(const BatchParts& parts, BatchWindows& windows, const BatchCommand& command, bool toPdf,
-                       Messages& messages) {
+                       int failuresBefore, Messages& messages) {
   BatchPrintJob job{command.UserName, command.Question, {}};
   if (!toPdf) {
     const QString failure = windows.Print(job);
-    if (failure.isEmpty()) return {};
-    return Failed(BatchStatus::PrintFailed, failure, messages);
+    if (!failure.isEmpty()) return Failed(BatchStatus::PrintFailed, failure, messages);
+    return DatabaseFailed(parts, failuresBefore, messages).value_or(BatchResult{});
   }
   QString failure;
   const QString folder = TempFolder(parts.folders, failure);
@@ -115,6 +126,7 @@ BatchResult PrintBatch(const BatchParts& parts, BatchWindows& windows, const Bat
   job.pdfFile = work.fileName();
   failure = windows.Print(job);
   if (!failure.isEmpty()) return Failed(BatchStatus::PrintFailed, failure, messages);
+  if (auto failed = DatabaseFailed(parts, failuresBefore, messages)) return *failed;
   // Readable as any report file is, not only by its owner as a work file.
   work.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                       QFileDevice::ReadOther);
@@ -128,17 +140,19 @@ BatchResult PrintBatch(const BatchParts& parts, BatchWindows& windows, const Bat
   return {};
 }
 
-BatchResult ProduceOutput(BatchParts& parts, BatchWindows& windows, const BatchCommand& command, Messages& messages) {
+BatchResult ProduceOutput(BatchParts& parts, BatchWindows& windows, const BatchCommand& command, int failuresBefore,
+                          Messages& messages) {
   const auto kind = static_cast<BatchOutputKind>(command.Output);
   if (kind == BatchOutputKind::Printer || kind == BatchOutputKind::PdfFile) {
     WaitPointer wait;
-    return PrintBatch(parts, windows, command, kind == BatchOutputKind::PdfFile, messages);
+    return PrintBatch(parts, windows, command, kind == BatchOutputKind::PdfFile, failuresBefore, messages);
   }
   if (kind != BatchOutputKind::RtfFile && kind != BatchOutputKind::HtmlFile) return {};
   WaitPointer wait;
   std::vector<int> cards;
   for (const LayoutPos& position : parts.reading.Layout) cards.push_back(position.Card);
   DatabaseInterpretations texts(parts.folders.databaseFolder, parts.deck.Cards, messages, cards);
+  if (auto failed = DatabaseFailed(parts, failuresBefore, messages)) return *failed;
   const ReportParts report{parts.reading, parts.question, parts.deck.Cards, texts, parts.reversedMeanings};
   if (kind == BatchOutputKind::RtfFile) {
     return WriteBatchFile(parts.folders, kBatchRtfFile, BatchRtfReport(report, command.UserName, command.Question),
@@ -149,7 +163,7 @@ BatchResult ProduceOutput(BatchParts& parts, BatchWindows& windows, const BatchC
 }
 
 BatchResult RunReading(BatchParts& parts, BatchWindows& windows, TableHost& table, const BatchCommand& command,
-                       Messages& messages) {
+                       int failuresBefore, Messages& messages) {
   CurrentDeck& deck = parts.deck;
   // The pictures come from the deck list's entry; the card names stay those of "Deck Name".
   deck.DeckName = deck.DeckCaptions[static_cast<size_t>(deck.DeckIndex)].Folder;
@@ -168,6 +182,7 @@ BatchResult RunReading(BatchParts& parts, BatchWindows& windows, TableHost& tabl
                                : QStringLiteral("Spread %1 is not stored; nothing was produced.");
     return Failed(BatchStatus::NoSpread, reason.arg(command.SpreadId), messages);
   }
+  if (auto failed = DatabaseFailed(parts, failuresBefore, messages)) return *failed;
   table.ComputeTableGeometry();
 
   NewReading(parts.reading, parts.deckInPlay, parts.random, table, false);
@@ -176,7 +191,7 @@ BatchResult RunReading(BatchParts& parts, BatchWindows& windows, TableHost& tabl
     CutDeck(parts.deckInPlay, parts.random);
   }
   DealCardsQuiet(parts.reading, parts.deckInPlay, parts.random, parts.flags);
-  return ProduceOutput(parts, windows, command, messages);
+  return ProduceOutput(parts, windows, command, failuresBefore, messages);
 }
 
 }  // namespace
@@ -206,19 +221,12 @@ QString BatchHtmlReport(const ReportParts& parts, const QString& name, const QSt
 }
 
 BatchResult RunBatch(const BatchSwitch& command, BatchParts& parts, BatchWindows& windows, Messages& messages) {
+  const int databaseFailures = DatabaseFailuresReported();
   windows.LoadSettings();
 
   const QString path = BatchCommandPath(parts.folders, command.BatchFile);
-  const QFileInfo info(path);
-  std::optional<BatchCommand> job;
   QString missing;
-  if (!info.isFile()) {
-    missing = QStringLiteral("File Not Found: ") + path;
-  } else if (!info.isReadable()) {
-    missing = QStringLiteral("The command file %1 cannot be read.").arg(path);
-  } else {
-    job = ReadBatchCommand(IniFile::Load(path));
-  }
+  const std::optional<BatchCommand> job = LoadBatchCommand(path, missing);
   if (job) {
     parts.deck.DeckName = job->DeckName;
     parts.deck.DeckIndex = job->DeckIndex;
@@ -231,7 +239,7 @@ BatchResult RunBatch(const BatchSwitch& command, BatchParts& parts, BatchWindows
       parts.random.Seed(seed);
     }
   } else {
-    messages.Show(missing, {}, MessageButtons::Ok);
+    messages.Show(missing, QString::fromLatin1(kBatchFailedTitle), MessageButtons::Ok);
   }
 
   // The hidden main window's table is laid out and drawn for the printed outputs, which are
@@ -250,10 +258,10 @@ BatchResult RunBatch(const BatchSwitch& command, BatchParts& parts, BatchWindows
 
   BatchResult result;
   if (job) {
-    result = RunReading(parts, windows, table, *job, messages);
+    result = RunReading(parts, windows, table, *job, databaseFailures, messages);
   } else {
     windows.WaitForOk();
-    result = BatchResult{BatchStatus::NoCommandFile, OneLine(missing)};
+    result = BatchResult{BatchStatus::NoCommandFile, OneLine(missing), true};
   }
   windows.Close();
   return result;

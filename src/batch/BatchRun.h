@@ -63,7 +63,11 @@ enum class BatchStatus { Done = 0, NoCommandFile = 2, NoSpread = 3, OutputFailed
 struct BatchResult {
   BatchStatus status = BatchStatus::Done;
   QString reason;  // one line; empty when done
+  bool shown = false;  // the reason has already been shown through the run's messages
 };
+
+// The title under which a run's failure is shown; on standard error it leads the reason.
+inline constexpr char kBatchFailedTitle[] = "Batch run failed";
 
 // The whole batch run for the command file named by the switch: settings, command file,
 // status window, deck, spread, new reading, extra shuffles and cuts, the quiet deal and the

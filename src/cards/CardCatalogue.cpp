@@ -81,21 +81,21 @@ std::optional<CardNameTables> ParseCardNames(const QString& text) {
   return names;
 }
 
-QString ListFileProblem(bool tooLarge) {
-  return tooLarge ? QStringLiteral("(the file is larger than %1 bytes)\n").arg(kMaxListFileBytes) : QString();
+QString ListFileProblem(const QString& why) {
+  return why.isEmpty() || why == u"does not exist" ? QString() : QStringLiteral("(the file %1)\n").arg(why);
 }
 
 bool LoadCardNames(CurrentDeck& deck, Messages& messages) {
   const QString path = deck.DeckPath + QStringLiteral("CardNms.Txt");
-  bool tooLarge = false;
-  const auto text = ReadTextFile(path, kMaxListFileBytes, &tooLarge);
+  QString why;
+  const auto text = ReadTextFile(path, kMaxListFileBytes, nullptr, &why);
   std::optional<CardNameTables> names;
   if (text) names = ParseCardNames(*text);
   if (!names) {
     deck.Cards = StandardCardNames();
     messages.Show(QStringLiteral("The card names of this deck could not be read from\n%1\n%2\n"
                                  "The standard card names are used instead.")
-                      .arg(path, ListFileProblem(tooLarge)),
+                      .arg(path, ListFileProblem(why)),
                   {}, MessageButtons::Ok, MessageIcon::Warning);
     return false;
   }

@@ -37,8 +37,9 @@ bool LoadCardNames(CurrentDeck& deck, Messages& messages);
 // The largest card-name or deck-list file read: either holds a few kilobytes; a larger one is
 // reported as unreadable instead of being read whole.
 inline constexpr qint64 kMaxListFileBytes = 1024 * 1024;
-// The reason a list file was not read, for the messages ("" when it was merely missing).
-QString ListFileProblem(bool tooLarge);
+// The reason a list file was not read, for the messages, from ReadTextFile's `why` ("" when
+// the file was merely missing).
+QString ListFileProblem(const QString& why);
 
 QString Card_Name(const CardNameTables& names, int card);
 // Picture file name without folder; size 0 small ("-T"), 1 large ("-b"), else no suffix.

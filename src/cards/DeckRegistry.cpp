@@ -21,14 +21,14 @@ DeckCaption BuiltInDeck() { return DeckCaption{QStringLiteral("Kelmar/Dovra"), Q
 
 void LoadDeckList(CurrentDeck& deck, const QString& appPath, Messages& messages) {
   const QString path = appPath + QStringLiteral("/Decks/Decks.txt");
-  bool tooLarge = false;
-  const auto text = ReadTextFile(path, kMaxListFileBytes, &tooLarge);
+  QString why;
+  const auto text = ReadTextFile(path, kMaxListFileBytes, nullptr, &why);
   deck.DeckCaptions = text ? ParseDeckList(*text) : std::vector<DeckCaption>{};
   if (deck.DeckCaptions.empty()) {
     if (!text) {
       messages.Show(QStringLiteral("The list of decks could not be read from\n%1\n%2\n"
                                    "Only the deck \"Kelmar/Dovra\" is offered.")
-                        .arg(path, ListFileProblem(tooLarge)),
+                        .arg(path, ListFileProblem(why)),
                     {}, MessageButtons::Ok, MessageIcon::Warning);
     }
     deck.DeckCaptions.push_back(BuiltInDeck());

@@ -1,9 +1,11 @@
 #include "components/Cp1252.h"
 
 #include "components/Paths.h"
+#include "components/RegularFile.h"
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <array>
 
 namespace {
@@ -78,24 +80,53 @@ QString PathFromCp1252Value(const QString& value) {
   return QString::fromUtf8(QByteArray::fromPercentEncoding(value.mid(kPathValuePrefix.size()).toUtf8()));
 }
 
-std::optional<QByteArray> ReadBinaryFile(const QString& path, qint64 maxBytes, bool* tooLarge) {
+std::optional<QByteArray> ReadBinaryFile(const QString& path, qint64 maxBytes, bool* tooLarge, QString* why) {
   if (tooLarge) *tooLarge = false;
-  QFile file(ResolvePath(path));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QFile file;
+  if (!OpenRegularFile(file, path, why)) return std::nullopt;
   if (maxBytes < 0) return file.readAll();
   // One byte past the limit tells a file that is too long, whatever size the system claims.
   QByteArray bytes = file.read(maxBytes + 1);
   if (bytes.size() > maxBytes) {
     if (tooLarge) *tooLarge = true;
+    if (why) *why = QStringLiteral("is larger than %1 bytes").arg(maxBytes);
     return std::nullopt;
   }
   return bytes;
 }
 
-std::optional<QString> ReadTextFile(const QString& path, qint64 maxBytes, bool* tooLarge) {
-  auto bytes = ReadBinaryFile(path, maxBytes, tooLarge);
+bool IsUtf8Text(const QByteArray& bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) return true;
+  bool high = false;
+  for (const char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      high = true;
+      break;
+    }
+  }
+  if (!high) return false;
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  (void)decoder.decode(bytes);
+  return !decoder.hasError();
+}
+
+QString DecodeTextFile(const QByteArray& bytes) {
+  if (!IsUtf8Text(bytes)) return DecodeCp1252(bytes);
+  QString text = QString::fromUtf8(bytes);
+  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  return text;
+}
+
+std::optional<QString> ReadTextFile(const QString& path, qint64 maxBytes, bool* tooLarge, QString* why) {
+  auto bytes = ReadBinaryFile(path, maxBytes, tooLarge, why);
   if (!bytes) return std::nullopt;
   return DecodeCp1252(*bytes);
+}
+
+std::optional<QString> ReadSettingsTextFile(const QString& path, qint64 maxBytes, bool* tooLarge, QString* why) {
+  auto bytes = ReadBinaryFile(path, maxBytes, tooLarge, why);
+  if (!bytes) return std::nullopt;
+  return DecodeTextFile(*bytes);
 }
 
 bool WriteFileAtomic(const QString& path, const QByteArray& bytes, QString* error) {

@@ -20,10 +20,24 @@ QString PathToCp1252Value(const QString& path);
 // The path such a value stands for.
 QString PathFromCp1252Value(const QString& value);
 
-// Whole-file helpers; the path is resolved without regard to letter case. With maxBytes at 0 or
-// more, a file longer than that is not read: nothing is returned and `tooLarge` is set.
-std::optional<QByteArray> ReadBinaryFile(const QString& path, qint64 maxBytes = -1, bool* tooLarge = nullptr);
-std::optional<QString> ReadTextFile(const QString& path, qint64 maxBytes = -1, bool* tooLarge = nullptr);
+// Whole-file helpers; the path is resolved without regard to letter case, and only a regular file
+// is read (see OpenRegularFile). With maxBytes at 0 or more, a file longer than that is not read:
+// nothing is returned and `tooLarge` is set. `why`, when given, says why nothing was returned, in
+// words that follow the file's name.
+std::optional<QByteArray> ReadBinaryFile(const QString& path, qint64 maxBytes = -1, bool* tooLarge = nullptr,
+                                         QString* why = nullptr);
+std::optional<QString> ReadTextFile(const QString& path, qint64 maxBytes = -1, bool* tooLarge = nullptr,
+                                    QString* why = nullptr);
+
+// Settings and command files may also come from programs that write UTF-8: bytes that begin
+// with the UTF-8 byte-order mark, or that hold a byte above 127 and are valid UTF-8 throughout,
+// are UTF-8; anything else is Windows-1252 (pure ASCII reads the same either way).
+bool IsUtf8Text(const QByteArray& bytes);
+// The text of such bytes, without the byte-order mark.
+QString DecodeTextFile(const QByteArray& bytes);
+// ReadTextFile with that choice of encoding.
+std::optional<QString> ReadSettingsTextFile(const QString& path, qint64 maxBytes = -1, bool* tooLarge = nullptr,
+                                            QString* why = nullptr);
 // Writes to a temporary file and renames it into place, so a failed write keeps the old file.
 // `error`, when given, receives the system's reason for a failure.
 bool WriteFileAtomic(const QString& path, const QByteArray& bytes, QString* error = nullptr);

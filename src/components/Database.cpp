@@ -3,9 +3,17 @@
 #include "components/Messages.h"
 #include "components/Paths.h"
 
+#include "components/RegularFile.h"
+
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <atomic>
+#include <sqlite3.h>
 
 namespace {
 
@@ -15,6 +23,50 @@ QString NextConnectionName() {
   static std::atomic<int> counter{0};
   return QStringLiteral("keswin-db-%1").arg(++counter);
 }
+
+// What this run has found out about its database files.
+struct RunRecord {
+  QMutex mutex;
+  QSet<QString> checked;  // files whose first open ran the check
+  QSet<QString> damageReported;
+  std::atomic<int> failures{0};
+};
+
+RunRecord& Record() {
+  static RunRecord record;
+  return record;
+}
+
+// True the first time it is asked for `key` in `set`.
+bool FirstTime(QSet<QString>& set, const QString& key) {
+  QMutexLocker lock(&Record().mutex);
+  if (set.contains(key)) return false;
+  set.insert(key);
+  return true;
+}
+
+bool IsCorruptText(const QString& text) {
+  return text.contains(QStringLiteral("malformed"), Qt::CaseInsensitive) ||
+         text.contains(QStringLiteral("not a database"), Qt::CaseInsensitive) ||
+         text.contains(QStringLiteral("corrupt"), Qt::CaseInsensitive);
+}
+
+bool IsCorruptError(const QSqlError& error) {
+  // SQLITE_CORRUPT (11) and SQLITE_NOTADB (26).
+  const QString code = error.nativeErrorCode();
+  return code == u"11" || code == u"26" || IsCorruptText(error.databaseText());
+}
+
+// The step a statement belongs to, named by its table.
+QString StepOf(const QString& sql) {
+  static const QRegularExpression table(QStringLiteral("\\b(?:FROM|INTO|UPDATE|TABLE)\\s+\"?(\\w+)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch match = table.match(sql);
+  return match.hasMatch() ? QStringLiteral("reading the table \"%1\"").arg(match.captured(1))
+                          : QStringLiteral("a database operation");
+}
+
+int StopAfterDeadline(void* deadline) { return static_cast<QDeadlineTimer*>(deadline)->hasExpired() ? 1 : 0; }
 
 bool IsLockedError(const QSqlError& error) {
   // SQLITE_BUSY (5) and SQLITE_LOCKED (6): another program holds the file.
@@ -28,10 +80,11 @@ QString DatabaseFilePath(const QString& appPath) { return ResolvePath(appPath + 
 
 DatabaseSession::DatabaseSession(const QString& filePath)
     : filePath_(filePath), connectionName_(NextConnectionName()) {
-  // The driver would quietly create a missing file; a missing database is an error here.
-  if (!QFileInfo(filePath_).isFile()) {
-    failure_ = Failure::Missing;
-    errorText_ = QStringLiteral("The file does not exist.");
+  // The driver would quietly create a missing file; a missing database is an error here, and a
+  // pipe or folder in its place is no database at all.
+  if (const QString why = NotRegularFileReason(filePath_); !why.isEmpty()) {
+    failure_ = why == u"does not exist" ? Failure::Missing : Failure::NotAFile;
+    errorText_ = QStringLiteral("The file %1.").arg(why);
     return;
   }
   db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
@@ -71,6 +124,31 @@ QSqlQuery DatabaseSession::Prepare(const QString& sql) {
   return query;
 }
 
+QString DatabaseSession::QuickCheck(int milliseconds) {
+  if (failure_ != Failure::None) return {};
+  sqlite3* handle = nullptr;
+  const QVariant driverHandle = db_.driver()->handle();
+  if (driverHandle.isValid() && qstrcmp(driverHandle.typeName(), "sqlite3*") == 0) {
+    handle = *static_cast<sqlite3* const*>(driverHandle.constData());
+  }
+  // The check reads the whole file; past the deadline it is given up, and the file counts as
+  // sound (an interrupted check says nothing).
+  QDeadlineTimer deadline(milliseconds);
+  if (handle) sqlite3_progress_handler(handle, 1000, StopAfterDeadline, &deadline);
+  QSqlQuery check(db_);
+  QString found;
+  if (check.exec(QStringLiteral("PRAGMA quick_check(5)"))) {
+    QStringList lines;
+    while (check.next()) lines << check.value(0).toString();
+    if (lines != QStringList{QStringLiteral("ok")}) found = lines.join(QStringLiteral("; "));
+  } else if (IsCorruptError(check.lastError())) {
+    found = check.lastError().databaseText();
+  }
+  check.finish();
+  if (handle) sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+  return found;
+}
+
 bool DatabaseSession::Commit() {
   if (failure_ != Failure::None || committed_) return false;
   QSqlQuery commit(db_);
@@ -89,21 +167,49 @@ std::unique_ptr<DatabaseSession> OpenDatabase(const QString& appPath, Messages& 
   auto session = std::make_unique<DatabaseSession>(path);
   switch (session->failure()) {
     case DatabaseSession::Failure::None:
+      // The first open of the file in this run checks it, so damage that reads as missing rows
+      // (a zeroed index page) is said once instead of giving empty texts without a word.
+      if (FirstTime(Record().checked, session->filePath())) {
+        if (const QString damage = session->QuickCheck(kDatabaseCheckMs); !damage.isEmpty()) {
+          ReportDamagedDatabase(session->filePath(), QStringLiteral("the check when it was first opened"), damage, messages);
+        }
+      }
       return session;
     case DatabaseSession::Failure::Locked:
-      messages.Show(session->errorText(), kCantOpenTitle, MessageButtons::Ok, MessageIcon::Critical);
+      messages.Show(QStringLiteral("The database %1 is held by another program and could not be opened.\n\n%2")
+                        .arg(session->filePath(), session->errorText()),
+                    kCantOpenTitle, MessageButtons::Ok, MessageIcon::Critical);
       break;
     case DatabaseSession::Failure::Missing:
+    case DatabaseSession::Failure::NotAFile:
     case DatabaseSession::Failure::Unreadable:
       messages.Show(QStringLiteral("The database %1 could not be opened.\n\n%2")
                         .arg(session->filePath(), session->errorText()),
                     kCantOpenTitle, MessageButtons::Ok, MessageIcon::Critical);
       break;
   }
+  ++Record().failures;
   return nullptr;
 }
 
+void ReportDamagedDatabase(const QString& filePath, const QString& step, const QString& detail, Messages& messages) {
+  ++Record().failures;
+  if (!FirstTime(Record().damageReported, filePath)) return;
+  messages.Show(QStringLiteral("The database %1 is damaged (found in %2); texts, spreads or categories may be "
+                               "missing.\n\n%3")
+                    .arg(filePath, step, detail),
+                QStringLiteral("Damaged Database"), MessageButtons::Ok, MessageIcon::Critical);
+}
+
+int DatabaseFailuresReported() { return Record().failures; }
+
 void ReportDatabaseError(const DatabaseSession& session, const QSqlQuery& query, Messages& messages) {
+  if (IsCorruptError(query.lastError()) || IsCorruptText(session.prepareError())) {
+    ReportDamagedDatabase(session.filePath(), StepOf(query.lastQuery()),
+                          session.prepareError().isEmpty() ? query.lastError().text() : session.prepareError(), messages);
+    return;
+  }
+  ++Record().failures;
   messages.Show(QStringLiteral("The database %1 could not be read or written; it may be damaged.\n\n%2")
                     .arg(session.filePath(), session.prepareError().isEmpty() ? query.lastError().text()
                                                                               : session.prepareError()),

@@ -18,7 +18,7 @@ inline constexpr int kDatabaseLockWaitMs = 2000;
 // is rolled back.
 class DatabaseSession {
  public:
-  enum class Failure { None, Missing, Locked, Unreadable };
+  enum class Failure { None, Missing, NotAFile, Locked, Unreadable };
 
   explicit DatabaseSession(const QString& filePath);
   ~DatabaseSession();
@@ -37,6 +37,9 @@ class DatabaseSession {
   // file); empty when every statement was prepared.
   QString prepareError() const { return prepareError_; }
   bool Commit();
+  // SQLite's quick check of the whole file, given up after `milliseconds`: what it found wrong,
+  // or empty when the file is sound (or the check was given up).
+  QString QuickCheck(int milliseconds);
 
  private:
   QString filePath_;
@@ -53,8 +56,21 @@ class DatabaseSession {
 // missing or damaged. Null when the database could not be opened.
 std::unique_ptr<DatabaseSession> OpenDatabase(const QString& appPath, Messages& messages);
 
-// Reports a statement that failed on an open database (a damaged file or a missing table).
+// How long the check on a database's first open in a run may take.
+inline constexpr int kDatabaseCheckMs = 1500;
+
+// Reports a statement that failed on an open database (a damaged file or a missing table). A
+// damaged file is reported as by ReportDamagedDatabase.
 void ReportDatabaseError(const DatabaseSession& session, const QSqlQuery& query, Messages& messages);
+
+// Reports a damaged database file once per run, naming the file and the step that found it, in
+// a "Damaged Database" box; later damage of the same file is counted but not shown again.
+void ReportDamagedDatabase(const QString& filePath, const QString& step, const QString& detail, Messages& messages);
+
+// How many database failures (files that could not be opened, damage, failed statements) this
+// run has reported so far; a run without windows compares it to tell that what it read may be
+// incomplete.
+int DatabaseFailuresReported();
 
 // Runs a prepared statement; false (and a report) when it fails.
 bool ExecOrReport(DatabaseSession& session, QSqlQuery& query, Messages& messages);

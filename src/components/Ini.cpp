@@ -20,9 +20,11 @@ QString StripQuotes(QString value) {
 
 IniFile IniFile::Load(const QString& path) {
   bool tooLarge = false;
-  const auto text = ReadTextFile(path, kMaxBytes, &tooLarge);
+  QString why;
+  const auto text = ReadSettingsTextFile(path, kMaxBytes, &tooLarge, &why);
   IniFile ini = text ? FromText(*text) : IniFile();
   ini.tooLarge_ = tooLarge;
+  ini.unreadable_ = text ? QString() : why;
   return ini;
 }
 
@@ -120,8 +122,21 @@ bool IniFile::Save(const QString& path, QString* error) const {
     if (error) *error = QStringLiteral("The file is larger than %1 bytes and is left as it is.").arg(kMaxBytes);
     return false;
   }
-  return WriteTextFile(path, ToText(), error);
+  // A folder, pipe or device in the file's place is left alone, as is a file that could not
+  // be read: saving would replace it with what little the program knows.
+  if (!unreadable_.isEmpty() && unreadable_ != u"does not exist") {
+    if (error) *error = QStringLiteral("The file %1 and is left as it is.").arg(unreadable_);
+    return false;
+  }
+  // Windows-1252 as always where it holds every character and reads back as itself; otherwise
+  // UTF-8, which is read back as such (Windows-1252 bytes such as "Ã«" would read as UTF-8).
+  const QString text = ToText();
+  const QByteArray windows = EncodeCp1252(text);
+  if (FitsCp1252(text) && !IsUtf8Text(windows)) return WriteFileAtomic(path, windows, error);
+  return WriteFileAtomic(path, text.toUtf8(), error);
 }
+
+bool IniFile::HasSection(const QString& name) const { return FindSection(name) != nullptr; }
 
 QString ReadIniString(const QString& section, const QString& key, const QString& path) {
   return IniFile::Load(path).ReadString(section, key);

@@ -14,7 +14,8 @@ class IniFile {
   static constexpr qint64 kMaxBytes = 1024 * 1024;
 
   IniFile() = default;
-  // A missing or unreadable file gives an empty document. So does a file larger than kMaxBytes,
+  // Read as UTF-8 or Windows-1252 (see DecodeTextFile). A missing or unreadable file, or one
+  // that is not a regular file, gives an empty document. So does a file larger than kMaxBytes,
   // which is not read at all; the document then refuses to be saved over it (see tooLarge()).
   static IniFile Load(const QString& path);
   static IniFile FromText(const QString& text);
@@ -28,11 +29,16 @@ class IniFile {
   void WriteString(const QString& section, const QString& key, const QString& value);
 
   QString ToText() const;
-  // Written atomically in Windows-1252; `error` receives the reason for a failure. A document
-  // loaded from a file that was too large is never saved, so the user's file stays as it is.
+  // Written atomically in Windows-1252 (UTF-8 when that cannot hold the text); `error` receives
+  // the reason for a failure. A document loaded from a file that was too large is never saved,
+  // so the user's file stays as it is; nor is one loaded from a path that was not a readable
+  // regular file (a pipe, a folder, a device, a file it may not read).
   bool Save(const QString& path, QString* error = nullptr) const;
   // Loaded from a file larger than kMaxBytes (and so empty).
   bool tooLarge() const { return tooLarge_; }
+  // Why Load read nothing ("does not exist", "is a folder, not a file", ...); empty when read.
+  const QString& unreadable() const { return unreadable_; }
+  bool HasSection(const QString& name) const;
 
  private:
   struct Line {
@@ -50,6 +56,7 @@ class IniFile {
 
   std::vector<Section> sections_;
   bool tooLarge_ = false;
+  QString unreadable_;
 };
 
 // The two primitives every INI file of the program is read and written with.

@@ -1,8 +1,10 @@
 #include "components/Pictures.h"
 
 #include "components/Paths.h"
+#include "components/RegularFile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
 namespace {
@@ -31,7 +33,14 @@ QImage ReadFrom(QImageReader& reader, QString* error) {
 }  // namespace
 
 QImage ReadPicture(const QString& path, QString* error) {
-  QImageReader reader(ResolvePath(path));
+  // Only a regular file: a pipe in a picture's place would hold the program.
+  QFile file;
+  QString why;
+  if (!OpenRegularFile(file, path, &why)) {
+    if (error) *error = QStringLiteral("The file %1.").arg(why);
+    return {};
+  }
+  QImageReader reader(&file);
   return ReadFrom(reader, error);
 }
 
@@ -43,7 +52,17 @@ QImage ReadPictureData(const QByteArray& data, const char* format, QString* erro
   return ReadFrom(reader, error);
 }
 
+QSize ClaimedPictureDataSize(const QByteArray& data, const char* format) {
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  const QSize claimed = QImageReader(&buffer, format).size();
+  return Acceptable(claimed) ? claimed : QSize();
+}
+
 QSize ClaimedPictureSize(const QString& path) {
-  const QSize claimed = QImageReader(ResolvePath(path)).size();
+  QFile file;
+  if (!OpenRegularFile(file, path)) return {};
+  const QSize claimed = QImageReader(&file).size();
   return Acceptable(claimed) ? claimed : QSize();
 }

@@ -18,6 +18,8 @@ inline constexpr qint64 kMaxPicturePixels = 30'000'000;
 QImage ReadPicture(const QString& path, QString* error = nullptr);
 // The same for picture data held in memory (`format` as Qt names it, e.g. "png").
 QImage ReadPictureData(const QByteArray& data, const char* format, QString* error = nullptr);
+// The size picture data claims in its header, without decoding; invalid as below.
+QSize ClaimedPictureDataSize(const QByteArray& data, const char* format);
 // The size the file's header claims, without decoding; an invalid size when the file cannot be
 // read as a picture or claims more than kMaxPicturePixels.
 QSize ClaimedPictureSize(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "components/Database.h"
 #include "components/Paths.h"
+#include "components/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,8 +36,9 @@ QString Trimmed(QString path) {
 }  // namespace
 
 QString ProgramFolders::CommandFile(const QString& name) const {
+  if (QDir::isAbsolutePath(name)) return name;
   if (!userFolders) return appPath + u'/' + name;
-  return QDir::isAbsolutePath(name) ? name : QDir::current().absoluteFilePath(name);
+  return QDir::current().absoluteFilePath(name);
 }
 
 ProgramFolders ProgramFolders::InAppPath(const QString& appPath) {
@@ -106,8 +108,8 @@ QString PrepareUserDatabase(ProgramFolders& folders) {
   const QString shipped = DatabaseFilePath(folders.appPath);
   const QString folder = EnsureFolder(folders.userDatabaseFolder);
   if (folder.isEmpty()) return QStringLiteral("The folder \"%1\" cannot be created.").arg(folders.userDatabaseFolder);
-  QFile source(shipped);
-  if (!source.open(QIODevice::ReadOnly)) return QStringLiteral("%1: %2").arg(shipped, source.errorString());
+  QFile source;
+  if (QString why; !OpenRegularFile(source, shipped, &why)) return QStringLiteral("The file %1 %2.").arg(shipped, why);
   // Written whole under a temporary name and renamed, so a half copy is never taken for the database.
   QSaveFile copy(DatabaseFilePath(folder));
   if (!copy.open(QIODevice::WriteOnly)) return QStringLiteral("%1: %2").arg(copy.fileName(), copy.errorString());

@@ -24,8 +24,8 @@ struct ProgramFolders {
 
   // A work file in the temporary folder ("Tarot.rtf", "TarotRdg.rtf", ...).
   QString TempFile(const QString& name) const { return temp + u'/' + name; }
-  // The batch command file named on the command line: relative to the program folder when
-  // that is the user's own, else used as given (relative to the current folder).
+  // The batch command file named on the command line: an absolute name as given; a relative one
+  // inside the program folder when that is the user's own, else in the current folder.
   QString CommandFile(const QString& name) const;
 
   // Everything inside `appPath`, as the program always kept it.

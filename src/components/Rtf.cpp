@@ -5,6 +5,7 @@
 #include "components/RtfText.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -16,14 +17,14 @@
 namespace {
 
 // Bounds that keep any input, however damaged, cheap to read.
-constexpr int kMaxDepth = 256;
+constexpr int kMaxDepth = kRtfMaxDepth;
 constexpr qsizetype kMaxPictureHex = 32 * 1024 * 1024;
 constexpr int kMaxWordLength = 32;
 constexpr int kMaxParamDigits = 10;
 constexpr int kDefaultHalfPoints = 24;
 constexpr double kTwipsPerPixel = 15.0;
 
-enum class Destination { Text, Skip, Picture };
+enum class Destination { Text, Skip, Picture, FontTable, ColorTable };
 
 // Control words that stand for one character.
 struct SymbolWord {
@@ -60,6 +61,8 @@ class RtfReader {
   RtfReader(const QByteArray& in, qsizetype start, QTextDocument& document)
       : in_(in), pos_(start), document_(document), cursor_(&document) {}
 
+  QStringList limits;
+
   RtfPageSetup Read() {
     // One edit block for the whole input: without it every insertion lays out its whole
     // paragraph again, which makes a paragraph of many runs quadratic.
@@ -79,6 +82,28 @@ class RtfReader {
     Flush();
     ApplyAlignment();
     cursor_.endEditBlock();
+    if (deepest_ > 0) {
+      limits << QStringLiteral("Groups nested deeper than %1 levels (%2 more) were read as part of the group around them.")
+                    .arg(kMaxDepth)
+                    .arg(deepest_);
+    }
+    if (badBin_ > 0) {
+      limits << QStringLiteral("%1 binary data length(s) were negative (read as none) or ran past the end of the "
+                               "file (the rest of the file was passed over).")
+                    .arg(badBin_);
+    }
+    if (fontEntries_ > kRtfMaxTableEntries || colorEntries_ > kRtfMaxTableEntries) {
+      limits << QStringLiteral("The font table (%1 entries) or colour table (%2 entries) is longer than %3 entries; "
+                               "it was passed over.")
+                    .arg(fontEntries_)
+                    .arg(colorEntries_)
+                    .arg(kRtfMaxTableEntries);
+    }
+    if (boxedPictures_ > 0) {
+      limits << QStringLiteral("%1 picture(s) past %2 pixels in all are shown as grey boxes.")
+                    .arg(boxedPictures_)
+                    .arg(kRtfMaxDocumentPixels);
+    }
     return page_;
   }
 
@@ -86,6 +111,7 @@ class RtfReader {
   void OpenGroup() {
     if (static_cast<int>(stack_.size()) >= kMaxDepth) {
       ++overflow_;
+      deepest_ = std::max(deepest_, overflow_);
       return;
     }
     stack_.push_back(state_);
@@ -170,7 +196,8 @@ class RtfReader {
   void Word(const QByteArray& word, bool hasParam, int param) {
     if (word == "bin") {
       // Raw bytes follow, in any destination; they may hold braces and backslashes.
-      pos_ = std::min(in_.size(), pos_ + std::max(0, param));
+      if (param < 0 || param > in_.size() - pos_) ++badBin_;
+      pos_ = param < 0 ? pos_ : std::min(in_.size(), pos_ + param);
       return;
     }
     if (destinationPending_) {
@@ -179,7 +206,7 @@ class RtfReader {
       state_.destination = Destination::Skip;
       return;
     }
-    if (state_.destination == Destination::Skip) return;
+    if (state_.destination != Destination::Text && state_.destination != Destination::Picture) return;
     if (state_.destination == Destination::Picture) {
       PictureWord(word, param);
       return;
@@ -243,7 +270,11 @@ class RtfReader {
       Flush();
       state_.destination = Destination::Picture;
       picture_ = PictureState{};
-    } else if (word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info" ||
+    } else if (word == "fonttbl") {
+      state_.destination = Destination::FontTable;
+    } else if (word == "colortbl") {
+      state_.destination = Destination::ColorTable;
+    } else if (word == "stylesheet" || word == "info" ||
                word == "header" || word == "footer" || word == "headerl" || word == "headerr" ||
                word == "footerl" || word == "footerr" || word == "nonshppict" || word == "fldinst" ||
                word == "object" || word == "listtable" || word == "listoverridetable" || word == "rsidtbl" ||
@@ -274,7 +305,10 @@ class RtfReader {
       if (HexDigit(static_cast<char>(c)) >= 0 && picture_.hex.size() < kMaxPictureHex) picture_.hex.append(static_cast<char>(c));
       return;
     }
-    if (state_.destination == Destination::Skip) return;
+    // Each entry of either table ends with a semicolon.
+    if (c == ';' && state_.destination == Destination::ColorTable) ++colorEntries_;
+    if (c == ';' && state_.destination == Destination::FontTable) ++fontEntries_;
+    if (state_.destination != Destination::Text) return;
     if (SkipFallback()) return;
     if (c == '\t' || (c >= 32 && c < 0x80)) {
       Text(QChar(static_cast<char16_t>(c)));  // ASCII is the same in Windows-1252
@@ -346,18 +380,42 @@ class RtfReader {
   void InsertPicture() {
     if (!picture_.format || picture_.hex.isEmpty()) return;
     const QByteArray bytes = QByteArray::fromHex(picture_.hex);
-    const QImage image = ReadPictureData(bytes, picture_.format);
-    if (image.isNull()) return;  // damaged or absurdly large picture data is left out
+    picture_.hex.clear();
+    const QSize claimed = ClaimedPictureDataSize(bytes, picture_.format);
+    if (!claimed.isValid()) return;  // damaged or absurdly large picture data is left out
+    const qint64 pixels = qint64{claimed.width()} * claimed.height();
+    QImage image;
+    if (pixelsShown_ + pixels > kRtfMaxDocumentPixels) {
+      ++boxedPictures_;
+      image = GreyBox(pictures_ + 1, claimed);
+    } else {
+      image = ReadPictureData(bytes, picture_.format);
+      if (image.isNull()) return;
+      pixelsShown_ += pixels;
+    }
     const QString name = QStringLiteral("rtfpicture:%1").arg(++pictures_);
     document_.addResource(QTextDocument::ImageResource, QUrl(name), image);
     QTextImageFormat format;
     format.setName(name);
-    const double width = picture_.goalWidth > 0 ? picture_.goalWidth / kTwipsPerPixel : image.width();
-    const double height = picture_.goalHeight > 0 ? picture_.goalHeight / kTwipsPerPixel : image.height();
+    const double width = picture_.goalWidth > 0 ? picture_.goalWidth / kTwipsPerPixel : claimed.width();
+    const double height = picture_.goalHeight > 0 ? picture_.goalHeight / kTwipsPerPixel : claimed.height();
     format.setWidth(std::clamp(width, 1.0, 10000.0));
     format.setHeight(std::clamp(height, 1.0, 10000.0));
     cursor_.insertImage(format);
     blockAlignment_ = state_.alignment;
+  }
+
+  // A small grey stand-in, named by number and size, that the document stretches to the
+  // picture's place.
+  static QImage GreyBox(int number, QSize claimed) {
+    QImage box(QSize(320, 240), QImage::Format_RGB32);
+    box.fill(QColor(0xC0, 0xC0, 0xC0));
+    QPainter painter(&box);
+    painter.setPen(QColor(0x40, 0x40, 0x40));
+    painter.drawRect(box.rect().adjusted(0, 0, -1, -1));
+    painter.drawText(box.rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                     QStringLiteral("Picture %1\n%2 x %3 pixels\nnot shown").arg(number).arg(claimed.width()).arg(claimed.height()));
+    return box;
   }
 
   static bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -380,6 +438,12 @@ class RtfReader {
   PictureState picture_;
   RtfPageSetup page_;
   int overflow_ = 0;
+  int deepest_ = 0;
+  int badBin_ = 0;
+  int fontEntries_ = 0;
+  int colorEntries_ = 0;
+  int boxedPictures_ = 0;
+  qint64 pixelsShown_ = 0;
   int skip_ = 0;
   int pictures_ = 0;
   bool destinationPending_ = false;
@@ -449,7 +513,9 @@ RtfReadResult ReadRtf(const QByteArray& rtf, QTextDocument& document, bool allow
   // Loading is not a step the user can undo.
   const bool undo = document.isUndoRedoEnabled();
   document.setUndoRedoEnabled(false);
-  result.page = RtfReader(rtf, rtf.indexOf('{'), document).Read();
+  RtfReader reader(rtf, rtf.indexOf('{'), document);
+  result.page = reader.Read();
+  result.limits = reader.limits;
   document.setUndoRedoEnabled(undo);
   return result;
 }
@@ -499,6 +565,11 @@ bool ReplaceTextWithImage(QTextDocument& document, const QString& marker, const 
   format.setHeight(picture.height());
   found.insertImage(format);
   return true;
+}
+
+QString RtfLimitsMessage(const QString& path, const QStringList& limits) {
+  if (limits.isEmpty()) return {};
+  return QStringLiteral("The file %1 was read only in part:\n\n%2").arg(path, limits.join(u'\n'));
 }
 
 QString NotRtfMessage(const QString& path) {

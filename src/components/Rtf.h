@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTextDocument>
 #include <optional>
 
@@ -20,7 +21,22 @@ struct RtfPageSetup {
 struct RtfReadResult {
   bool isRtf = false;  // false: the input does not start as RTF; nothing was read
   RtfPageSetup page;
+  // What of the input went past the reader's bounds and how it was read instead, one sentence
+  // each (nesting deeper than kRtfMaxDepth, a \bin length that is negative or runs past the
+  // end, a font or colour table longer than kRtfMaxTableEntries, pictures past
+  // kRtfMaxDocumentPixels); empty for an ordinary document.
+  QStringList limits;
 };
+
+// The reader's bounds.
+inline constexpr int kRtfMaxDepth = 256;
+inline constexpr int kRtfMaxTableEntries = 4096;
+// All pictures of one document together, in pixels, no more than one picture may have: past it
+// a picture is shown as a grey box with its number and size. At four bytes a pixel the
+// document's pictures stay under 120 MB.
+inline constexpr qint64 kRtfMaxDocumentPixels = 30'000'000;
+// The largest RTF file "Load RTF File" reads; the program's own reports stay far below it.
+inline constexpr qint64 kRtfMaxFileBytes = 16 * 1024 * 1024;
 
 // Reads the RTF the program writes and reads (groups, font and colour tables, \plain, \b,
 // \i, \ul, \fs, \qc, \ql, \qr, \par, \page, \line, \tab, the quote and dash words, \'hh, \u,
@@ -40,3 +56,5 @@ bool ReplaceTextWithImage(QTextDocument& document, const QString& marker, const 
 
 // The message for a file that is not RTF at all.
 QString NotRtfMessage(const QString& path);
+// The message for a document read with `limits` (see RtfReadResult); empty when there are none.
+QString RtfLimitsMessage(const QString& path, const QStringList& limits);

@@ -61,6 +61,10 @@ CardBox PositionBox(const TableGeometry& geometry, float row, float col);
 // The furthest grid place on any table: the last row of the larger grid and the deck's column.
 inline constexpr double kLastGridRow = 4;
 inline constexpr double kLastGridColumn = 8;
+// The most positions (besides the deck's place 0) a spread or reading can have: one on every
+// half-cell place of the larger grid (15 columns by 9 rows of half cells). The designer places
+// no more, and anything larger is damaged data that would only slow every report down.
+inline constexpr int kMaxSpreadPositions = (2 * 7 + 1) * (2 * 4 + 1);
 // A stored row or column brought onto the table: below 0 is 0, past the last is the last, and
 // what is not a number (NaN) is 0.
 float GridPlaceOnTable(double value, double last);

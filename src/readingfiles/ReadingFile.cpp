@@ -2,7 +2,10 @@
 
 #include "components/Cp1252.h"
 #include "components/Paths.h"
+#include "components/RegularFile.h"
+#include "reading/TableGeometry.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -19,6 +22,11 @@ constexpr int kMaxText = 32767;
 constexpr int kMaxCard = 78;
 // Row, Col, three empty texts and eight 16-bit fields: the least a position record takes.
 constexpr qint64 kSmallestRecord = 4 + 4 + 3 * 2 + 8 * 2;
+
+// The head, the card count, the four texts, the spread ID and the large-table flag.
+constexpr qint64 kMaxReadingFrontBytes = 4 + 2 + 4 + 2 + 4 * (2 + kMaxText) + 4 + 2;
+// A position with three texts of the longest length.
+constexpr qint64 kMaxRecordBytes = 4 + 4 + 3 * (2 + kMaxText) + 8 * 2;
 
 const QString kReadTitle = QStringLiteral("File Read Error");
 const QString kWriteTitle = QStringLiteral("File Write Error");
@@ -142,6 +150,11 @@ bool ReadFront(Parser& parser, bool current, ReadingFileData& reading) {
   qint16 count = 0;
   if (!parser.Int16(count)) return false;
   if (count < 0) return parser.Fail(QStringLiteral("its card count %1 is negative").arg(count));
+  if (count > kMaxSpreadPositions) {
+    return parser.Fail(QStringLiteral("its card count %1 is more than the %2 places a table has")
+                           .arg(count)
+                           .arg(kMaxSpreadPositions));
+  }
   reading.CardCount = count;
   if (!parser.Text(reading.SpreadName) || !parser.Text(reading.QuerentName) || !parser.Text(reading.Question) ||
       !parser.Text(reading.QuestionCategories) || !parser.Int32(reading.SpreadId)) {
@@ -315,14 +328,20 @@ ReadingFileRead ReadReadingFrom(QIODevice& in, const QString& path, const LargeT
 }
 
 ReadingFileRead ReadReadingFile(const QString& path, const LargeTableLookup& lookup) {
-  const QString real = ResolvePath(path);
-  const QFileInfo info(real);
-  if (!info.exists()) return {std::nullopt, ReadProblem(QStringLiteral("The reading file \"%1\" does not exist.").arg(path))};
-  if (!info.isFile()) return {std::nullopt, ReadProblem(QStringLiteral("\"%1\" is not a file.").arg(path))};
-  QFile file(real);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return {std::nullopt,
-            ReadProblem(QStringLiteral("Cannot open the reading file \"%1\": %2.").arg(path, file.errorString()))};
+  QFile file;
+  QString why;
+  if (!OpenRegularFile(file, path, &why)) {
+    if (why == u"does not exist") {
+      return {std::nullopt, ReadProblem(QStringLiteral("The reading file \"%1\" does not exist.").arg(path))};
+    }
+    return {std::nullopt, ReadProblem(QStringLiteral("The reading file \"%1\" %2.").arg(path, why))};
+  }
+  // Larger than any reading file can be: refused before a byte of it is read.
+  if (file.size() > kMaxReadingFileBytes) {
+    return {std::nullopt, ReadProblem(QStringLiteral("The reading file \"%1\" is damaged (it is larger than the %2 "
+                                                     "bytes a reading file can have) and was not loaded.")
+                                          .arg(path)
+                                          .arg(kMaxReadingFileBytes))};
   }
   return ReadReadingFrom(file, path, lookup);
 }
@@ -336,10 +355,14 @@ std::optional<ReadingPreview> PeekReadingFrom(QIODevice& in) {
 }
 
 std::optional<ReadingPreview> PeekReadingFile(const QString& path) {
-  const QString real = ResolvePath(path);
-  // Only plain files: opening a pipe would wait for a writer.
-  if (!QFileInfo(real).isFile()) return std::nullopt;
-  QFile file(real);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return PeekReadingFrom(file);
+  // Only plain files (a pipe would wait for a writer), and only the front of them: the fields
+  // the preview shows come first and are read from a buffer of at most their size.
+  QFile file;
+  if (!OpenRegularFile(file, path)) return std::nullopt;
+  QBuffer front;
+  front.setData(file.read(kMaxReadingFrontBytes));
+  front.open(QIODevice::ReadOnly);
+  return PeekReadingFrom(front);
 }
+
+const qint64 kMaxReadingFileBytes = kMaxReadingFrontBytes + (kMaxSpreadPositions + 1) * kMaxRecordBytes + 2 + kMaxText;

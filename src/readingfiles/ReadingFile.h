@@ -58,7 +58,12 @@ std::optional<QByteArray> ReadingFileBytes(const ReadingFileData& reading);
 // Replaces the file whole or not at all. Returns the problem, or nothing on success.
 std::optional<FileProblem> WriteReadingFile(const QString& path, const ReadingFileData& reading);
 
-// Reads a file of either format; a refused file leaves nothing half read.
+// The largest a reading file can be: the front, the deck's place and kMaxSpreadPositions
+// positions with every text at its longest, and the deck. A larger file is refused unread.
+extern const qint64 kMaxReadingFileBytes;
+
+// Reads a file of either format; a refused file leaves nothing half read. Only a regular file
+// is opened: a folder, pipe or device is refused by its kind.
 ReadingFileRead ReadReadingFile(const QString& path, const LargeTableLookup& lookup = {});
 ReadingFileRead ReadReadingFrom(QIODevice& in, const QString& path, const LargeTableLookup& lookup = {});
 

@@ -3,6 +3,8 @@
 #include "cards/CurrentDeck.h"
 #include "components/Messages.h"
 #include "components/Paths.h"
+#include "components/RegularFile.h"
+#include "components/Rtf.h"
 #include "interp/QuestionState.h"
 #include "reading/Reading.h"
 #include "reading/ReadingLayout.h"
@@ -134,22 +136,37 @@ bool ShowF::SaveTo(const QString& path) {
 }
 
 bool ShowF::LoadFrom(const QString& path) {
+  const QString title = QStringLiteral("Load RTF File");
   const QString resolved = ResolvePath(path);
-  QFile file(resolved);
-  if (!file.open(QIODevice::ReadOnly)) {
-    messages_.Show(QStringLiteral("The file %1 could not be read: %2.").arg(resolved, file.errorString()),
-                   QStringLiteral("Load RTF File"), MessageButtons::Ok, MessageIcon::Critical);
+  auto refuse = [&](const QString& text, MessageIcon icon) {
+    messages_.Show(text, title, MessageButtons::Ok, icon);
     return false;
+  };
+  QFile file;
+  QString why;
+  if (!OpenRegularFile(file, resolved, &why)) {
+    return refuse(QStringLiteral("The file %1 could not be read: it %2.").arg(resolved, why), MessageIcon::Critical);
   }
-  const QByteArray bytes = file.readAll();
+  // Checked before a byte is read: no report comes near this size.
+  if (file.size() > kRtfMaxFileBytes) {
+    return refuse(QStringLiteral("The file %1 is %2 MB, larger than the %3 MB an RTF file may have here; it was not read.")
+                      .arg(resolved)
+                      .arg(file.size() / (1024 * 1024))
+                      .arg(kRtfMaxFileBytes / (1024 * 1024)),
+                  MessageIcon::Warning);
+  }
+  const QByteArray bytes = file.read(kRtfMaxFileBytes);
   // A file that is not RTF leaves the text as it was.
-  if (!bytes.left(64).trimmed().startsWith("{\\rtf")) {
-    messages_.Show(NotRtfMessage(resolved), QStringLiteral("Load RTF File"), MessageButtons::Ok, MessageIcon::Warning);
-    return false;
+  if (!bytes.left(64).trimmed().startsWith("{\\rtf")) return refuse(NotRtfMessage(resolved), MessageIcon::Warning);
+  RtfReadResult read;
+  {
+    WaitPointer wait;
+    rtfText_->clear();
+    read = ReadRtf(bytes, *rtfText_->document());
+    page = read.page;
+    PrepareText();
   }
-  rtfText_->clear();
-  page = ReadRtf(bytes, *rtfText_->document()).page;
-  PrepareText();
+  if (!read.limits.isEmpty()) messages_.Show(RtfLimitsMessage(resolved, read.limits), title, MessageButtons::Ok, MessageIcon::Warning);
   return true;
 }
 

@@ -121,8 +121,9 @@ int RunBatchProgram(ProgramState& state, const BatchSwitch& command) {
                    state.options.HTMLPath, state.options.HTMLDeckPath, state.options.ReversedMeaningsOn};
   ProgramBatchWindows windows(state, parts, messages, screen);
   const BatchResult result = RunBatch(command, parts, windows, messages);
-  if (result.status != BatchStatus::Done) {
-    std::fprintf(stderr, "keswin-tarot: batch run failed: %s\n", result.reason.toLocal8Bit().constData());
+  // Without a screen the reason has already gone to standard error as a message.
+  if (result.status != BatchStatus::Done && (screen || !result.shown)) {
+    std::fprintf(stderr, "%s\n", StreamMessageLine(result.reason, QString::fromLatin1(kBatchFailedTitle)).toLocal8Bit().constData());
   }
   return static_cast<int>(result.status);
 }

@@ -17,6 +17,11 @@
 int main(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  // Answered before anything else starts, so they work without a display.
+  if (const auto text = InformationRequested(arguments, QStringLiteral(KESWIN_VERSION))) {
+    std::fputs(text->toLocal8Bit().constData(), stdout);
+    return 0;
+  }
   const BatchSwitch command = ParseBatchSwitch(CommandLineText(arguments));
   // Without a display a batch run draws off screen; an interactive start has nothing to show on.
   if (command.BatchMode) {

@@ -299,6 +299,7 @@ SpreadDesigner::PressOutcome SpreadDesigner::Press(const QString& code, QPoint a
     movingAt_ = QPoint(pos.X1, pos.Y1);
     grab_ = at - movingAt_;
     if (hit == 0) {
+      if (SpreadIsFull()) return PressOutcome::Nothing;
       dragged_ = AddPosition();
       dragActive_ = true;
     } else {
@@ -358,8 +359,16 @@ void SpreadDesigner::NudgeCurrent(float rows, float cols) {
   ShowPosition(DesignCurrent);
 }
 
+bool SpreadDesigner::SpreadIsFull() {
+  if (design.DesignCardCount < kMaxSpreadPositions) return false;
+  messages_.Show(QStringLiteral("A spread has at most %1 positions, one on each place of the larger table.")
+                     .arg(kMaxSpreadPositions),
+                 QStringLiteral("Spread Full"), MessageButtons::Ok, MessageIcon::Information);
+  return true;
+}
+
 void SpreadDesigner::AddPositionOnGrid() {
-  if (dragActive_) return;
+  if (dragActive_ || SpreadIsFull()) return;
   const int added = AddPosition();
   DrawGrid();
   DrawPositions();

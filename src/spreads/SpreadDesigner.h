@@ -128,6 +128,8 @@ class SpreadDesigner {
   // top-left place and is shown; the shown position is deleted.
   void NudgeCurrent(float rows, float cols);
   void AddPositionOnGrid();
+  // Says so when the spread already has the most positions a table holds.
+  bool SpreadIsFull();
   void DeleteCurrent() { DeletePosition(DesignCurrent); }
   void DealOrder(int n);
 

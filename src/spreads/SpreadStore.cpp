@@ -16,12 +16,13 @@ struct StoredPositions {
   bool complete = true;
 };
 
-// The most positions a spread can have: its count is a 16-bit field.
-constexpr qint64 kMaxCardCount = 32767;
+// The most positions a spread can have: one per half-cell place of the larger table.
+constexpr qint64 kMaxCardCount = kMaxSpreadPositions;
 
 struct HeaderRow {
   SpreadHeader header;
   bool countIsSound = true;
+  QString storedCount;  // the count as stored, for the message about a damaged row
 };
 
 // The "Layouts" row as stored; only the position count is checked, not acted on.
@@ -36,6 +37,7 @@ std::optional<HeaderRow> QueryHeaderRow(DatabaseSession& db, Messages& messages,
   bool isNumber = false;
   const qint64 count = query.value(1).toLongLong(&isNumber);
   row.countIsSound = isNumber && count >= 0 && count <= kMaxCardCount;
+  row.storedCount = query.value(1).toString().left(40);
   row.header.Card_Count = row.countIsSound ? static_cast<int>(count) : 0;
   row.header.DeckSize = query.value(2).toInt();
   row.header.LargeTable = query.value(3).toInt();
@@ -49,11 +51,12 @@ std::optional<SpreadHeader> QueryHeader(DatabaseSession& db, Messages& messages,
   if (!row) return std::nullopt;
   if (!row->countIsSound) {
     messages.Show(QStringLiteral("The spread \"%1\" (ID %2) in the database %3 is damaged: its number of "
-                                 "positions is not between 0 and %4. It cannot be loaded.")
+                                 "positions, %5, is not between 0 and %4. It cannot be loaded.")
                       .arg(row->header.Name.trimmed())
                       .arg(id)
                       .arg(db.filePath())
-                      .arg(kMaxCardCount),
+                      .arg(kMaxCardCount)
+                      .arg(row->storedCount.isEmpty() ? QStringLiteral("(none)") : row->storedCount),
                   QStringLiteral("Damaged Spread"), MessageButtons::Ok, MessageIcon::Critical);
     return std::nullopt;
   }

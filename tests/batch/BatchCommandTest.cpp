@@ -29,11 +29,24 @@ TEST(ParseBatchSwitch, OnlyACommandLineThatBeginsWithTheSwitchAsksForBatchMode) 
   EXPECT_EQ(CommandLineText({QStringLiteral("/cmd"), QStringLiteral("my job.ini")}), QStringLiteral("/cmd my job.ini"));
 }
 
-TEST(BatchCommandPath, TheFileIsTakenRelativeToTheProgramFolder) {
+TEST(BatchCommandPath, ARelativeFileIsTakenInTheProgramFolderAnAbsoluteOneAsItStands) {
   const ProgramFolders folders = ProgramFolders::InAppPath(QStringLiteral("/opt/tarot"));
   EXPECT_EQ(BatchCommandPath(folders, QStringLiteral("job.ini")), QStringLiteral("/opt/tarot/job.ini"));
-  EXPECT_EQ(BatchCommandPath(folders, QStringLiteral("/tmp/job.ini")),
-            QStringLiteral("/opt/tarot/tmp/job.ini"));
+  EXPECT_EQ(BatchCommandPath(folders, QStringLiteral("/tmp/job.ini")), QStringLiteral("/tmp/job.ini"));
+}
+
+TEST(InformationRequested, HelpAndVersionAloneAreAnswered) {
+  const QString version = QStringLiteral("1.2.3");
+  EXPECT_EQ(InformationRequested({QStringLiteral("--version")}, version), QStringLiteral("Keswin Tarot 1.2.3\n"));
+  const auto help = InformationRequested({QStringLiteral("--help")}, version);
+  ASSERT_TRUE(help);
+  EXPECT_TRUE(help->startsWith(QStringLiteral("Usage: keswin-tarot")));
+  EXPECT_TRUE(help->contains(QStringLiteral("/cmd COMMAND-FILE")));
+  for (const QStringList& other : {QStringList{}, QStringList{QStringLiteral("/D")},
+                                   QStringList{QStringLiteral("/cmd"), QStringLiteral("--help")},
+                                   QStringList{QStringLiteral("--help"), QStringLiteral("x")}}) {
+    EXPECT_FALSE(InformationRequested(other, version)) << other.join(u' ').toStdString();
+  }
 }
 
 TEST(ReadBatchCommand, MissingOrEmptyKeysTakeTheirDefaults) {

@@ -179,9 +179,11 @@ TEST_F(BatchProgramTest, FailuresEndWithANonZeroStatusAndAReasonOnStandardError)
     Start(program, {QStringLiteral("/cmd"), QString::fromLatin1(c.name)}, Headless());
     const Finished run = Wait(program);
     EXPECT_EQ(run.status, c.status) << c.reason;
-    EXPECT_TRUE(LastLine(run.errors).startsWith(QStringLiteral("keswin-tarot: batch run failed: ") +
+    EXPECT_TRUE(LastLine(run.errors).startsWith(QStringLiteral("keswin-tarot: Batch run failed: ") +
                                                 QString::fromLatin1(c.reason)))
         << run.errors.toStdString();
+    // Each message once.
+    EXPECT_EQ(run.errors.count(QString::fromLatin1(c.reason)), 1) << run.errors.toStdString();
   }
   EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("temp/Tarot.rtf"))));
 
@@ -245,4 +247,27 @@ TEST_F(BatchProgramTest, RunsAtTheSameTimeBesideEachOtherAndBesideTheInteractive
   EXPECT_EQ(interactive.state(), QProcess::Running);
   interactive.terminate();
   if (!interactive.waitForFinished(10000)) interactive.kill();
+}
+
+TEST_F(BatchProgramTest, HelpAndVersionPrintOnStandardOutputAndEndWell) {
+  for (const char* argument : {"--help", "--version"}) {
+    QProcess program;
+    Start(program, {QString::fromLatin1(argument)}, Headless());
+    const Finished run = Wait(program);
+    EXPECT_EQ(run.status, 0) << argument;
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    EXPECT_TRUE(out.startsWith(QStringLiteral(argument[2] == 'h' ? "Usage: keswin-tarot" : "Keswin Tarot ")))
+        << out.toStdString();
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+  }
+}
+
+TEST_F(BatchProgramTest, ACommandFileWithoutItsSectionEndsWithStatusTwoAndPrintsNothing) {
+  // Output 0 would print: a file that is no command file must not run the defaults.
+  const Finished run = RunBatch("just some text\nOutput=1\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(LastLine(run.errors).contains(QStringLiteral("has no [QZ Tarot] section"))) << run.errors.toStdString();
+  EXPECT_TRUE(LastLine(run.errors).contains(Path(QStringLiteral("job.ini")))) << run.errors.toStdString();
+  EXPECT_EQ(run.errors.count(QStringLiteral("section")), 1) << run.errors.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("temp/Tarot.rtf"))));
 }

@@ -11,6 +11,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include "support/TestDatabase.h"
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,7 +81,7 @@ class BatchRunTest : public ::testing::Test {
     return RunJob();
   }
   // Runs job.ini, as it is or missing, on a fresh program state.
-  BatchResult RunJob() {
+  BatchResult RunJob(const QString& commandFile = QStringLiteral("job.ini")) {
     state = ProgramState{};
     state.SetAppPath(app.path());
     state.options.HTMLPath = QStringLiteral("https://pictures.example/decks/");
@@ -85,7 +89,7 @@ class BatchRunTest : public ::testing::Test {
                      state.reading,      state.geometry, state.question,
                      state.Random,       state.flags,    state.options.HTMLPath,
                      state.options.HTMLDeckPath, state.options.ReversedMeaningsOn};
-    return RunBatch(BatchSwitch{true, QStringLiteral("job.ini")}, parts, windows, messages);
+    return RunBatch(BatchSwitch{true, commandFile}, parts, windows, messages);
   }
   std::vector<int> DealtCards() const {
     std::vector<int> cards;
@@ -215,4 +219,110 @@ TEST_F(BatchRunTest, ThePrintedReportToAFileIsRenamedIntoPlace) {
   EXPECT_EQ(windows.calls.at(2), QStringLiteral("Print Ann|Why?|pdf"));
   EXPECT_EQ(app.folder.read(QStringLiteral("temp/Tarot.pdf")), QByteArray("%PDF-1.4 test"));
   EXPECT_EQ(QDir(app.folder.file(QStringLiteral("temp"))).entryList(QDir::Files), QStringList{"Tarot.pdf"});
+}
+
+TEST_F(BatchRunTest, ACommandFileWithoutItsSectionOrThatCannotBeReadRunsNothing) {
+  QByteArray utf16;
+  for (const char c : QByteArray("[QZ Tarot]\r\nOutput=1\r\n")) utf16 += QByteArray(1, c) + '\0';
+  const struct {
+    const char* name;
+    QByteArray bytes;  // empty: made below
+    const char* why;
+  } cases[] = {
+      {"nosection.ini", "Output=1\r\nUser Name=Ann\r\n", "has no [QZ Tarot] section"},
+      {"binary.ini", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10), "has no [QZ Tarot] section"},
+      {"utf16.ini", QByteArray("\xff\xfe", 2) + utf16, "has no [QZ Tarot] section"},
+      {"large.ini", "[QZ Tarot]\r\nOutput=1\r\n" + QByteArray(1100 * 1024, ';'), "is larger than"},
+      {"pipe.ini", {}, "is a named pipe (FIFO), not a file"},
+      {"folder.ini", {}, "is a folder, not a file"},
+      {"/etc/passwd", {}, "has no [QZ Tarot] section"},
+  };
+  ASSERT_EQ(::mkfifo(QFile::encodeName(app.folder.file(QStringLiteral("pipe.ini"))).constData(), 0600), 0);
+  ASSERT_TRUE(QDir(app.path()).mkdir(QStringLiteral("folder.ini")));
+  for (const auto& c : cases) {
+    messages.Clear();
+    windows.calls.clear();
+    const QString name = QString::fromLatin1(c.name);
+    if (!c.bytes.isEmpty()) app.folder.write(name, c.bytes);
+    const BatchResult result = RunJob(name);
+    EXPECT_EQ(result.status, BatchStatus::NoCommandFile) << c.name;
+    EXPECT_TRUE(result.reason.contains(name)) << result.reason.toStdString();
+    EXPECT_TRUE(result.reason.contains(QString::fromLatin1(c.why))) << result.reason.toStdString();
+    EXPECT_FALSE(windows.calls.join(u'|').contains(QStringLiteral("Print"))) << c.name;
+    EXPECT_EQ(windows.calls.at(windows.calls.size() - 2), QStringLiteral("WaitForOk")) << c.name;
+    EXPECT_FALSE(app.folder.exists(QStringLiteral("temp/Tarot.rtf"))) << c.name;
+  }
+}
+
+TEST_F(BatchRunTest, AnAbsoluteCommandFileNameIsTakenAsItStands) {
+  QTemporaryDir elsewhere;
+  const QString path = elsewhere.path() + QStringLiteral("/job.ini");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[QZ Tarot]\r\nUser Name=Far\r\nOutput=5\r\n");
+  file.close();
+  const BatchResult result = RunJob(path);
+  EXPECT_EQ(result.status, BatchStatus::Done) << result.reason.toStdString();
+  EXPECT_EQ(windows.calls.at(1), QStringLiteral("ShowStatus Far"));
+}
+
+TEST_F(BatchRunTest, ACommandFileInUtf8IsReadAsUtf8AndAnyOtherAsWindows1252) {
+  const struct {
+    QByteArray bytes;
+    const char16_t* name;
+  } cases[] = {
+      {"[QZ Tarot]\r\nUser Name=Zo\xC3\xAB M\xC3\xBCller\r\nOutput=5\r\n", u"Zo\u00EB M\u00FCller"},
+      {"\xEF\xBB\xBF[QZ Tarot]\r\nUser Name=Ann\r\nOutput=5\r\n", u"Ann"},
+      {"[QZ Tarot]\r\nUser Name=Zo\xEB M\xFCller \x80\r\nOutput=5\r\n", u"Zo\u00EB M\u00FCller \u20AC"},
+      // One valid pair among Windows-1252 bytes is still Windows-1252.
+      {"[QZ Tarot]\r\nUser Name=\xC3\xAB\xEB\r\nOutput=5\r\n", u"\u00C3\u00AB\u00EB"},
+  };
+  for (const auto& c : cases) {
+    windows.calls.clear();
+    const BatchResult result = Run(c.bytes);
+    ASSERT_EQ(result.status, BatchStatus::Done) << result.reason.toStdString();
+    EXPECT_EQ(windows.calls.at(1), QStringLiteral("ShowStatus ") + QString::fromUtf16(c.name)) << c.bytes.toStdString();
+  }
+}
+
+// A database that cannot give the spread or its texts whole: the run ends with status 3 and
+// produces nothing, whichever way the file is damaged.
+TEST_F(BatchRunTest, ADamagedDatabaseEndsTheRunWithStatusThree) {
+  for (int i = 1; i <= 40; ++i) app.database->AddText(i, 1, QStringLiteral("Text %1").arg(i));
+  const struct {
+    const char* damage;
+    std::function<void(TestDatabase&)> make;
+  } cases[] = {
+      {"zeroed Cards page", [](TestDatabase& db) { db.ZeroRootPage(QStringLiteral("Cards")); }},
+      {"dropped Cards table", [](TestDatabase& db) { db.Exec(QStringLiteral("DROP TABLE Cards")); }},
+      {"zeroed text index page", [](TestDatabase& db) { db.ZeroRootPage(QStringLiteral("CardCategory")); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    // Each damage on a fresh copy of the program folder, first opened in this run.
+    TestApp fresh;
+    c.make(*fresh.database);
+    fresh.folder.write(QStringLiteral("job.ini"), "[QZ Tarot]\r\nCategory=1\r\nOutput=1\r\n");
+    state = ProgramState{};
+    state.SetAppPath(fresh.path());
+    BatchParts parts{state.folders,      state.deck,     state.deckInPlay,
+                     state.reading,      state.geometry, state.question,
+                     state.Random,       state.flags,    state.options.HTMLPath,
+                     state.options.HTMLDeckPath, state.options.ReversedMeaningsOn};
+    messages.Clear();
+    const BatchResult result = RunBatch(BatchSwitch{true, QStringLiteral("job.ini")}, parts, windows, messages);
+    EXPECT_EQ(result.status, BatchStatus::NoSpread) << result.reason.toStdString();
+    EXPECT_TRUE(result.reason.contains(fresh.database->path()) || result.reason.contains(QStringLiteral("Spread 1")))
+        << result.reason.toStdString();
+    EXPECT_FALSE(fresh.folder.exists(QStringLiteral("temp/Tarot.rtf")));
+  }
+}
+
+TEST_F(BatchRunTest, AStoredSpreadWithMorePositionsThanTheTableHasIsRefusedNamingTheCount) {
+  app.database->AddSpread(9, QStringLiteral("Endless"), 32767);
+  const BatchResult result = Run("[QZ Tarot]\r\nSpread=9\r\nOutput=2\r\n");
+  EXPECT_EQ(result.status, BatchStatus::NoSpread);
+  ASSERT_FALSE(messages.shown().empty());
+  EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("32767"))) << messages.shown()[0].text.toStdString();
+  EXPECT_FALSE(app.folder.exists(QStringLiteral("temp/tarot.htm")));
 }

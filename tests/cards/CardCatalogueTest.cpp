@@ -6,7 +6,11 @@
 #include "support/QtPrint.h"
 #include "support/TempApp.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include "support/Bounded.h"
 
 TEST(Card_Flnm, BuildsPictureNamesFromNumberAndSize) {
   const struct {
@@ -167,4 +171,15 @@ TEST_F(CardFilesTest, AListFileLargerThanAnyRealOneIsReportedNotRead) {
   messages.Clear();
   EXPECT_TRUE(LoadCardNames(state.deck, messages));
   EXPECT_EQ(Card_Name(state.deck.Cards, 30), QStringLiteral("Eight of Staves"));
+}
+
+TEST_F(CardFilesTest, APipeAsTheCardNamesFileKeepsTheStandardNamesAtOnce) {
+  QDir().mkpath(app.file("Decks/dovra"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(app.file("Decks/dovra/CardNms.Txt")).constData(), 0600), 0);
+  {
+    BoundedRun bound("a pipe as CardNms.Txt");
+    EXPECT_FALSE(LoadCardNames(state.deck, messages));
+  }
+  EXPECT_EQ(state.deck.Cards, StandardCardNames());
+  EXPECT_EQ(messages.shown().size(), 1u);
 }

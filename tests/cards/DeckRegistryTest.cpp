@@ -5,7 +5,11 @@
 #include "support/QtPrint.h"
 #include "support/TempApp.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include "support/Bounded.h"
 
 TEST(ParseDeckList, BlankLinesMakeNoDifference) {
   const auto plain = ParseDeckList(QStringLiteral("\"Kelmar/Dovra\",\"dovra\"\r\nNight Garden,night\r\n"));
@@ -80,4 +84,17 @@ TEST_F(DeckRegistryTest, SelectDeckSwitchesFolderNamesAndIndex) {
 
   SelectDeck(state.deck, state.AppPath, 5, messages);  // no such entry: nothing changes
   EXPECT_EQ(state.deck.DeckIndex, 1);
+}
+
+TEST_F(DeckRegistryTest, APipeAsTheListIsReportedAtOnceAndGivesTheBuiltInDeck) {
+  QDir().mkpath(app.file("Decks"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(app.file("Decks/Decks.txt")).constData(), 0600), 0);
+  {
+    BoundedRun bound("a pipe as Decks.txt");
+    LoadDeckList(state.deck, state.AppPath, messages);
+  }
+  ASSERT_EQ(state.deck.DeckCount(), 1);
+  EXPECT_EQ(state.deck.DeckCaptions[0], BuiltInDeck());
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("named pipe"))) << messages.shown()[0].text.toStdString();
 }

@@ -1,6 +1,7 @@
 // Another copy of the program holds the database for one operation; a session opened meanwhile
 // waits for it instead of reporting the database as held by another program.
 #include "components/Database.h"
+#include "components/Messages.h"
 #include "support/TempApp.h"
 #include "support/TestDatabase.h"
 
@@ -44,6 +45,11 @@ TEST(DatabaseLockTest, ALockHeldLongerIsReportedAsHeld) {
   }
   DatabaseSession session(DatabaseFilePath(app.path()));
   EXPECT_EQ(session.failure(), DatabaseSession::Failure::Locked);
+  // The message names the file, not only the engine's "database is locked".
+  ScriptedMessages messages;
+  EXPECT_EQ(OpenDatabase(app.path(), messages), nullptr);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(database.path())) << messages.shown()[0].text.toStdString();
   holder.kill();
   holder.waitForFinished(10000);
 }

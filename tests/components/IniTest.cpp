@@ -1,8 +1,14 @@
+#include "components/Cp1252.h"
 #include "components/Ini.h"
+#include "support/Bounded.h"
 #include "support/QtPrint.h"
 #include "support/TempApp.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -133,4 +139,70 @@ TEST(IniFile, AFileLargerThanAnySettingsFileIsNeitherReadNorWrittenOver) {
     EXPECT_FALSE(WriteIniString("S", "K", "new", app.file("t.ini")));
     EXPECT_EQ(app.read("t.ini"), bytes) << c.size;
   }
+}
+
+// A pipe, folder or device where a settings file should be is read as no file, at once.
+TEST(IniFile, OnlyARegularFileIsRead) {
+  TempApp app;
+  ASSERT_EQ(::mkfifo(QFile::encodeName(app.file("pipe.ini")).constData(), 0600), 0);
+  QDir(app.path()).mkdir(QStringLiteral("folder.ini"));
+  const struct {
+    QString path;
+    const char* why;
+  } cases[] = {
+      {app.file("pipe.ini"), "is a named pipe (FIFO), not a file"},
+      {app.file("folder.ini"), "is a folder, not a file"},
+      {QStringLiteral("/dev/zero"), "is a device, not a file"},
+      {app.file("missing.ini"), "does not exist"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    BoundedRun bound("reading a settings file");
+    const IniFile ini = IniFile::Load(c.path);
+    EXPECT_EQ(ini.unreadable(), QString::fromLatin1(c.why));
+    EXPECT_EQ(ini.ToText(), QString());
+    QString why;
+    EXPECT_FALSE(ReadTextFile(c.path, -1, nullptr, &why).has_value());
+    EXPECT_EQ(why, QString::fromLatin1(c.why));
+    // Nothing is saved over them, but a missing file is made.
+    if (!c.path.startsWith(u"/dev/")) {
+      EXPECT_EQ(ini.Save(c.path), c.path.endsWith(u"missing.ini"));
+    }
+  }
+  EXPECT_TRUE(QFileInfo(app.file("pipe.ini")).isFile() == false);
+}
+
+TEST(IniFile, Utf8IsReadAsUtf8AndEverythingElseAsWindows1252) {
+  const struct {
+    QByteArray bytes;
+    const char16_t* value;
+  } cases[] = {
+      {"[S]\r\nName=Zo\xC3\xAB M\xC3\xBCller\r\n", u"Zo\u00EB M\u00FCller"},
+      {"\xEF\xBB\xBF[S]\r\nName=Ann\r\n", u"Ann"},
+      {"\xEF\xBB\xBF[S]\r\nName=\xE2\x82\xAC 5\r\n", u"\u20AC 5"},
+      {"[S]\r\nName=Zo\xEB \x80\r\n", u"Zo\u00EB \u20AC"},
+      {"[S]\r\nName=\xC3\xAB\xEB\r\n", u"\u00C3\u00AB\u00EB"},  // one valid pair is not UTF-8 enough
+      {"[S]\r\nName=plain\r\n", u"plain"},
+  };
+  TempApp app;
+  for (const auto& c : cases) {
+    app.write("t.ini", c.bytes);
+    EXPECT_EQ(ReadIniString(QStringLiteral("S"), QStringLiteral("Name"), app.file("t.ini")), QString::fromUtf16(c.value))
+        << c.bytes.toStdString();
+  }
+}
+
+TEST(IniFile, IsWrittenInWindows1252WhereThatHoldsTheTextElseInUtf8) {
+  TempApp app;
+  const QString path = app.file("t.ini");
+  app.write("t.ini", "[S]\r\nName=Zo\xC3\xAB\r\n");
+  ASSERT_TRUE(WriteIniString(QStringLiteral("S"), QStringLiteral("Other"), QStringLiteral("x"), path));
+  EXPECT_EQ(app.read("t.ini"), QByteArray("[S]\r\nName=Zo\xEB\r\nOther=x\r\n"));
+  ASSERT_TRUE(WriteIniString(QStringLiteral("S"), QStringLiteral("Name"), QString::fromUtf16(u"\u0141ucja"), path));
+  EXPECT_EQ(app.read("t.ini"), QByteArray("[S]\r\nName=\xC5\x81ucja\r\nOther=x\r\n"));
+  EXPECT_EQ(ReadIniString(QStringLiteral("S"), QStringLiteral("Name"), path), QString::fromUtf16(u"\u0141ucja"));
+  // Windows-1252 bytes that would read as UTF-8 are written as UTF-8, so the text comes back.
+  const QString lookalike = QString::fromUtf16(u"\u00C3\u00AB");
+  ASSERT_TRUE(WriteIniString(QStringLiteral("S"), QStringLiteral("Name"), lookalike, path));
+  EXPECT_EQ(ReadIniString(QStringLiteral("S"), QStringLiteral("Name"), path), lookalike);
 }

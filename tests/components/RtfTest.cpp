@@ -1,8 +1,11 @@
 #include "components/Rtf.h"
 #include "components/RtfText.h"
+#include "support/Bounded.h"
 #include "support/QtPrint.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextImageFormat>
@@ -204,4 +207,82 @@ TEST(Rtf, ControlCharactersAreLeftOutOfTheRtf) {
   QTextDocument copy;
   ReadRtf(rtf, copy);
   EXPECT_EQ(Describe(copy), QStringList{"L|[12]abc\tde"});
+}
+
+// The inputs that once held the report viewer's "Load RTF File" for more than half an hour:
+// each is read within the bounds, and what went past them is said.
+TEST(Rtf, HostileInputsAreReadWithinBoundsAndSaySo) {
+  auto repeated = [](const QByteArray& piece, int times) {
+    QByteArray out;
+    out.reserve(piece.size() * times);
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+  };
+  const struct {
+    const char* name;
+    QByteArray rtf;
+    const char* limit;  // nullptr: read without any
+  } cases[] = {
+      {"100,000 nested groups, closed", kHeader + QByteArray(100000, '{') + "x" + QByteArray(100000, '}') + "}",
+       "nested deeper than 256"},
+      {"100,000 nested groups, unclosed", kHeader + QByteArray(100000, '{') + "x", "nested deeper than 256"},
+      {"a million mixed groups", kHeader + repeated("{\\b x}{\\i y}", 500000) + "}", nullptr},
+      {"\\bin with a huge length", kHeader + "a\\bin2147483647 bcd}", "binary data length"},
+      {"\\bin with a negative length", kHeader + "a\\bin-5 bcd}", "binary data length"},
+      {"a 10 MB colour table", kHeader + "{\\colortbl" + repeated(";\\red1\\green2\\blue3", 550000) + "}x}",
+       "colour table (550000 entries)"},
+      {"a 10 MB font table", kHeader + "{\\fonttbl" + repeated("{\\f1\\fswiss Liberation Sans;}", 350000) + "}x}",
+       "font table (350002 entries)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTextDocument document;
+    RtfReadResult result;
+    {
+      BoundedRun bound(c.name);
+      result = ReadRtf(c.rtf, document);
+      document.documentLayout()->documentSize();  // laid out, as the viewer shows it
+    }
+    EXPECT_TRUE(result.isRtf);
+    if (!c.limit) {
+      EXPECT_TRUE(result.limits.isEmpty()) << result.limits.join(u' ').toStdString();
+      continue;
+    }
+    ASSERT_EQ(result.limits.size(), 1) << result.limits.join(u' ').toStdString();
+    EXPECT_TRUE(result.limits[0].contains(QString::fromLatin1(c.limit))) << result.limits[0].toStdString();
+    EXPECT_TRUE(RtfLimitsMessage(QStringLiteral("/a/b.rtf"), result.limits).contains(QStringLiteral("/a/b.rtf")));
+  }
+}
+
+TEST(Rtf, PicturesPastTheDocumentsPixelBoundAreGreyNamedBoxes) {
+  // Twenty pictures of 10 million pixels each; three fit within the bound.
+  QImage picture(4000, 2500, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  picture = QImage();
+  const QByteArray group = "{\\pict\\pngblip\\picwgoal1500\\pichgoal900 " + png.toHex() + "}";
+  QByteArray rtf = kHeader;
+  for (int i = 0; i < 20; ++i) rtf += group;
+  rtf += "}";
+  QTextDocument document;
+  RtfReadResult result;
+  {
+    BoundedRun bound("twenty large pictures");
+    result = ReadRtf(rtf, document);
+  }
+  int real = 0;
+  int boxes = 0;
+  for (int i = 1; i <= 20; ++i) {
+    const QImage shown = document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("rtfpicture:%1").arg(i))).value<QImage>();
+    ASSERT_FALSE(shown.isNull()) << i;
+    (shown.size() == QSize(4000, 2500) ? real : boxes) += 1;
+    if (shown.size() != QSize(4000, 2500)) EXPECT_EQ(shown.pixelColor(5, 5), QColor(0xC0, 0xC0, 0xC0)) << i;
+  }
+  EXPECT_EQ(real, 3);
+  EXPECT_EQ(boxes, 17);
+  ASSERT_EQ(result.limits.size(), 1);
+  EXPECT_TRUE(result.limits[0].contains(QStringLiteral("17 picture(s)"))) << result.limits[0].toStdString();
 }

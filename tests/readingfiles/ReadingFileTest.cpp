@@ -1,5 +1,6 @@
 #include "readingfiles/ReadingFile.h"
 #include "readingfiles/ReadingFileBytes.h"
+#include "support/Bounded.h"
 #include "support/QtPrint.h"
 #include "support/TempApp.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -242,7 +244,9 @@ TEST(ReadingFile, DamagedFilesAreRefusedNamingTheFileAndTheFault) {
       {"deck byte 255", {.deck = QByteArray("\xFF")}, "the deck holds the card number 255"},
       {"negative card count", {.cardCount = -3}, "its card count -3 is negative"},
       {"card count past the data", {.cardCount = 4}, "its card count 4 is more than the file holds"},
-      {"absurd card count", {.cardCount = 32767}, "its card count 32767 is more than the file holds"},
+      {"absurd card count", {.cardCount = 32767}, "its card count 32767 is more than the 135 places a table has"},
+      {"one more position than the table has places", {.cardCount = 136},
+       "its card count 136 is more than the 135 places a table has"},
       {"card count one more than the records", {.cardCount = 2, .deck = QByteArray(40, '\x01')},
        "a text runs past the end of the file"},
       {"grid place not a number", {.row = nan}, "position 1 has no proper grid place"},
@@ -293,7 +297,7 @@ TEST(ReadingFile, MissingFoldersAndFoldersAreReportedByName) {
 
   QDir(app.path()).mkdir(QStringLiteral("folder.bin"));
   const QString folder = app.file(QStringLiteral("folder.bin"));
-  EXPECT_EQ(ReadReadingFile(folder).problem.text, QStringLiteral("\"%1\" is not a file.").arg(folder));
+  EXPECT_EQ(ReadReadingFile(folder).problem.text, QStringLiteral("The reading file \"%1\" is a folder, not a file.").arg(folder));
   EXPECT_FALSE(PeekReadingFile(folder).has_value());
 
   const QString nowhere = app.file(QStringLiteral("no/such/folder/r.bin"));
@@ -355,4 +359,61 @@ TEST(ReadingFile, NearestWindows1252Characters) {
       {QString(QChar(0xD800)) + u'x', QByteArray("?x")},                   // a lone surrogate half
   };
   for (const auto& [text, bytes] : cases) EXPECT_EQ(EncodeCp1252Nearest(text), bytes) << text.toStdString();
+}
+
+// The inputs that once held the reading file dialog for half an hour: each is refused (or
+// previewed from its front alone) at once.
+TEST(ReadingFile, PipesFoldersDevicesAndHugeFilesAreRefusedWithoutBeingRead) {
+  TempApp app;
+  const QString fifo = app.file(QStringLiteral("fifo.bin"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QDir(app.path()).mkdir(QStringLiteral("dir.bin"));
+  const qint64 twoGigabytes = qint64{2} << 30;
+  {
+    QFile zeros(app.file(QStringLiteral("zeros.bin")));
+    ASSERT_TRUE(zeros.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(zeros.resize(twoGigabytes));  // sparse: no disk is used
+  }
+  {
+    QFile padded(app.file(QStringLiteral("padded.bin")));
+    ASSERT_TRUE(padded.open(QIODevice::WriteOnly));
+    padded.write(ReadingFileBytes(ThreeCards()).value());
+    ASSERT_TRUE(padded.resize(twoGigabytes));
+  }
+  // Claims every text at its longest and more positions than any table has.
+  FileBytes claims;
+  claims.raw("vers").i16(20).i32(36).i16(32767);
+  for (int i = 0; i < 4; ++i) claims.i16(32767).raw(QByteArray(32767, 'x'));
+  app.write(QStringLiteral("claims.bin"), claims.i32(1).i16(0).bytes());
+
+  const struct {
+    const char* path;
+    const char* problem;
+    bool previews;
+  } cases[] = {
+      {"fifo.bin", "is a named pipe (FIFO), not a file", false},
+      {"dir.bin", "is a folder, not a file", false},
+      {"/dev/zero", "is a device, not a file", false},
+      {"zeros.bin", "bytes a reading file can have", false},
+      {"padded.bin", "bytes a reading file can have", true},
+      {"claims.bin", "its card count 32767 is more than the 135 places a table has", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const QString path = c.path[0] == '/' ? QString::fromLatin1(c.path) : app.file(QString::fromLatin1(c.path));
+    {
+      BoundedRun bound(c.path);
+      const ReadingFileRead read = ReadReadingFile(path);
+      EXPECT_FALSE(read.reading.has_value());
+      EXPECT_TRUE(read.problem.text.contains(QString::fromLatin1(c.problem))) << read.problem.text.toStdString();
+      if (!read.problem.text.startsWith(u"Old")) EXPECT_TRUE(read.problem.text.contains(path));
+    }
+    {
+      BoundedRun bound(c.path);
+      EXPECT_EQ(PeekReadingFile(path).has_value(), c.previews);
+    }
+  }
+  // The largest file the format allows is still read.
+  EXPECT_GT(kMaxReadingFileBytes, 13'000'000);
+  EXPECT_LT(kMaxReadingFileBytes, 14'000'000);
 }

@@ -14,6 +14,7 @@
 #include "reports/ReportText.h"
 #include "support/QtPrint.h"
 #include "support/TestApp.h"
+#include "support/TestDatabase.h"
 
 #include <QFile>
 #include <QImage>
@@ -614,3 +615,19 @@ TEST_F(PrintCommandTest, TestMenuPrinterChecksWorkWithoutAPrinter) {
 }
 
 }  // namespace
+
+// A 10 MB text in a damaged database prints as the viewer shows it: its first 65,536
+// characters and the mark, a few pages, not thousands.
+TEST_F(PrintTest, AHugeDatabaseTextIsCutOnThePrintedPagesAsInTheViewer) {
+  TenCards(QStringLiteral("1"));
+  const int card = reading.Layout[1].Card;
+  app.database->AddText(card, 1, QString(10 * 1024 * 1024, u'w').replace(QStringLiteral("wwwwwwww"), QStringLiteral("wwwwwww ")));
+  DatabaseInterpretations stored(app.path(), deck.Cards, messages);
+  const ReportParts storedParts{reading, question, deck.Cards, stored, false};
+  const PrintSources sources{storedParts, deck.DeckPath, geometry};
+  const QString pdf = Pdf(QStringLiteral("huge.pdf"));
+  ASSERT_TRUE(PrintReportToPdf(pdf, draw, sources, QStringLiteral("Ann"), QString(), messages));
+  const QString text = Pages(pdf).join(QString());
+  EXPECT_TRUE(text.contains(QStringLiteral("[Text shortened"))) << text.left(400).toStdString();
+  EXPECT_LT(PageCount(pdf), 60);
+}

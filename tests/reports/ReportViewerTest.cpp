@@ -6,12 +6,15 @@
 #include "reports/ReportCommands.h"
 #include "reports/ReportFixtures.h"
 #include "reports/ShowF.h"
+#include "support/Bounded.h"
 #include "support/FocusChain.h"
 #include "support/QtPrint.h"
 #include "support/TestApp.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +27,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -317,4 +321,47 @@ TEST_F(ReportViewerTest, TabLeavesTheTextAndGoesThroughTheButtonsLeftToRight) {
   viewer.text()->setPlainText(QStringLiteral("Report"));
   EXPECT_EQ(TabChain(viewer.text(), 5), QStringList({"cmdSave", "cmdPrint", "cmdLoad", "cmdClose", "rtfText"}));
   EXPECT_EQ(viewer.text()->toPlainText(), QStringLiteral("Report"));
+}
+
+TEST_F(ReportViewerTest, LoadRtfFileRefusesPipesFoldersDevicesAndHugeFilesBeforeReading) {
+  ShowF viewer(appPath + QStringLiteral("/Output"), messages);
+  Fill(viewer);
+  const QString before = viewer.text()->toPlainText();
+  ASSERT_EQ(::mkfifo(QFile::encodeName(app.folder.file(QStringLiteral("fifo.rtf"))).constData(), 0600), 0);
+  QDir(app.folder.path()).mkdir(QStringLiteral("dir.rtf"));
+  {
+    QFile huge(app.folder.file(QStringLiteral("huge.rtf")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write("{\\rtf1 ");
+    ASSERT_TRUE(huge.resize(200 * 1024 * 1024));  // sparse
+  }
+  const struct {
+    QString path;
+    const char* why;
+  } cases[] = {
+      {app.folder.file(QStringLiteral("fifo.rtf")), "is a named pipe (FIFO), not a file"},
+      {app.folder.file(QStringLiteral("dir.rtf")), "is a folder, not a file"},
+      {QStringLiteral("/dev/zero"), "is a device, not a file"},
+      {app.folder.file(QStringLiteral("huge.rtf")), "larger than the 16 MB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    messages.Clear();
+    {
+      BoundedRun bound("Load RTF File");
+      EXPECT_FALSE(viewer.LoadFrom(c.path));
+    }
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Load RTF File"));
+    EXPECT_TRUE(messages.shown()[0].text.contains(c.path));
+    EXPECT_TRUE(messages.shown()[0].text.contains(QString::fromLatin1(c.why))) << messages.shown()[0].text.toStdString();
+    EXPECT_EQ(viewer.text()->toPlainText(), before);
+  }
+  // A file read only in part is shown, and the parts left out are said.
+  app.folder.write("deep.rtf", "{\\rtf1 " + QByteArray(100000, '{') + "deep" + QByteArray(100000, '}') + "}");
+  messages.Clear();
+  EXPECT_TRUE(viewer.LoadFrom(app.folder.file(QStringLiteral("deep.rtf"))));
+  EXPECT_EQ(viewer.text()->toPlainText(), QStringLiteral("deep"));
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("nested deeper"))) << messages.shown()[0].text.toStdString();
 }

@@ -603,3 +603,14 @@ TEST_F(SpreadDesignerTest, ADatabaseHeldByAnotherProgramLosesNoWork) {
   EXPECT_TRUE(designer.Exit());
   EXPECT_EQ(Stored("SELECT posName FROM Cards WHERE ID = 1 AND Card_Nmbr = 1"), QStringLiteral("Past, edited"));
 }
+
+TEST_F(SpreadDesignerTest, ASpreadTakesNoMorePositionsThanTheTableHasPlaces) {
+  while (designer.design.DesignCardCount < kMaxSpreadPositions) designer.AddPositionOnGrid();
+  EXPECT_TRUE(messages.shown().empty());
+  designer.AddPositionOnGrid();
+  EXPECT_EQ(designer.Press(QStringLiteral("1000"), Centre(0)), SpreadDesigner::PressOutcome::Nothing);
+  EXPECT_EQ(designer.design.DesignCardCount, kMaxSpreadPositions);
+  ASSERT_EQ(messages.shown().size(), 2u);
+  EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Spread Full"));
+  EXPECT_FALSE(designer.dragging());
+}

@@ -119,11 +119,11 @@ TEST_F(SpreadStoreTest, AMissingPositionRowLeavesTheRestEmpty) {
 TEST_F(SpreadStoreTest, ASpreadWithAnImpossibleCountIsReportedByNameAndNotLoaded) {
   ASSERT_TRUE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 4));
   const auto before = state.reading.Layout;
-  // Position counts a 16-bit field cannot hold; the largest one it can still loads.
+  // More positions than the larger table has half-cell places; the most it has still loads.
   const struct {
     qint64 count;
     bool loads;
-  } cases[] = {{2000000000, false}, {40000, false}, {32768, false}, {-1, false}, {32767, true}};
+  } cases[] = {{2000000000, false}, {40000, false}, {32767, false}, {136, false}, {-1, false}, {135, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);
     db.Exec(QStringLiteral("DELETE FROM Layouts WHERE ID = 9"));
@@ -132,7 +132,7 @@ TEST_F(SpreadStoreTest, ASpreadWithAnImpossibleCountIsReportedByNameAndNotLoaded
     SpreadDesign design;
     if (c.loads) {
       EXPECT_FALSE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 9));
-      EXPECT_EQ(state.reading.CardCount, 32767);
+      EXPECT_EQ(state.reading.CardCount, 135);
       EXPECT_TRUE(messages.shown().empty());
       ASSERT_TRUE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 4));
       continue;
@@ -145,6 +145,8 @@ TEST_F(SpreadStoreTest, ASpreadWithAnImpossibleCountIsReportedByNameAndNotLoaded
     EXPECT_EQ(design.DesignId, 0);
     ASSERT_EQ(messages.shown().size(), 3u);
     EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("\"Broken Cross\""))) << messages.shown()[0].text.toStdString();
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("positions, %1,").arg(c.count)))
+        << messages.shown()[0].text.toStdString();
   }
   // A damaged spread can still be deleted.
   EXPECT_TRUE(DeleteSpread(state.AppPath, messages, 9));

@@ -59,3 +59,15 @@ QVariant TestDatabase::Scalar(const QString& sql) {
   if (!query.exec() || !query.next()) throw std::runtime_error(sql.toStdString());
   return query.value(0);
 }
+
+void TestDatabase::ZeroRootPage(const QString& tableOrIndex) {
+  const qint64 pageSize = Scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+  QString name = tableOrIndex;
+  name.replace(u'\'', QStringLiteral("''"));
+  const qint64 page = Scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(name)).toLongLong();
+  QFile file(path_);
+  if (page < 1 || !file.open(QIODevice::ReadWrite) || !file.seek((page - 1) * pageSize) ||
+      file.write(QByteArray(pageSize, '\0')) != pageSize) {
+    throw std::runtime_error("cannot damage the test database");
+  }
+}

@@ -19,6 +19,9 @@ class TestDatabase {
   // Any statement, for fixtures that need a trigger or a broken table.
   void Exec(const QString& sql);
   QVariant Scalar(const QString& sql);
+  // Damages the file as a failing disk would: the root page of the named table or index is
+  // overwritten with zeros.
+  void ZeroRootPage(const QString& tableOrIndex);
 
   QString path() const { return path_; }
 
