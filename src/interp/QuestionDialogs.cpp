@@ -6,6 +6,8 @@
 
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -129,8 +131,7 @@ QuestF::QuestF(QuestionState& state, bool prefill, QWidget* parent) : QDialog(pa
   categoryRow->addWidget(choose);
   layout->addLayout(categoryRow);
   layout->addWidget(categories_);
-  QPushButton* ok = nullptr;
-  layout->addLayout(OkCancelRow(this, ok));
+  layout->addLayout(OkCancelRow(this, ok_));
   resize(420, 360);
   CenterOnScreen(*this);
 
@@ -148,8 +149,12 @@ QuestF::QuestF(QuestionState& state, bool prefill, QWidget* parent) : QDialog(pa
   connect(choose, &QPushButton::clicked, this, [this] {
     ChooseCategories(this, state_.CategoryNames, state_.PendingCategories);
     ShowCategories();
+    // Back from the categories the user goes on typing the question: caret at its end,
+    // nothing selected that a key would replace.
+    question_->setFocus(Qt::OtherFocusReason);
+    question_->moveCursor(QTextCursor::End);
   });
-  connect(ok, &QPushButton::clicked, this, [this] {
+  connect(ok_, &QPushButton::clicked, this, [this] {
     Commit();
     accept();
   });
@@ -166,9 +171,25 @@ void QuestF::Commit() {
 
 bool QuestF::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
-    // Entering a field selects all of its text (after the click that entered it).
-    if (watched == name_) QTimer::singleShot(0, name_, &QLineEdit::selectAll);
-    if (watched == question_) QTimer::singleShot(0, question_, &QPlainTextEdit::selectAll);
+    // Entering a field by Tab or a click selects all of its text (after the click that
+    // entered it); focus coming back from another window leaves the caret where it was.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const bool entered = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                         reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason;
+    if (entered && watched == name_) QTimer::singleShot(0, name_, &QLineEdit::selectAll);
+    if (entered && watched == question_) QTimer::singleShot(0, question_, &QPlainTextEdit::selectAll);
+  }
+  if (watched == question_ && event->type() == QEvent::KeyPress) {
+    // Enter is OK here as everywhere in the dialog; Shift+Enter or Ctrl+Enter breaks the line.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) {
+        question_->insertPlainText(QStringLiteral("\n"));
+      } else {
+        ok_->click();
+      }
+      return true;
+    }
   }
   return QDialog::eventFilter(watched, event);
 }

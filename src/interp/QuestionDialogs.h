@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QPushButton;
 
 // "Select Categories": categories not chosen on the left, chosen ones on the right.
 class CategoryF : public QDialog {
@@ -52,6 +53,7 @@ class QuestF : public QDialog {
   QLineEdit* name_;
   QPlainTextEdit* question_;
   QLabel* categories_;
+  QPushButton* ok_ = nullptr;
 };
 
 // Returns false when the dialog was cancelled; nothing is committed then.

@@ -17,6 +17,8 @@ class TableKeys {
   bool frameShown() const { return shown_ && focused() > 0; }
   // Tab has brought the focus to the table: the frame shows (on position 1 the first time).
   void TabbedIn();
+  // The mouse is in use: the frame hides until a key moves it again (from where it was).
+  void MousePressed() { shown_ = false; }
 
   std::function<void(int position)> openViewer;
   std::function<void(int position)> showCardsMenu;

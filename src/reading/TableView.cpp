@@ -330,6 +330,18 @@ void TableView::DrawPositions() {
   });
 }
 
+QRect TableView::LabelRect(int position) const {
+  if (position < 1 || position > reading_.CardCount || position >= static_cast<int>(reading_.Layout.size())) return {};
+  const LayoutPos& pos = reading_.Layout[static_cast<size_t>(position)];
+  const QFontMetricsF metrics(table.font, &table.image());
+  const QStringList lines = (QString::number(position) + u' ' + pos.posName).split(QStringLiteral("\r\n"));
+  double widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+  const int width = Rounded(widest);
+  const int x = pos.X1 + ((pos.X2 - pos.X1 + 1) - width) / 2;
+  return QRect(x, pos.Y2 + 1, width, static_cast<int>(std::ceil(metrics.height())));
+}
+
 QImage TableView::CardPicture(int card) {
   const QSize size(geometry_.CardPicW, geometry_.CardPicH);
   const QSize pixels = PixelSize(size, pixelRatio_);

@@ -72,6 +72,9 @@ class TableView {
 
   void PaintTableTop();
   void DrawPositions();
+  // Where DrawPositions writes position p's label ("3 Past") under its box, in table pixels;
+  // empty for no such position.
+  QRect LabelRect(int position) const;
   void DrawDealtCards();
   void RedrawTable();
   void DrawDeckStack();

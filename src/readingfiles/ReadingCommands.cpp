@@ -47,10 +47,12 @@ bool SaveReading(const ReadingFileParts& parts, Messages& messages, const Readin
     messages.Show(problem->text, problem->title, MessageButtons::Ok, MessageIcon::Warning);
     return false;
   }
+  MarkReadingKept(parts.kept, parts.reading, question);
   return true;
 }
 
 bool LoadReading(const ReadingFileParts& parts, Messages& messages, const ReadingDialogRunner& dialog) {
+  if (!ConfirmDiscardReading(parts, messages, dialog)) return false;
   const QString folder = MadeReadingsFolder(parts.folders.readings, messages, QStringLiteral("File Read Error"));
   if (folder.isEmpty()) return false;
   const QuestionState& question = parts.question;
@@ -65,5 +67,15 @@ bool LoadReading(const ReadingFileParts& parts, Messages& messages, const Readin
     return false;
   }
   TakeReadingFile(std::move(*read.reading), parts.reading, parts.deck, parts.question);
+  MarkReadingKept(parts.kept, parts.reading, parts.question);
   return true;
+}
+
+bool ConfirmDiscardReading(const ReadingFileParts& parts, Messages& messages, const ReadingDialogRunner& dialog) {
+  if (!ReadingWouldBeLost(parts.kept, parts.reading, parts.question)) return true;
+  switch (messages.Show(QStringLiteral("Save this reading?"), {}, MessageButtons::YesNoCancel, MessageIcon::Question)) {
+    case MessageAnswer::Yes: return SaveReading(parts, messages, dialog);
+    case MessageAnswer::No: return true;
+    default: return false;
+  }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/ProgramFolders.h"
+#include "readingfiles/KeptReading.h"
 #include "readingfiles/ReadingDialogLogic.h"
 
 #include <QString>
@@ -18,6 +19,7 @@ struct ReadingFileParts {
   ReadingLayout& reading;
   DeckInPlay& deck;
   QuestionState& question;
+  KeptReading& kept;  // the reading as last saved or loaded
 };
 
 // Shows the reading file dialog: its folder and fields on OK, nothing when cancelled. The
@@ -30,7 +32,14 @@ using ReadingDialogRunner =
 // when the file was written; every failure is reported through `messages`.
 bool SaveReading(const ReadingFileParts& parts, Messages& messages, const ReadingDialogRunner& dialog);
 
-// "Load Reading...": asks for a file in the Readings folder and puts the reading it holds in
-// place of the one in play. True when loaded, and the caller redraws; a cancelled dialog or a
-// refused file changes nothing.
+// "Load Reading...": first offers to save a reading that would be lost (ConfirmDiscardReading),
+// then asks for a file in the Readings folder and puts the reading it holds in place of the one
+// in play. True when loaded, and the caller redraws; a cancelled dialog or a refused file
+// changes nothing.
 bool LoadReading(const ReadingFileParts& parts, Messages& messages, const ReadingDialogRunner& dialog);
+
+// Before a command throws the table's reading away (Exit, New Reading, another spread, loading):
+// when it has cards and was not saved or loaded as it stands, asks "Save this reading?".
+// Yes saves it (through the reading file dialog), No lets it go, Cancel keeps it. True when the
+// command may go on; false after Cancel or a save that was cancelled or failed.
+bool ConfirmDiscardReading(const ReadingFileParts& parts, Messages& messages, const ReadingDialogRunner& dialog);

@@ -7,6 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QByteArrayView>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -15,9 +19,27 @@ QString Joined(const QString& folder, const QString& name) {
   return folder + u'/' + name;
 }
 
-// Names of the folder's files, as the list shows them.
-QStringList FilesIn(const QString& folder) {
-  return QDir(ResolvePath(folder)).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+// The folder's files, as the list shows them.
+QFileInfoList FilesIn(const QString& folder) {
+  return QDir(ResolvePath(folder)).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+// Files (not folders, not hidden) whose names are not valid UTF-8: Qt cannot name them, so
+// the list leaves them out and the dialog says so instead of hiding them without a word.
+int UnnameableFiles(const QString& folder) {
+  const QByteArray path = QFile::encodeName(ResolvePath(folder));
+  DIR* dir = opendir(path.isEmpty() ? "." : path.constData());
+  if (!dir) return 0;
+  int count = 0;
+  while (const dirent* entry = readdir(dir)) {
+    const QByteArrayView name(entry->d_name);
+    if (name.startsWith('.') || name.isValidUtf8()) continue;
+    struct stat info {};
+    if (fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode)) continue;
+    ++count;
+  }
+  closedir(dir);
+  return count;
 }
 
 }  // namespace
@@ -53,11 +75,25 @@ void ReadingDialogLogic::SetFolder(const QString& folder) {
 }
 
 void ReadingDialogLogic::Refill() {
-  files_ = FilesIn(folder_);
+  files_.clear();
+  dates_.clear();
+  for (const QFileInfo& file : FilesIn(folder_)) {
+    files_ << file.fileName();
+    dates_ << file.lastModified();
+  }
+  unshown_ = UnnameableFiles(folder_);
   selected_ = -1;
+  selectedIsReading_ = false;
+}
+
+QString ReadingDialogLogic::UnshownText() const {
+  if (unshown_ == 0) return {};
+  if (unshown_ == 1) return QStringLiteral("1 file in this folder is not shown: its name is not valid UTF-8.");
+  return QStringLiteral("%1 files in this folder are not shown: their names are not valid UTF-8.").arg(unshown_);
 }
 
 bool ReadingDialogLogic::Select(int row) {
+  selectedIsReading_ = false;
   if (row < 0 || row >= files_.size()) {
     selected_ = -1;
     return false;
@@ -65,7 +101,10 @@ bool ReadingDialogLogic::Select(int row) {
   selected_ = row;
   const std::optional<ReadingPreview> preview = PeekReadingFile(Joined(folder_, files_[row]));
   if (!preview) return false;
+  selectedIsReading_ = true;
   fields.fileName = files_[row];
+  // Saving over a file keeps the name and question typed for the reading being saved.
+  if (mode_ == ReadingDialogMode::Save) return true;
   fields.name = preview->QuerentName;
   fields.question = preview->Question;
   fields.categories = categoryNames_ ? categoryNames_(preview->QuestionCategories) : preview->QuestionCategories;
@@ -73,7 +112,17 @@ bool ReadingDialogLogic::Select(int row) {
 }
 
 bool ReadingDialogLogic::ConfirmOk() {
-  if (mode_ == ReadingDialogMode::Load) return true;
+  if (mode_ == ReadingDialogMode::Load) {
+    if (selected_ < 0) return true;  // the name as typed
+    if (!selectedIsReading_) {
+      messages_.Show(QStringLiteral("%1 is not a reading file, or one of an earlier version; nothing was loaded.")
+                         .arg(files_[selected_]),
+                     QStringLiteral("Load Reading"), MessageButtons::Ok, MessageIcon::Warning);
+      return false;
+    }
+    fields.fileName = files_[selected_];
+    return true;
+  }
   if (fields.fileName.trimmed().isEmpty()) {
     messages_.Show(QStringLiteral("You must enter a file name."), QStringLiteral("No File Name"));
     return false;
@@ -119,7 +168,7 @@ void ReadingDialogLogic::RenameSelected() {
     }
   }
   Refill();
-  selected_ = static_cast<int>(files_.indexOf(newName));
+  Select(static_cast<int>(files_.indexOf(newName)));
 }
 
 void ReadingDialogLogic::DeleteSelected() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -56,8 +58,13 @@ class ReadingDialogLogic {
 
   ReadingDialogMode mode() const { return mode_; }
   const QString& folder() const { return folder_; }
-  // Every file of the folder, by name without regard to case.
+  // Every file of the folder, by name without regard to case, with when each was last written.
   const QStringList& files() const { return files_; }
+  QDateTime modified(int row) const { return row >= 0 && row < dates_.size() ? dates_[row] : QDateTime(); }
+  // Files of the folder that cannot be listed: names that are not valid UTF-8.
+  int unshownFiles() const { return unshown_; }
+  // What the dialog says of them, or "" when every file is listed.
+  QString UnshownText() const;
   int selected() const { return selected_; }
   QString selectedFile() const { return selected_ >= 0 ? files_[selected_] : QString(); }
 
@@ -67,9 +74,11 @@ class ReadingDialogLogic {
   // Shows the folder's files with none selected.
   void SetFolder(const QString& folder);
   // Selects a file and previews it: when it is a reading, the fields show its name, querent,
-  // question and categories and the result is true; otherwise the fields stay as they are.
+  // question and categories (in save mode only its name: the reading being saved keeps its
+  // own) and the result is true; otherwise the fields stay as they are.
   bool Select(int row);
-  // "OK": true when the dialog may close with OK.
+  // "OK": true when the dialog may close with OK. Loading takes the highlighted file, and
+  // refuses (saying why) one that is not a reading.
   bool ConfirmOk();
   void RenameSelected();
   void DeleteSelected();
@@ -84,5 +93,8 @@ class ReadingDialogLogic {
   CategoryNamesOf categoryNames_;
   QString folder_;
   QStringList files_;
+  QList<QDateTime> dates_;
+  int unshown_ = 0;
   int selected_ = -1;
+  bool selectedIsReading_ = false;
 };

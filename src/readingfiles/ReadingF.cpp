@@ -9,7 +9,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QTreeWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,8 +48,25 @@ ReadingF::ReadingF(const ReadingDialogSetup& setup, Messages& messages, Category
   folders_->setModel(folderModel_);
   folders_->setHeaderHidden(true);
   for (int column = 1; column < folderModel_->columnCount(); ++column) folders_->hideColumn(column);
-  files_ = new QListWidget(this);
+  folderPath_ = new QLabel(this);
+  folderPath_->setObjectName(QStringLiteral("lblFolder"));
+  folderPath_->setTextFormat(Qt::PlainText);
+  folderPath_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  folderPath_->setWordWrap(true);
+  files_ = new QTreeWidget(this);
   files_->setObjectName(QStringLiteral("lstFiles"));
+  files_->setColumnCount(2);
+  files_->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Date")});
+  files_->setRootIsDecorated(false);
+  files_->setUniformRowHeights(true);
+  files_->setAllColumnsShowFocus(true);
+  files_->header()->setStretchLastSection(false);
+  files_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  files_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  unshown_ = new QLabel(this);
+  unshown_->setObjectName(QStringLiteral("lblUnshown"));
+  unshown_->setTextFormat(Qt::PlainText);
+  unshown_->setWordWrap(true);
 
   fileName_ = new QLineEdit(this);
   fileName_->setObjectName(QStringLiteral("txtFileName"));
@@ -67,7 +87,9 @@ ReadingF::ReadingF(const ReadingDialogSetup& setup, Messages& messages, Category
   auto* left = new QVBoxLayout;
   left->addWidget(drives_);
   left->addWidget(folders_, 1);
+  left->addWidget(folderPath_);
   left->addWidget(files_, 1);
+  left->addWidget(unshown_);
   auto* right = new QVBoxLayout;
   right->addWidget(new QLabel(QStringLiteral("File Name:"), this));
   right->addWidget(fileName_);
@@ -100,14 +122,16 @@ ReadingF::ReadingF(const ReadingDialogSetup& setup, Messages& messages, Category
     ShowFiles();
     ShowFields();
   });
-  connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+  // The selection follows the highlight, by mouse or arrow keys alike, so that the preview,
+  // OK, Rename and Delete all mean the file the user sees highlighted.
+  connect(files_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     ReadFields();
-    logic_.Select(files_->row(item));
+    logic_.Select(item ? files_->indexOfTopLevelItem(item) : -1);
     ShowFields();
   });
-  connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+  connect(files_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
     ReadFields();
-    const bool reading = logic_.Select(files_->row(item));
+    const bool reading = logic_.Select(files_->indexOfTopLevelItem(item));
     ShowFields();
     if (reading) Ok();
   });
@@ -115,6 +139,9 @@ ReadingF::ReadingF(const ReadingDialogSetup& setup, Messages& messages, Category
   connect(folders_, &QTreeView::clicked, this, [this](const QModelIndex& index) {
     ShowFolder(folderModel_->filePath(index));
   });
+  // The tree fills in as the file system is read: once the folders on the way to the chosen
+  // one are known, it is brought into sight.
+  connect(folderModel_, &QFileSystemModel::directoryLoaded, this, [this] { RevealFolder(); });
 
   ShowFolder(logic_.folder());
   ShowFields();
@@ -122,18 +149,37 @@ ReadingF::ReadingF(const ReadingDialogSetup& setup, Messages& messages, Category
 
 void ReadingF::ShowFolder(const QString& folder) {
   if (folder != logic_.folder()) logic_.SetFolder(folder);
-  const QModelIndex index = folderModel_->index(ResolvePath(folder));
-  if (index.isValid()) {
-    folders_->setCurrentIndex(index);
-    folders_->scrollTo(index);
-  }
+  folderPath_->setText(QDir::toNativeSeparators(QDir::cleanPath(ResolvePath(folder))));
+  RevealFolder();
   ShowFiles();
 }
 
+void ReadingF::RevealFolder() {
+  const QModelIndex index = folderModel_->index(QDir::cleanPath(ResolvePath(logic_.folder())));
+  if (!index.isValid()) return;
+  for (QModelIndex up = index; up.isValid(); up = up.parent()) folders_->expand(up);
+  folders_->setCurrentIndex(index);
+  folders_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
 void ReadingF::ShowFiles() {
+  // Filling the list moves its highlight; the selection is the logic's and is set after.
+  const QSignalBlocker quiet(files_);
   files_->clear();
-  files_->addItems(logic_.files());
-  files_->setCurrentRow(logic_.selected());
+  const QLocale locale;
+  for (int row = 0; row < logic_.files().size(); ++row) {
+    auto* item = new QTreeWidgetItem(files_);
+    item->setText(0, logic_.files()[row]);
+    item->setText(1, locale.toString(logic_.modified(row), QLocale::ShortFormat));
+  }
+  const int selected = logic_.selected();
+  files_->setCurrentItem(selected >= 0 ? files_->topLevelItem(selected) : nullptr);
+  unshown_->setText(logic_.UnshownText());
+  unshown_->setVisible(logic_.unshownFiles() > 0);
+}
+
+int ReadingF::currentRow() const {
+  return files_->currentItem() ? files_->indexOfTopLevelItem(files_->currentItem()) : -1;
 }
 
 void ReadingF::ReadFields() {
@@ -151,7 +197,9 @@ void ReadingF::ShowFields() {
 
 void ReadingF::Ok() {
   ReadFields();
-  if (logic_.ConfirmOk()) accept();
+  if (!logic_.ConfirmOk()) return;
+  fileName_->setText(logic_.fields.fileName);  // loading takes the highlighted file
+  accept();
 }
 
 ReadingDialogResult ReadingF::Result() {

@@ -9,9 +9,9 @@ class QComboBox;
 class QFileSystemModel;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QTreeView;
+class QTreeWidget;
 
 // The reading file dialog: folders and files on the left, the file name, querent, question
 // and categories on the right; its File menu renames and deletes files.
@@ -23,6 +23,8 @@ class ReadingF : public QDialog {
            QWidget* parent = nullptr);
 
   ReadingDialogLogic& logic() { return logic_; }
+  // The highlighted row of the file list, -1 for none.
+  int currentRow() const;
   // The fields as typed, with the question's line breaks as CR LF.
   ReadingDialogResult Result();
 
@@ -31,13 +33,17 @@ class ReadingF : public QDialog {
   void ShowFields();
   void ShowFiles();
   void ShowFolder(const QString& folder);
+  // Expands the folder tree down to the chosen folder and scrolls it into sight.
+  void RevealFolder();
   void Ok();
 
   ReadingDialogLogic logic_;
   QComboBox* drives_;
   QFileSystemModel* folderModel_;
   QTreeView* folders_;
-  QListWidget* files_;
+  QLabel* folderPath_;
+  QTreeWidget* files_;
+  QLabel* unshown_;
   QLineEdit* fileName_;
   QLineEdit* name_;
   QPlainTextEdit* question_;

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -68,6 +69,9 @@ void ToBox(QPlainTextEdit* box, const QString& text) {
   box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
+// An empty name field offers the date and time, written as the user's locale writes them.
+QString DateNameNow() { return QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat); }
+
 void CentreOnScreen(QWidget& window) {
   window.adjustSize();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -88,6 +92,16 @@ OutputF::OutputF(const QString& appPath, Panel panel, const QString& title, QWid
   layout->addSpacing(4);
   layout->addLayout(OkCancelRow(this, ok));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  // Tab goes in reading order: the fields from the top, then OK and Cancel.
+  QList<QWidget*> chain;
+  if (panel == Panel::Reading) {
+    chain = {txtNm_, txtComment_};
+  } else {
+    if (panel == Panel::Html) chain = {txtHNm_, txtHQuest_, txtOutFl_, findChild<QPushButton*>(QStringLiteral("cmdBrowse"))};
+    chain << cboHTMLPth_;
+  }
+  chain << ok << findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+  for (qsizetype i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
   setMinimumWidth(panel == Panel::Reading ? 380 : 460);
   CentreOnScreen(*this);
 }
@@ -151,7 +165,7 @@ QWidget* OutputF::BuildHtmlPanel(const QString& appPath, Panel panel) {
 }
 
 void OutputF::SetReading(const QString& name, const QString& question) {
-  txtNm_->setText(name.isEmpty() ? ReportDateName(QDateTime::currentDateTime()) : name);
+  txtNm_->setText(name.isEmpty() ? DateNameNow() : name);
   ToBox(txtComment_, question);
 }
 
@@ -159,7 +173,7 @@ QString OutputF::name() const { return txtNm_->text(); }
 QString OutputF::question() const { return FromBox(txtComment_); }
 
 void OutputF::SetHtml(const HtmlDialogFields& fields) {
-  txtHNm_->setText(fields.name.isEmpty() ? ReportDateName(QDateTime::currentDateTime()) : fields.name);
+  txtHNm_->setText(fields.name.isEmpty() ? DateNameNow() : fields.name);
   ToBox(txtHQuest_, fields.question);
   txtOutFl_->setText(fields.outputFile);
   cboHTMLPth_->setEditText(fields.picturesPath);

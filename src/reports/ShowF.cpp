@@ -5,6 +5,7 @@
 #include "components/Paths.h"
 #include "components/RegularFile.h"
 #include "components/Rtf.h"
+#include "components/WindowPlacement.h"
 #include "interp/QuestionState.h"
 #include "reading/Reading.h"
 #include "reading/ReadingLayout.h"
@@ -16,9 +17,11 @@
 #include "reports/ReportParts.h"
 #include "reports/ReportText.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +29,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -40,6 +45,7 @@ constexpr int kSmallestText = 48;
 
 const QString kRtfDescription = QStringLiteral("Rich Text Files (*.RTF)");
 const QString kRtfPattern = QStringLiteral("*.RTF");
+const QString kViewerSection = QStringLiteral("Report Window");
 
 }  // namespace
 
@@ -197,13 +203,45 @@ bool ShowF::PrintOn(QPrinter& printer) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
     copy->setPageSize(QSizeF(printer.width() * dpi / printer.logicalDpiX(), printer.height() * dpi / printer.logicalDpiY()));
-    copy->print(&printer);
+    QPainter painter;
+    if (painter.begin(&printer)) {
+      const QSizeF scale(printer.logicalDpiX() / dpi, printer.logicalDpiY() / dpi);
+      // The pages the print dialog asked for, all by default.
+      int first = 0, last = copy->pageCount() - 1;
+      if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = printer.fromPage() - 1;
+        last = std::min(last, printer.toPage() > 0 ? printer.toPage() - 1 : last);
+      }
+      for (int page = first; page <= last; ++page) {
+        if (page > first) printer.newPage();
+        PrintDocumentPage(*copy, page, painter, scale);
+      }
+      painter.end();
+    }
   }
   if (printer.printerState() != QPrinter::Error) return true;
   const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
   messages_.Show(QStringLiteral("The report could not be printed on %1.").arg(where), QStringLiteral("Print Report"),
                  MessageButtons::Ok, MessageIcon::Critical);
   return false;
+}
+
+void PrintDocumentPage(const QTextDocument& document, int page, QPainter& painter, QSizeF scale) {
+  const QSizeF size = document.pageSize();
+  painter.save();
+  // The page is cut off in whole device pixels, rounded down: a picture that the layout moved
+  // to the next page starts on the page's edge, and a clip rounded to the nearest pixel (as
+  // QTextDocument::print has it) left a strip of it at the foot of this page.
+  painter.setClipRect(QRect(0, 0, static_cast<int>(std::floor(size.width() * scale.width())),
+                            static_cast<int>(std::floor(size.height() * scale.height()))));
+  painter.scale(scale.width(), scale.height());
+  const QRectF view(0, page * size.height(), size.width(), size.height());
+  painter.translate(0, -view.top());
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = view;
+  context.palette.setColor(QPalette::Text, Qt::black);
+  document.documentLayout()->draw(&painter, context);
+  painter.restore();
 }
 
 void ShowF::resizeEvent(QResizeEvent* event) {
@@ -222,7 +260,7 @@ void ShowF::Resize_Controls() {
   for (size_t i = 0; i < 4; ++i) buttons_[i]->setGeometry(layout.buttons[i]);
 }
 
-void ShowReport(QWidget* parent, const ReportContext& context, Messages& messages) {
+void ShowReport(QWidget* parent, const ReportContext& context, Messages& messages, const PlacementStore* placements) {
   if (CountDealt(context.reading) == 0) {
     messages.Show(QString::fromLatin1(kNoCardsDealt));
     return;
@@ -242,8 +280,11 @@ void ShowReport(QWidget* parent, const ReportContext& context, Messages& message
     messages.Show(MissingPicturesMessage(report.missingPictures), QStringLiteral("Show Report"), MessageButtons::Ok,
                   MessageIcon::Warning);
   }
+  // The size the user last gave the viewer, in the middle of the screen.
+  if (placements) RestoreWindowPlacement(*placements, viewer, kViewerSection, false);
   if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
     viewer.move(screen->availableGeometry().center() - viewer.rect().center());
   }
   viewer.exec();
+  if (placements) SaveWindowPlacement(*placements, viewer, kViewerSection);
 }

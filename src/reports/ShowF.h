@@ -9,9 +9,12 @@
 
 class Messages;
 class QFrame;
+class QPainter;
 class QPrinter;
+class QTextDocument;
 class QPushButton;
 class QTextEdit;
+struct PlacementStore;
 struct ReportContext;
 
 // Where each control of the report viewer lies for a given inner size, in pixels.
@@ -67,5 +70,11 @@ class ShowF : public QDialog {
   std::array<QPushButton*, 4> buttons_{};
 };
 
-// The "Show Report" command: the viewer with the report and its pictures, shown modally.
-void ShowReport(QWidget* parent, const ReportContext& context, Messages& messages);
+// Draws page `page` (from 0) of a paginated document, scaled from its units to the painter's
+// device and cut off at the page's edge.
+void PrintDocumentPage(const QTextDocument& document, int page, QPainter& painter, QSizeF scale);
+
+// The "Show Report" command: the viewer with the report and its pictures, shown modally. With
+// `placements`, the viewer opens at the size it last had (kept in section "Report Window").
+void ShowReport(QWidget* parent, const ReportContext& context, Messages& messages,
+                const PlacementStore* placements = nullptr);

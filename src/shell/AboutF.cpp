@@ -12,9 +12,11 @@ namespace {
 constexpr QSize kPanel(420, 360);
 }
 
+QString AboutF::Version() { return QStringLiteral(KESWIN_VERSION); }
+
 QList<QStringList> AboutF::Notices() {
   return {
-      {QStringLiteral("Keswin Tarot"), QStringLiteral("Copyright \u00A9 2025-2026 Keswin Software"),
+      {QStringLiteral("Keswin Tarot"), QStringLiteral("Version ") + Version(), QStringLiteral("Copyright \u00A9 2025-2026 Keswin Software"),
        QStringLiteral("14 Lantern Row, Harbour Quay"), QStringLiteral("Keswin Bay"),
        QStringLiteral("Telephone +1 555 0142"), QStringLiteral("www.keswintarot.example")},
       {QStringLiteral("Interpretations written for this program"),

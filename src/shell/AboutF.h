@@ -11,6 +11,8 @@ class AboutF : public QDialog {
 
   // The groups of lines shown, separated by white rules.
   static QList<QStringList> Notices();
+  // The program's version, as the build was made.
+  static QString Version();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -463,7 +463,7 @@ void MainF::Animating(const std::function<void()>& work) {
 }
 
 void MainF::NewReadingCommand() {
-  if (CommandsBlocked()) return;
+  if (CommandsBlocked() || !ConfirmDiscardReading(state_.Files(), messages_, readingDialog)) return;
   Animating([this] {
     NewReading(state_.reading, state_.deckInPlay, state_.Random, *steps_, state_.options.AutoQuestionOn);
   });
@@ -566,17 +566,21 @@ void MainF::ReverseCommand() {
 void MainF::SelectSpreadCommand() {
   if (CommandsBlocked()) return;
   const qint32 chosen = SelectSpread(this, state_.folders.databaseFolder, messages_, state_.reading.SpreadId);
-  if (chosen <= 0) return;
+  if (chosen <= 0 || !ConfirmDiscardReading(state_.Files(), messages_, readingDialog)) return;
+  LoadSpreadOnTable(chosen, state_.options.AutoQuestionOn);
+}
+
+void MainF::LoadSpreadOnTable(qint32 id, bool askQuestion) {
   state_.deckInPlay.DeckSizeMode = 0;
-  LoadSpread(state_.reading, state_.deckInPlay, state_.geometry, state_.folders.databaseFolder, messages_, chosen);
+  LoadSpread(state_.reading, state_.deckInPlay, state_.geometry, state_.folders.databaseFolder, messages_, id);
   UpdateLabels();
   view_->ComputeTableGeometry();
   state_.reading.PrintName.clear();
   state_.reading.PrintQuestion.clear();
   view_->PaintTableTop();
   view_->DrawPositions();
-  Animating([this] {
-    NewReading(state_.reading, state_.deckInPlay, state_.Random, *steps_, state_.options.AutoQuestionOn);
+  Animating([this, askQuestion] {
+    NewReading(state_.reading, state_.deckInPlay, state_.Random, *steps_, askQuestion);
   });
 }
 
@@ -588,10 +592,15 @@ void MainF::EditSpreadsCommand() {
                    QStringLiteral("Spread Designer"), MessageButtons::Ok, MessageIcon::Critical);
     return;
   }
-  OpenSpreadDesigner(this,
-                     DesignerParts{state_.folders.databaseFolder, state_.reading, state_.deckInPlay.DeckSizeMode,
-                                   state_.question.CategoryNames, state_.flags.Busy},
-                     messages_);
+  const bool tableSpreadDeleted =
+      OpenSpreadDesigner(this,
+                         DesignerParts{state_.folders.databaseFolder, state_.reading, state_.deckInPlay.DeckSizeMode,
+                                       state_.question.CategoryNames, state_.flags.Busy},
+                         messages_);
+  if (!tableSpreadDeleted) return;
+  if (const qint32 replacement = SpreadReplacingDeleted(state_.folders.databaseFolder, messages_)) {
+    LoadSpreadOnTable(replacement, false);
+  }
 }
 
 void MainF::LoadReadingCommand() {
@@ -619,6 +628,7 @@ void MainF::AskForTestMenu() {
 }
 
 bool MainF::eventFilter(QObject* watched, QEvent* event) {
+  NoteMousePress(watched, event);
   if ((watched == picTable_ || watched == picPick_ || watched == picMove_) && HandlePointer(watched, event)) return true;
   if (watched == picTable_ && HandleTableKey(event)) return true;
   // A screen of another pixel density needs the table drawn at its resolution.
@@ -651,7 +661,7 @@ void MainF::RaiseRestored() {
 }
 
 void MainF::ShutDown() {
-  if (shutDown_) return;
+  if (shutDown_ || !ConfirmDiscardReading(state_.Files(), messages_, readingDialog)) return;
   shutDown_ = true;
   SaveSettingsAtExit(state_, this, messages_);
   hide();
@@ -661,5 +671,9 @@ void MainF::ShutDown() {
 
 void MainF::closeEvent(QCloseEvent* event) {
   ShutDown();
-  event->accept();
+  if (shutDown_) {
+    event->accept();
+  } else {
+    event->ignore();  // the user chose to keep the reading
+  }
 }

@@ -34,7 +34,8 @@ class MainF : public QMainWindow {
 
   // The start-up steps that need the window, after the program state is prepared.
   void FinishStartUp();
-  // Writes the settings once and ends the program, whichever way it is asked for.
+  // Writes the settings once and ends the program, whichever way it is asked for; first
+  // offers to save a reading that would be lost (Cancel keeps the program running).
   void ShutDown();
   bool IsShutDown() const { return shutDown_; }
 
@@ -101,6 +102,8 @@ class MainF : public QMainWindow {
   void RedrawScaled();
   void ConnectKeys();
   void DrawFocusFrame(QPainter& painter);
+  // A mouse press on the table or the deck hides the focus frame until a key moves it.
+  void NoteMousePress(QObject* watched, QEvent* event);
   bool HandleTableKey(QEvent* event);
   void AskForTestMenu();
   // Mouse on the table, the deck box and the flying card.
@@ -108,6 +111,8 @@ class MainF : public QMainWindow {
   void UpdatePointerFrames();
   // The resize handler's part: where the deck box and the table lie, for the pointer.
   void KeepPointerRects();
+  // Puts a stored spread on the table and starts a new reading on it.
+  void LoadSpreadOnTable(qint32 id, bool askQuestion);
   // Runs an animated command with the commands blocked meanwhile.
   void Animating(const std::function<void()>& work);
 

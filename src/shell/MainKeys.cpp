@@ -85,11 +85,22 @@ bool MainF::HandleTableKey(QEvent* event) {
   }
 }
 
+void MainF::NoteMousePress(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress) return;
+  if (watched != picTable_ && watched != picPick_ && watched != picMove_) return;
+  keys_.MousePressed();
+  picTable_->update();
+}
+
 void MainF::DrawFocusFrame(QPainter& painter) {
   if (!picTable_->hasFocus() || !keys_.frameShown()) return;
   const LayoutPos& pos = state_.reading.Layout[static_cast<size_t>(keys_.focused())];
-  // Just outside the card's black frame; white under a dark dash, so it shows on any table top.
-  const QRect frame = scale_.Scaled(QRect(QPoint(pos.X1 - 3, pos.Y1 - 3), QPoint(pos.X2 + 3, pos.Y2 + 3)));
+  // Just outside the card's black frame and round the label under it, so that no dash runs
+  // through the label's text; white under a dark dash, so it shows on any table top.
+  QRect design(QPoint(pos.X1 - 3, pos.Y1 - 3), QPoint(pos.X2 + 3, pos.Y2 + 3));
+  const QRect label = view_->LabelRect(keys_.focused());
+  if (!label.isEmpty()) design = design.united(label.adjusted(-3, -1, 3, 2));
+  const QRect frame = scale_.Scaled(design);
   const int width = std::max(2, static_cast<int>(2 * scale_.factor));
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(Qt::white, width));

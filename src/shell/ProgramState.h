@@ -45,6 +45,7 @@ struct ProgramState {
   RunFlags flags;
   ScreenScale scale;
   QuestionState question;
+  KeptReading keptReading;  // the reading as last saved or loaded
   CurrentDeck deck;
   TableTop tableTop;
   ProgramOptions options;
@@ -71,5 +72,5 @@ struct ProgramState {
   ComposerSources Sources() const { return ComposerSources{folders, deck, question, options.AstroKeysOn, options.ReversedMeaningsOn}; }
   TableParts Table() { return TableParts{AppPath, deck, geometry, reading, deckInPlay, tableTop, options.SoundsOn}; }
   PointerParts Hand() { return PointerParts{reading, geometry, deckInPlay, Random, flags}; }
-  ReadingFileParts Files() { return ReadingFileParts{folders, reading, deckInPlay, question}; }
+  ReadingFileParts Files() { return ReadingFileParts{folders, reading, deckInPlay, question, keptReading}; }
 };

@@ -40,7 +40,8 @@ void ConnectReportMenus(MainMenus& menus, ProgramState& state, Messages& message
   }
   QObject::connect(menus.showReport, &QAction::triggered, window, [&state, &messages, window] {
     window->repaint();
-    ShowReport(window, Context(state), messages);
+    const PlacementStore placements = state.Placements();
+    ShowReport(window, Context(state), messages, &placements);
   });
   QObject::connect(menus.rtfFile, &QAction::triggered, window, [&state, &messages, window] {
     if (state.flags.DealInProgress) return;

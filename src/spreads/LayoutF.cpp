@@ -326,11 +326,12 @@ void LayoutF::Connect() {
   grid_->onRelease = [this](QMouseEvent* event) {
     if (!designer_.dragging()) return;
     Run([&] { designer_.Release(event->position().toPoint()); });
+    FocusNewLabel();
   };
   grid_->moving->onClick = [this] { Run([this] { designer_.ClickMoving(); }); };
   // The grid by keyboard: arrows move the shown position by half a cell, Insert adds one,
   // Delete removes the shown one. Tab reaches it (before the name field); a drag on it leaves
-  // the focus where it was, so typing after a drag still goes to the field.
+  // the focus where it was, except that a new position hands it to its label.
   grid_->setFocusPolicy(Qt::TabFocus);
   txtLayNm_->setFocus();
   grid_->setAccessibleName(QStringLiteral("Spread grid"));
@@ -341,7 +342,10 @@ void LayoutF::Connect() {
       case Qt::Key_Right: Run([this] { designer_.NudgeCurrent(0, 0.5f); }); return true;
       case Qt::Key_Up: Run([this] { designer_.NudgeCurrent(-0.5f, 0); }); return true;
       case Qt::Key_Down: Run([this] { designer_.NudgeCurrent(0.5f, 0); }); return true;
-      case Qt::Key_Insert: Run([this] { designer_.AddPositionOnGrid(); }); return true;
+      case Qt::Key_Insert:
+        Run([this] { designer_.AddPositionOnGrid(); });
+        FocusNewLabel();
+        return true;
       case Qt::Key_Delete: Run([this] { designer_.DeleteCurrent(); }); return true;
       default: return false;
     }
@@ -415,6 +419,13 @@ void LayoutF::ShowFields() {
   grid_->update();
 }
 
+void LayoutF::FocusNewLabel() {
+  // Typing right after adding a position names it, instead of renaming the spread.
+  if (!designer_.TakePositionAdded()) return;
+  txtLabel_->setFocus(Qt::OtherFocusReason);
+  txtLabel_->selectAll();
+}
+
 void LayoutF::OpenPopUp(QPoint global) {
   popUp_->exec(global);
   ShowFields();
@@ -434,11 +445,12 @@ bool LayoutF::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void OpenSpreadDesigner(QWidget* parent, const DesignerParts& parts, Messages& messages) {
+bool OpenSpreadDesigner(QWidget* parent, const DesignerParts& parts, Messages& messages) {
   LayoutF window(parts, messages, parent);
   window.adjustSize();
   if (const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen()) {
     window.move(screen->availableGeometry().center() - window.rect().center());
   }
   window.exec();
+  return window.designer().TableSpreadDeleted;
 }

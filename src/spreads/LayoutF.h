@@ -60,6 +60,7 @@ class LayoutF : public QDialog {
   void BuildControls();
   void Connect();
   void OpenPopUp(QPoint global);
+  void FocusNewLabel();
   void RebuildDealOrder();
   // Runs a designer command and shows its outcome.
   template <typename Work>
@@ -88,5 +89,6 @@ class LayoutF : public QDialog {
 };
 
 // Opens the designer on the reading's spread and shows it modally. Nothing flows back into the
-// reading: a saved spread reaches the table when it is next loaded.
-void OpenSpreadDesigner(QWidget* parent, const DesignerParts& parts, Messages& messages);
+// reading: a saved spread reaches the table when it is next loaded. True when the spread on the
+// table was deleted, and the table needs another (SpreadReplacingDeleted).
+bool OpenSpreadDesigner(QWidget* parent, const DesignerParts& parts, Messages& messages);

@@ -75,6 +75,7 @@ void SpreadDesigner::Open(const ReadingLayout& reading, int deckSizeMode) {
   design.DesignCardCount = std::max(0, reading.CardCount);
   design.DesignName = reading.SpreadName;
   design.DesignId = reading.SpreadId;
+  TableSpreadId = reading.SpreadId;
   design.DesignDeckSize = deckSizeMode;
   design.DesignLargeTable = reading.LargeTable;
   design.DesignLayout = reading.Layout;
@@ -298,6 +299,7 @@ SpreadDesigner::PressOutcome SpreadDesigner::Press(const QString& code, QPoint a
     const LayoutPos& pos = design.DesignLayout[static_cast<size_t>(hit)];
     movingAt_ = QPoint(pos.X1, pos.Y1);
     grab_ = at - movingAt_;
+    draggingNew_ = hit == 0;
     if (hit == 0) {
       if (SpreadIsFull()) return PressOutcome::Nothing;
       dragged_ = AddPosition();
@@ -334,6 +336,7 @@ void SpreadDesigner::Release(QPoint at) {
   DrawPositions();
   ShowPosition(dragged_);
   fields.frameShown = true;
+  positionAdded_ = std::exchange(draggingNew_, false);
 }
 
 void SpreadDesigner::ClickMoving() {
@@ -373,6 +376,7 @@ void SpreadDesigner::AddPositionOnGrid() {
   DrawGrid();
   DrawPositions();
   ShowPosition(added);
+  positionAdded_ = true;
 }
 
 void SpreadDesigner::DealOrder(int n) { SwapPositions(popUpTarget_, n); }
@@ -451,7 +455,7 @@ bool SpreadDesigner::Save(bool asNew) {
     }
     question = QStringLiteral("Replace ") + stored + QStringLiteral(" with ") + kCrLf + design.DesignName + u'?';
   } else {
-    question = QStringLiteral("Save ") + design.DesignName + QStringLiteral(" to file?");
+    question = QStringLiteral("Save changes to the spread ") + design.DesignName + u'?';
   }
   if (messages_.Show(question, {}, MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes ||
       !SaveSpreadDesign(services_.databaseFolder, messages_, design)) {
@@ -467,13 +471,35 @@ void SpreadDesigner::Delete() {
   ReportWatch watch(messages_);
   const QString stored = ReadSpreadName(services_.databaseFolder, watch, design.DesignId);
   if (watch.reported) return;
-  if (messages_.Show(QStringLiteral("Delete ") + stored + QStringLiteral(" from Spread Database?"), {},
-                     MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes) {
-    return;
-  }
+  const bool inUse = design.DesignId == TableSpreadId;
+  const QString question = QStringLiteral("Delete ") + stored + QStringLiteral(" from Spread Database?");
+  // The table cannot go on dealing a spread that no longer exists: say what deleting it does.
+  const MessageAnswer answer =
+      inUse ? messages_.Show(question + kCrLf + kCrLf + stored +
+                                 QStringLiteral(" is the spread on the table. Its reading will be cleared and the "
+                                                "table will show the first stored spread."),
+                             {}, MessageButtons::YesNoDefaultNo, MessageIcon::Warning)
+            : messages_.Show(question, {}, MessageButtons::YesNo, MessageIcon::Question);
+  if (answer != MessageAnswer::Yes) return;
   DeleteSpread(services_.databaseFolder, watch, design.DesignId);
   if (watch.reported) return;  // nothing was deleted
+  if (inUse) TableSpreadDeleted = true;
   // The working copy is no longer stored; kept if the user cancels the prompt of New.
   design.DesignId = 0;
   New();
+}
+
+qint32 SpreadReplacingDeleted(const QString& appPath, Messages& messages) {
+  const std::vector<SpreadListEntry> stored = ListSpreads(appPath, messages);
+  const auto first = std::find_if(stored.begin(), stored.end(), [](const SpreadListEntry& s) { return s.ID == 1; });
+  const SpreadListEntry* chosen = first != stored.end() ? &*first : stored.empty() ? nullptr : &stored.front();
+  const QString title = QStringLiteral("Spread Deleted");
+  if (!chosen) {
+    messages.Show(QStringLiteral("The spread on the table was deleted, and no other spread is stored."), title,
+                  MessageButtons::Ok, MessageIcon::Warning);
+    return 0;
+  }
+  messages.Show(QStringLiteral("The spread on the table was deleted. The table now shows \"%1\".").arg(chosen->Name.trimmed()),
+                title, MessageButtons::Ok, MessageIcon::Information);
+  return chosen->ID;
 }

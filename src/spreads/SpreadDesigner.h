@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class Messages;
 struct ReadingLayout;
@@ -78,6 +79,10 @@ class SpreadDesigner {
 
   // The working copy, whether it has unsaved changes, and the position shown in the details.
   SpreadDesign design;
+  // The spread of the reading on the table (set by Open), and whether Delete removed it: the
+  // table must then be given another spread.
+  qint32 TableSpreadId = 0;
+  bool TableSpreadDeleted = false;
   bool DesignDirty = false;
   int DesignCurrent = 0;
   DesignFields fields;
@@ -132,6 +137,9 @@ class SpreadDesigner {
   bool SpreadIsFull();
   void DeleteCurrent() { DeletePosition(DesignCurrent); }
   void DealOrder(int n);
+  // True once after a position was added (dragged out of the deck or by Insert): the window
+  // then hands the focus to its label, so that what the user types next names it.
+  bool TakePositionAdded() { return std::exchange(positionAdded_, false); }
 
   // File commands. AskSaveChanges and Exit return false when the user cancels or the save
   // fails: the command then stops and nothing is lost.
@@ -161,5 +169,11 @@ class SpreadDesigner {
   QPoint grab_;
   QPoint movingAt_;
   bool dragActive_ = false;
+  bool draggingNew_ = false;
+  bool positionAdded_ = false;
   int popUpTarget_ = 0;
 };
+
+// After the designer deleted the spread on the table: spread 1, or else the first stored
+// spread, for the table to show instead, said in a message. 0 (also said) when none is stored.
+qint32 SpreadReplacingDeleted(const QString& appPath, Messages& messages);

@@ -183,3 +183,46 @@ TEST(CategoryDialog, TabGoesThroughTheListsAndButtonsInTheOrderTheyAreRead) {
   EXPECT_EQ(TabChain(dialog.findChild<QWidget*>(QStringLiteral("lstAvailable")), 7),
             QStringList({"cmdAdd", "cmdDel", "cmdClear", "lstSelected", "cmdOK", "cmdCancel", "lstAvailable"}));
 }
+
+TEST(QuestionDialog, EnterInTheQuestionIsOkAndTheCategoriesLeaveTheCaretAtTheEnd) {
+  ProgramState state;
+  state.question.Question = QStringLiteral("Will it work?");
+  QuestF dialog(state.question, true);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  auto* question = dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtQuestion"));
+  question->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_TRUE(question->textCursor().hasSelection());  // entering the field selects it
+
+  // Alt+A opens the categories from inside the question; back from them, nothing is selected.
+  bool answered = false;
+  QTimer waitForCategories;  // the button clicks itself a moment after its shortcut
+  waitForCategories.setInterval(5);
+  QObject::connect(&waitForCategories, &QTimer::timeout, [&] {
+    auto* categories = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!categories) return;
+    waitForCategories.stop();
+    answered = true;
+    Click(categories, "cmdCancel");
+  });
+  waitForCategories.start();
+  QTest::keyClick(question, Qt::Key_A, Qt::AltModifier);
+  for (int i = 0; i < 100 && !answered; ++i) QTest::qWait(10);
+  ASSERT_TRUE(answered);
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.focusWidget(), question);
+  EXPECT_FALSE(question->textCursor().hasSelection());
+  EXPECT_EQ(question->textCursor().position(), question->toPlainText().size());
+
+  // Shift+Enter and Ctrl+Enter break the line; Enter is OK and keeps the question.
+  QTest::keyClick(question, Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClicks(question, QStringLiteral("Soon"));
+  QTest::keyClick(question, Qt::Key_Enter, Qt::ControlModifier);
+  QTest::keyClicks(question, QStringLiteral("Yes"));
+  EXPECT_TRUE(dialog.isVisible());
+  QTest::keyClick(question, Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(state.question.Question, QStringLiteral("Will it work?\r\nSoon\r\nYes"));
+}

@@ -10,6 +10,8 @@
 #include "support/TestDatabase.h"
 
 #include <QBuffer>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +39,7 @@ struct Parts {
   ReadingLayout reading;
   DeckInPlay deck;
   QuestionState question;
+  KeptReading kept;
   QString appPath;
   QString readings;  // the user's readings folder of a shared install; empty: in appPath
   ProgramFolders folders;
@@ -44,7 +47,7 @@ struct Parts {
   ReadingFileParts files() {
     folders = ProgramFolders::InAppPath(appPath);
     if (!readings.isEmpty()) folders.readings = readings;
-    return {folders, reading, deck, question};
+    return {folders, reading, deck, question, kept};
   }
 };
 
@@ -96,12 +99,18 @@ struct Dialog {
   }
 };
 
+// The dealt reading as if it had just been loaded: nothing would be lost by replacing it.
+Parts Kept(Parts p) {
+  MarkReadingKept(p.kept, p.reading, p.question);
+  return p;
+}
+
 class ReadingCommands : public ::testing::Test {
  protected:
   TempApp app;
   ScriptedMessages messages;
   Dialog dialog;
-  Parts parts = Dealt(app.path());
+  Parts parts = Kept(Dealt(app.path()));
 };
 
 }  // namespace
@@ -252,6 +261,7 @@ TEST_F(ReadingCommands, AnEarlierFileTakesItsTableSizeFromTheSpreadStore) {
   }
   for (auto [spread, large] : {std::pair{3, 1}, std::pair{4, 0}}) {
     parts.reading.LargeTable = 5;
+    MarkReadingKept(parts.kept, parts.reading, parts.question);  // nothing to offer to save
     dialog.answer = ReadingDialogResult{app.file(QStringLiteral("Readings")), {QStringLiteral("early%1.bin").arg(spread), {}, {}, {}}};
     ASSERT_TRUE(LoadReading(parts.files(), messages, dialog.runner())) << spread;
     EXPECT_EQ(parts.reading.SpreadId, spread);
@@ -271,4 +281,77 @@ TEST_F(ReadingCommands, AReadingsFolderThatCannotBeMadeIsReported) {
             QStringLiteral("The folder \"%1\" cannot be created.").arg(app.file(QStringLiteral("Readings"))));
   EXPECT_EQ(messages.shown()[0].title, QStringLiteral("File Write Error"));
   EXPECT_EQ(messages.shown()[1].title, QStringLiteral("File Read Error"));
+}
+
+TEST_F(ReadingCommands, AReadingIsLostOnlyWithCardsAndChangesSinceItWasKept) {
+  Parts fresh = Dealt(app.path());
+  EXPECT_TRUE(ReadingWouldBeLost(fresh.kept, fresh.reading, fresh.question));  // never saved
+  for (LayoutPos& pos : fresh.reading.Layout) pos.Card = 0;
+  EXPECT_FALSE(ReadingWouldBeLost(fresh.kept, fresh.reading, fresh.question));  // no cards
+
+  const struct {
+    const char* change;
+    std::function<void(Parts&)> apply;
+    bool lost;
+  } cases[] = {
+      {"nothing", [](Parts&) {}, false},
+      {"the rest of the deck shuffled", [](Parts& p) { std::reverse(p.deck.DeckString.begin(), p.deck.DeckString.end()); }, false},
+      {"a card lying face down", [](Parts& p) { p.reading.Layout[1].SetFaceDown(0, true); }, false},
+      {"the boxes laid out again", [](Parts& p) { p.reading.Layout[2].X1 += 40; }, false},
+      {"another card", [](Parts& p) { p.reading.Layout[1].Card = 6; }, true},
+      {"a card reversed", [](Parts& p) { p.reading.Layout[1].Card = -5; }, true},
+      {"an extra laid on", [](Parts& p) { p.reading.Layout[1].Extra2 = 70; }, true},
+      {"another question", [](Parts& p) { p.question.Question = QStringLiteral("Why?"); }, true},
+      {"another name", [](Parts& p) { p.question.QuerentName = QStringLiteral("Bo"); }, true},
+      {"other categories", [](Parts& p) { p.question.QuestionCategories = QStringLiteral("1"); }, true},
+      {"another spread", [](Parts& p) { p.reading.SpreadId = 3; }, true},
+  };
+  for (const auto& c : cases) {
+    Parts p = Kept(Dealt(app.path()));
+    c.apply(p);
+    EXPECT_EQ(ReadingWouldBeLost(p.kept, p.reading, p.question), c.lost) << c.change;
+  }
+}
+
+TEST_F(ReadingCommands, SaveThisReadingAsksOnceAndYesSavesNoLetsGoCancelKeeps) {
+  const QString ask = QStringLiteral("Save this reading?");
+  Parts fresh = Dealt(app.path());
+  struct Case {
+    MessageAnswer answer;
+    bool dialogSaves;
+    bool goesOn;
+  };
+  for (const Case& c : {Case{MessageAnswer::No, false, true}, Case{MessageAnswer::Cancel, false, false},
+                        Case{MessageAnswer::Yes, false, false}, Case{MessageAnswer::Yes, true, true}}) {
+    ScriptedMessages answers;
+    answers.SetNextAnswer(c.answer);
+    Dialog saving;
+    if (c.dialogSaves) saving.answer = ReadingDialogResult{app.file(QStringLiteral("Readings")), {QStringLiteral("asked"), {}, {}, {}}};
+    EXPECT_EQ(ConfirmDiscardReading(fresh.files(), answers, saving.runner()), c.goesOn);
+    ASSERT_GE(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].text, ask);
+    EXPECT_EQ(answers.shown()[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(saving.opened.size(), c.answer == MessageAnswer::Yes ? 1u : 0u);
+  }
+  // Saved by Yes: the same reading is not asked about again.
+  EXPECT_TRUE(app.exists(QStringLiteral("Readings/asked.bin")));
+  ScriptedMessages quiet;
+  EXPECT_TRUE(ConfirmDiscardReading(fresh.files(), quiet, dialog.runner()));
+  EXPECT_TRUE(quiet.shown().empty());
+}
+
+TEST_F(ReadingCommands, LoadingOverAnUnsavedReadingAsksFirst) {
+  Parts fresh = Dealt(app.path());
+  messages.SetNextAnswer(MessageAnswer::Cancel);
+  EXPECT_FALSE(LoadReading(fresh.files(), messages, dialog.runner()));
+  EXPECT_TRUE(dialog.opened.empty());
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Save this reading?"));
+
+  // A loaded reading counts as kept.
+  app.write(QStringLiteral("Readings/other.bin"), ReadingFileBytes(ReadingFileFrom(fresh.reading, fresh.deck, fresh.question)).value());
+  messages.SetNextAnswer(MessageAnswer::No);
+  dialog.answer = ReadingDialogResult{app.file(QStringLiteral("Readings")), {QStringLiteral("other.bin"), {}, {}, {}}};
+  ASSERT_TRUE(LoadReading(fresh.files(), messages, dialog.runner()));
+  EXPECT_FALSE(ReadingWouldBeLost(fresh.kept, fresh.reading, fresh.question));
 }

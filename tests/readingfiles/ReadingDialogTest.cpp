@@ -8,14 +8,20 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileSystemModel>
+#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeView>
+#include <QTreeWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -215,7 +221,7 @@ T* Child(QWidget* parent, const char* name) {
   return child;
 }
 
-QPoint RowCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+QPoint RowCentre(QTreeWidget* list, int row) { return list->visualItemRect(list->topLevelItem(row)).center(); }
 
 }  // namespace
 
@@ -223,9 +229,9 @@ TEST_F(ReadingFolder, WindowOpensOnTheFirstReadingInLoadMode) {
   ReadingF dialog(LoadDialogSetup(folder(), QStringLiteral("Me"), QString(), QString()), messages, Names);
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Load Reading"));
-  auto* files = Child<QListWidget>(&dialog, "lstFiles");
-  ASSERT_EQ(files->count(), 4);
-  EXPECT_EQ(files->currentRow(), 0);
+  auto* files = Child<QTreeWidget>(&dialog, "lstFiles");
+  ASSERT_EQ(files->topLevelItemCount(), 4);
+  EXPECT_EQ(dialog.currentRow(), 0);
   EXPECT_EQ(Child<QLineEdit>(&dialog, "txtFileName")->text(), QStringLiteral("Alpha.bin"));
   EXPECT_EQ(Child<QLineEdit>(&dialog, "txtName")->text(), QStringLiteral("Ann"));
   EXPECT_EQ(Child<QPlainTextEdit>(&dialog, "txtQuestion")->toPlainText(), QStringLiteral("Q1\nline"));
@@ -244,7 +250,7 @@ TEST_F(ReadingFolder, WindowOpensOnTheFirstReadingInLoadMode) {
 
   // A click on a file that is no reading changes nothing; a double click on a reading loads it.
   QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, RowCentre(files, 2));
-  EXPECT_EQ(files->currentRow(), 2);
+  EXPECT_EQ(dialog.currentRow(), 2);
   EXPECT_EQ(Child<QLineEdit>(&dialog, "txtName")->text(), QStringLiteral("Ann"));
   QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, RowCentre(files, 1));
   QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, RowCentre(files, 1));
@@ -291,13 +297,113 @@ TEST_F(ReadingFolder, WindowMenuDeletesAndCloseCancels) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
   QTest::keyClick(&dialog, Qt::Key_D, Qt::ControlModifier);  // Yes: deletes Alpha.bin
   EXPECT_EQ(ShownSoFar(), (Shown{{QStringLiteral("Delete Alpha.bin?"), QStringLiteral("Delete File")}}));
-  auto* files = Child<QListWidget>(&dialog, "lstFiles");
-  EXPECT_EQ(files->count(), 3);
-  EXPECT_EQ(files->currentRow(), 0);
+  auto* files = Child<QTreeWidget>(&dialog, "lstFiles");
+  EXPECT_EQ(files->topLevelItemCount(), 3);
+  EXPECT_EQ(dialog.currentRow(), 0);
   EXPECT_EQ(Child<QLineEdit>(&dialog, "txtName")->text(), QStringLiteral("Bob"));
   EXPECT_FALSE(app.exists(QStringLiteral("Readings/Alpha.bin")));
 
   Child<QAction>(&dialog, "mnuClose")->trigger();
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(ReadingFolder, SavingOverAFileTakesOnlyItsName) {
+  ReadingDialogLogic logic(Setup(ReadingDialogMode::Save, QStringLiteral("Tarot.bin")), messages, Names);
+  EXPECT_TRUE(logic.Select(0));
+  EXPECT_EQ(logic.fields, (ReadingDialogFields{QStringLiteral("Alpha.bin"), QStringLiteral("Me"), QStringLiteral("My question"),
+                                               QStringLiteral("shown")}));
+
+  ReadingF dialog(Setup(ReadingDialogMode::Save, QStringLiteral("Tarot.bin")), messages, Names);
+  dialog.show();
+  auto* files = Child<QTreeWidget>(&dialog, "lstFiles");
+  Child<QLineEdit>(&dialog, "txtName")->setText(QStringLiteral("Typed"));
+  QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, RowCentre(files, 1));
+  EXPECT_EQ(Child<QLineEdit>(&dialog, "txtFileName")->text(), QStringLiteral("beta.BIN"));
+  EXPECT_EQ(Child<QLineEdit>(&dialog, "txtName")->text(), QStringLiteral("Typed"));
+  EXPECT_EQ(Child<QPlainTextEdit>(&dialog, "txtQuestion")->toPlainText(), QStringLiteral("My question"));
+  EXPECT_EQ(Child<QLabel>(&dialog, "lblCategories")->text(), QStringLiteral("shown"));
+}
+
+TEST_F(ReadingFolder, TheHighlightMovedByKeysIsWhatOkRenameAndDeleteActOn) {
+  ReadingF dialog(LoadDialogSetup(folder(), QStringLiteral("Me"), QString(), QString()), messages, Names);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  auto* files = Child<QTreeWidget>(&dialog, "lstFiles");
+  files->setFocus();
+  QTest::keyClick(files, Qt::Key_Down);  // beta.BIN
+  EXPECT_EQ(dialog.currentRow(), 1);
+  EXPECT_EQ(dialog.logic().selectedFile(), QStringLiteral("beta.BIN"));
+  EXPECT_EQ(Child<QLineEdit>(&dialog, "txtName")->text(), QStringLiteral("Bob"));
+
+  QTest::keyClick(files, Qt::Key_Down);  // notes.txt: no reading, the preview stays
+  EXPECT_EQ(dialog.logic().selectedFile(), QStringLiteral("notes.txt"));
+  EXPECT_EQ(Child<QLineEdit>(&dialog, "txtName")->text(), QStringLiteral("Bob"));
+  messages.SetNextAnswer(MessageAnswer::No);
+  QTest::keyClick(&dialog, Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Delete notes.txt?"));
+
+  // Enter on a file that is no reading loads nothing and says why; the dialog stays.
+  QTest::keyClick(files, Qt::Key_Return);
+  EXPECT_TRUE(dialog.isVisible());
+  ASSERT_EQ(messages.shown().size(), 2u);
+  EXPECT_EQ(messages.shown()[1].text,
+            QStringLiteral("notes.txt is not a reading file, or one of an earlier version; nothing was loaded."));
+
+  // OK takes the highlighted reading, whatever the file name field says.
+  QTest::keyClick(files, Qt::Key_Up);
+  Child<QLineEdit>(&dialog, "txtFileName")->setText(QStringLiteral("Alpha.bin"));
+  Child<QPushButton>(&dialog, "cmdOK")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.Result().fields.fileName, QStringLiteral("beta.BIN"));
+}
+
+TEST_F(ReadingFolder, TheWindowShowsItsFolderOpenInTheTreeAndEachFilesDate) {
+  const QDateTime written(QDate(2024, 3, 9), QTime(14, 5));
+  QFile alpha(folder() + QStringLiteral("/Alpha.bin"));
+  ASSERT_TRUE(alpha.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(alpha.setFileTime(written, QFileDevice::FileModificationTime));
+  alpha.close();
+
+  ReadingF dialog(LoadDialogSetup(folder(), QStringLiteral("Me"), QString(), QString()), messages, Names);
+  dialog.resize(620, 440);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_EQ(Child<QLabel>(&dialog, "lblFolder")->text(), QDir::toNativeSeparators(folder()));
+  auto* files = Child<QTreeWidget>(&dialog, "lstFiles");
+  EXPECT_EQ(files->topLevelItem(0)->text(1), QLocale().toString(written, QLocale::ShortFormat));
+
+  // The tree is read in the background: within a moment it shows the folder, highlighted.
+  auto* tree = Child<QTreeView>(&dialog, "dirFolders");
+  const auto shown = [&] {
+    const QModelIndex current = tree->currentIndex();
+    return current.isValid() && current.data(QFileSystemModel::FilePathRole).toString() == folder() &&
+           tree->viewport()->rect().contains(tree->visualRect(current).center());
+  };
+  for (int i = 0; i < 200 && !shown(); ++i) QTest::qWait(10);
+  EXPECT_TRUE(shown());
+  EXPECT_TRUE(tree->isExpanded(tree->currentIndex().parent()));
+}
+
+TEST_F(ReadingFolder, FilesWhoseNamesAreNotUtf8AreCountedAndSaidToBeUnshown) {
+  ReadingDialogLogic before(Setup(ReadingDialogMode::Load), messages, Names);
+  EXPECT_EQ(before.unshownFiles(), 0);
+  EXPECT_EQ(before.UnshownText(), QString());
+  for (const char* name : {"/caf\xe9.bin", "/\xff\xfe.bin"}) {
+    const QByteArray path = QFile::encodeName(folder()) + name;
+    const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  ReadingDialogLogic logic(Setup(ReadingDialogMode::Load), messages, Names);
+  EXPECT_EQ(logic.files().size(), 4);
+  EXPECT_EQ(logic.unshownFiles(), 2);
+  EXPECT_EQ(logic.UnshownText(), QStringLiteral("2 files in this folder are not shown: their names are not valid UTF-8."));
+
+  ReadingF dialog(Setup(ReadingDialogMode::Load), messages, Names);
+  dialog.show();
+  auto* unshown = Child<QLabel>(&dialog, "lblUnshown");
+  EXPECT_TRUE(unshown->isVisible());
+  EXPECT_EQ(unshown->text(), logic.UnshownText());
 }

@@ -1,5 +1,7 @@
 #include "cards/CurrentDeck.h"
 #include "components/Messages.h"
+#include "components/ScreenScale.h"
+#include "components/WindowPlacement.h"
 #include "interp/InterpStore.h"
 #include "reports/FileDialog.h"
 #include "reports/OutputF.h"
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -24,7 +27,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QUrl>
+#include <QPageSize>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -213,6 +219,9 @@ TEST_F(ReportViewerTest, ShowReportOpensTheViewerWithTheReportAtItsStart) {
 }
 
 TEST(OutputDialogs, ReadingPanelCommitsOnOkOnly) {
+  // The date offered for an empty name is written the user's way, here German.
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   const struct {
     const char* typedName;  // nullptr: keep what the panel shows
     bool ok;
@@ -229,12 +238,31 @@ TEST(OutputDialogs, ReadingPanelCommitsOnOkOnly) {
     });
     EXPECT_EQ(PrintDialog(nullptr, QStringLiteral("Report to RTF File"), name, question), c.ok);
     if (QString::fromLatin1(c.name) == u"date") {
-      EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d$")).match(name).hasMatch())
+      const QDateTime read = QLocale().toDateTime(name, QLocale::ShortFormat);
+      EXPECT_TRUE(read.isValid()) << name;
+      EXPECT_LE(std::abs(read.secsTo(QDateTime::currentDateTime())), 120) << name;
+      EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d$")).match(name).hasMatch())
           << name;
     } else {
       EXPECT_EQ(name, QString::fromLatin1(c.name));
     }
     EXPECT_EQ(question, QStringLiteral("Line one\r\nLine two"));
+  }
+  QLocale::setDefault(before);
+}
+
+TEST(OutputDialogs, TabGoesThroughThePanelsInReadingOrder) {
+  for (const auto panel : {OutputF::Panel::Reading, OutputF::Panel::Html}) {
+    OutputF dialog(QStringLiteral("/app"), panel, QStringLiteral("Report"));
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    if (panel == OutputF::Panel::Reading) {
+      EXPECT_EQ(TabChain(Child<QWidget>(&dialog, "txtNm"), 4), QStringList({"txtComment", "cmdOK", "cmdCancel", "txtNm"}));
+    } else {
+      EXPECT_EQ(TabChain(Child<QWidget>(&dialog, "txtHNm"), 7),
+                QStringList({"txtHQuest", "txtOutFl", "cmdBrowse", "cboHTMLPth", "cmdOK", "cmdCancel", "txtHNm"}));
+    }
   }
 }
 
@@ -364,4 +392,53 @@ TEST_F(ReportViewerTest, LoadRtfFileRefusesPipesFoldersDevicesAndHugeFilesBefore
   EXPECT_EQ(viewer.text()->toPlainText(), QStringLiteral("deep"));
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("nested deeper"))) << messages.shown()[0].text.toStdString();
+}
+
+TEST_F(ReportViewerTest, TheViewerOpensAtTheSizeItWasLastGiven) {
+  const ScreenScale scale;
+  bool busy = false;
+  const PlacementStore store{scale, app.folder.file(QStringLiteral("Tarot.ini")), busy};
+  AnswerNextDialog([](QDialog* dialog) {
+    dialog->resize(700, 480);
+    Click(dialog, "cmdClose");
+  });
+  ShowReport(nullptr, Context(), messages, &store);
+  QSize second;
+  AnswerNextDialog([&second](QDialog* dialog) {
+    second = dialog->size();
+    Click(dialog, "cmdClose");
+  });
+  ShowReport(nullptr, Context(), messages, &store);
+  EXPECT_EQ(second, QSize(700, 480));
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(ReportViewerTest, APictureMovedToTheNextPageLeavesNothingOnThePageBefore) {
+  // Text lines push a picture over the foot of the first page at many offsets; each time the
+  // picture is printed once, on the second page only.
+  QImage picture(120, 200, QImage::Format_RGB32);
+  picture.fill(QColor(200, 30, 30));
+  int straddled = 0;
+  for (int lines = 36; lines <= 60; lines += 2) {
+    ShowF viewer(appPath + QStringLiteral("/Output"), messages);
+    QTextDocument* document = viewer.text()->document();
+    document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("picture")), picture);
+    QTextCursor cursor(document);
+    for (int i = 0; i < lines; ++i) cursor.insertText(QStringLiteral("Line %1\n").arg(i));
+    cursor.insertImage(QStringLiteral("picture"));
+    cursor.insertText(QStringLiteral("\nAfter"));
+    const QString pdf = app.folder.file(QStringLiteral("strip%1.pdf").arg(lines));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    ASSERT_TRUE(viewer.PrintOn(printer));
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    if (!images.waitForFinished(30000) || images.exitCode() != 0) GTEST_SKIP() << "pdfimages (poppler-utils) is missing";
+    const QStringList rows = QString::fromUtf8(images.readAllStandardOutput()).trimmed().split(u'\n').mid(2);
+    ASSERT_EQ(rows.size(), 1) << lines << " lines:\n" << rows.join(u'\n').toStdString();
+    if (rows[0].simplified().startsWith(u"2 ")) ++straddled;
+  }
+  EXPECT_GT(straddled, 0);  // the offsets did reach the foot of the page
 }

@@ -102,6 +102,7 @@ TEST_F(CardPointerTest, AClickOnTheTopEdgeOfTheStackLaysTheTopCard) {
 TEST_F(CardPointerTest, AStackThatGrewSinceTheWindowWasResizedTakesClicksOnItsTop) {
   window->DealCommand();
   window->Menus_Off();  // the window's resize handler, with the deck 10 cards short
+  messages.SetNextAnswer(MessageAnswer::No);  // "Save this reading?"
   window->NewReadingCommand();
   ASSERT_EQ(state.deckInPlay.DeckString.size(), 78);
   const int top = Code(1);

@@ -154,3 +154,29 @@ TEST_F(KeyboardTest, TheCommandKeysRunTheCommandsAndAreNamedInTheToolTips) {
   for (const auto& t : tips) EXPECT_EQ(window->commandButton(t.button)->toolTip(), QString::fromLatin1(t.tip));
   EXPECT_EQ(window->menus().selectSpread->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
 }
+
+TEST_F(KeyboardTest, TheMouseHidesTheFrameAndTheFrameGoesRoundTheLabel) {
+  const QImage before = Shown();
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Right);
+  ASSERT_EQ(window->tableKeys().focused(), 2);
+  const QImage framed = Shown();
+
+  // The label under the card is left as it was; the frame passes below it.
+  const QRect label = window->view().LabelRect(2);
+  ASSERT_FALSE(label.isEmpty());
+  EXPECT_EQ(framed.copy(label), before.copy(label));
+  int changedBelow = 0;
+  for (int y = label.bottom() + 1; y <= label.bottom() + 4; ++y) {
+    if (framed.pixelColor(label.center().x(), y) != before.pixelColor(label.center().x(), y)) ++changedBelow;
+  }
+  EXPECT_GT(changedBelow, 0);
+
+  // A click on the table hides it; the next key shows it again where it was.
+  QTest::mouseClick(window->tableWidget(), Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_FALSE(window->tableKeys().frameShown());
+  EXPECT_EQ(AroundBox(Shown(), 2), AroundBox(before, 2));
+  Key(Qt::Key_Right);
+  EXPECT_TRUE(window->tableKeys().frameShown());
+  EXPECT_EQ(window->tableKeys().focused(), 2);
+}

@@ -1,6 +1,7 @@
 #include "components/Messages.h"
 #include "draw/TableF.h"
 #include "reading/TableView.h"
+#include "shell/AboutF.h"
 #include "shell/HelpF.h"
 #include "shell/MainF.h"
 #include "shell/PictureWidgets.h"
@@ -376,4 +377,9 @@ TEST_F(MainWindowTest, TheGridCheckLeavesTheReadingAsItWasAndTheNextRedrawRemove
     EXPECT_EQ(state.reading.Layout, layout) << size;
     EXPECT_EQ(window->view().table.image(), reading) << size;
   }
+}
+
+TEST(AboutWindow, ShowsTheVersionOfTheBuild) {
+  EXPECT_EQ(AboutF::Version(), QStringLiteral(KESWIN_EXPECTED_VERSION));
+  EXPECT_TRUE(AboutF::Notices()[0].contains(QStringLiteral("Version " KESWIN_EXPECTED_VERSION)));
 }

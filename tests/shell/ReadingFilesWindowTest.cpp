@@ -1,4 +1,5 @@
 #include "components/Messages.h"
+#include "reading/Reading.h"
 #include "reading/TableView.h"
 #include "readingfiles/ReadingFileBytes.h"
 #include "readingfiles/ReadingState.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,8 +81,10 @@ TEST_F(ReadingFilesWindow, ASavedReadingLoadsBackAsItWasShown) {
   ASSERT_EQ(state.geometry.TableGridSize, 0);
   state.question.QuerentName = QStringLiteral("Eve");
   Answer(QStringLiteral("Keep.bin"));
+  messages.SetNextAnswer(MessageAnswer::No);  // the reading of spread 1 was never saved
   window->LoadReadingCommand();
-  EXPECT_TRUE(messages.shown().empty());
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Save this reading?"));
   EXPECT_EQ(opened, (std::vector{ReadingDialogMode::Save, ReadingDialogMode::Load}));
   EXPECT_EQ(Reading(), saved);
   EXPECT_EQ(state.geometry.TableGridSize, 1);
@@ -98,9 +102,10 @@ TEST_F(ReadingFilesWindow, ARefusedFileLeavesTheScreenAndTheReadingAlone) {
   const QImage table = Table();
   const QImage deckBox = DeckBox();
   Answer(QStringLiteral("old.bin"));
+  messages.SetNextAnswer(MessageAnswer::No);  // "Save this reading?"
   window->LoadReadingCommand();
-  ASSERT_EQ(messages.shown().size(), 1u);
-  EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Old File Version."));
+  ASSERT_EQ(messages.shown().size(), 2u);
+  EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Old File Version."));
   EXPECT_EQ(Reading(), before);
   EXPECT_EQ(SpreadLabel(), QStringLiteral("Three"));
   EXPECT_TRUE(Table() == table);
@@ -124,4 +129,40 @@ TEST_F(ReadingFilesWindow, TheFileMenuEntriesWaitWhileADealRuns) {
   EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Must deal some cards first."));
   load->trigger();
   EXPECT_EQ(opened, (std::vector{ReadingDialogMode::Load}));
+}
+
+TEST_F(ReadingFilesWindow, ExitAndNewReadingOfferToSaveADealtReadingFirst) {
+  DealSpread(2);
+  const ReadingFileData dealt = Reading();
+  const auto asked = [this] {
+    return std::count_if(messages.shown().begin(), messages.shown().end(),
+                         [](const auto& shown) { return shown.text == QStringLiteral("Save this reading?"); });
+  };
+
+  // Cancel keeps the program and the reading, whichever way the end was asked for.
+  messages.SetNextAnswer(MessageAnswer::Cancel);
+  window->ShutDown();
+  messages.SetNextAnswer(MessageAnswer::Cancel);
+  window->close();
+  messages.SetNextAnswer(MessageAnswer::Cancel);
+  window->NewReadingCommand();
+  EXPECT_EQ(asked(), 3);
+  EXPECT_FALSE(window->IsShutDown());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(Reading(), dealt);
+  EXPECT_TRUE(opened.empty());
+
+  // Yes saves it through the reading file dialog; then nothing more is asked.
+  Answer(QStringLiteral("Dealt"));
+  messages.SetNextAnswer(MessageAnswer::Yes);
+  window->NewReadingCommand();
+  EXPECT_EQ(asked(), 4);
+  EXPECT_EQ(opened, (std::vector{ReadingDialogMode::Save}));
+  EXPECT_TRUE(app.folder.exists(QStringLiteral("Readings/Dealt.bin")));
+  EXPECT_EQ(CountDealt(state.reading), 0);
+
+  // An empty table is never asked about.
+  window->ShutDown();
+  EXPECT_EQ(asked(), 4);
+  EXPECT_TRUE(window->IsShutDown());
 }

@@ -217,3 +217,36 @@ TEST_F(LayoutFTest, TheGridPlacesPositionsByKeyboard) {
   EXPECT_EQ(designer.design.DesignCardCount, 3);
   EXPECT_EQ(designer.design.DesignLayout[1].Col, first.Col + 0.5f);
 }
+
+TEST_F(LayoutFTest, ANewPositionTakesTheFocusToItsLabelSoTypingNamesIt) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto* name = Child<QLineEdit>("txtLayNm");
+  auto* label = Child<QLineEdit>("txtLabel");
+  QWidget* grid = window->grid();
+
+  // Moving a stored position leaves the focus where it was.
+  name->setFocus();
+  const QPoint free = window->designer().grid().Box(3, 5).center();
+  QTest::mousePress(grid, Qt::LeftButton, Qt::NoModifier, Centre(1));
+  QTest::mouseMove(grid, free);
+  QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, free);
+  EXPECT_EQ(QApplication::focusWidget(), name);
+
+  // One dragged out of the deck hands it to the new label.
+  const QPoint target = window->designer().grid().Box(3, 1).center();
+  QTest::mousePress(grid, Qt::LeftButton, Qt::NoModifier, Centre(0));
+  QTest::mouseMove(grid, target);
+  QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, target);
+  EXPECT_EQ(QApplication::focusWidget(), label);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hope"));
+  EXPECT_EQ(name->text(), QStringLiteral("Three"));
+  EXPECT_EQ(window->designer().fields.label, QStringLiteral("Hope"));
+
+  // Insert on the grid does the same, with the label's text selected.
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Insert);
+  EXPECT_EQ(QApplication::focusWidget(), label);
+  EXPECT_EQ(Child<QLabel>("lblCardIX")->text(), QStringLiteral("5"));
+  EXPECT_EQ(label->selectedText(), label->text());
+}

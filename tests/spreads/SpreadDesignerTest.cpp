@@ -457,7 +457,7 @@ TEST_F(SpreadDesignerTest, SaveAsNewStoresASecondSpreadAndEditsThatOne) {
   designer.EditName(QStringLiteral("Three More"));
   messages.SetNextAnswer(MessageAnswer::No);
   EXPECT_FALSE(designer.Save(true));
-  EXPECT_EQ(Questions(), std::vector<QString>{QStringLiteral("Save Three More to file?")});
+  EXPECT_EQ(Questions(), std::vector<QString>{QStringLiteral("Save changes to the spread Three More?")});
   EXPECT_EQ(designer.design.DesignId, 1);
 
   messages.Clear();
@@ -490,7 +490,7 @@ TEST_F(SpreadDesignerTest, NewStartsFromTheDeckAlone) {
 
   messages.Clear();
   EXPECT_TRUE(designer.Save(false));
-  EXPECT_EQ(Questions(), std::vector<QString>{QStringLiteral("Save New Layout to file?")});
+  EXPECT_EQ(Questions(), std::vector<QString>{QStringLiteral("Save changes to the spread New Layout?")});
   EXPECT_EQ(Stored(QStringLiteral("SELECT posName FROM Cards WHERE ID = %1 AND Card_Nmbr = 0").arg(designer.design.DesignId)),
             QStringLiteral("Deck"));
 
@@ -512,7 +512,7 @@ TEST_F(SpreadDesignerTest, CopyAsNewThenExitStoresNothing) {
   EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM Layouts").toInt(), 2);
 
   EXPECT_TRUE(designer.Save(false));
-  EXPECT_EQ(Questions(), std::vector<QString>{QStringLiteral("Save Three Card (Copy) to file?")});
+  EXPECT_EQ(Questions(), std::vector<QString>{QStringLiteral("Save changes to the spread Three Card (Copy)?")});
   EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM Layouts").toInt(), 3);
 }
 
@@ -542,6 +542,7 @@ TEST_F(SpreadDesignerTest, DeleteRemovesTheStoredSpreadAndStartsANewOne) {
   EXPECT_TRUE(messages.shown().empty());
 
   OpenOn(1);
+  designer.TableSpreadId = 2;  // the table shows another spread
   messages.SetNextAnswer(MessageAnswer::No);
   designer.Delete();
   EXPECT_EQ(Questions(), std::vector<QString>{QStringLiteral("Delete Three Card from Spread Database?")});
@@ -553,6 +554,39 @@ TEST_F(SpreadDesignerTest, DeleteRemovesTheStoredSpreadAndStartsANewOne) {
   EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM Cards WHERE ID = 1").toInt(), 0);
   EXPECT_EQ(designer.fields.name, QStringLiteral("New Layout"));
   EXPECT_EQ(designer.design.DesignId, 0);
+  EXPECT_FALSE(designer.TableSpreadDeleted);
+}
+
+TEST_F(SpreadDesignerTest, DeletingTheSpreadOnTheTableWarnsAndNamesTheOneThatReplacesIt) {
+  // Opened on the table's spread: the question warns, and No is its default.
+  designer.Delete();
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text,
+            QStringLiteral("Delete Three Card from Spread Database?\r\n\r\nThree Card is the spread on the table. Its "
+                           "reading will be cleared and the table will show the first stored spread."));
+  EXPECT_EQ(messages.shown()[0].buttons, MessageButtons::YesNoDefaultNo);
+  EXPECT_FALSE(designer.TableSpreadDeleted);
+  EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM Layouts WHERE ID = 1").toInt(), 1);
+
+  messages.Clear();
+  messages.SetNextAnswer(MessageAnswer::Yes);
+  designer.Delete();
+  EXPECT_TRUE(designer.TableSpreadDeleted);
+  EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM Layouts WHERE ID = 1").toInt(), 0);
+
+  // Spread 1 is gone: the first stored one takes its place, and the user is told.
+  messages.Clear();
+  EXPECT_EQ(SpreadReplacingDeleted(app.path(), messages), 2);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_EQ(messages.shown()[0].text, QStringLiteral("The spread on the table was deleted. The table now shows \"Only the deck\"."));
+  EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Spread Deleted"));
+
+  db.AddSpread(1, QStringLiteral("Again One"), 0, 0, 0);
+  EXPECT_EQ(SpreadReplacingDeleted(app.path(), messages), 1);
+  db.Exec("DELETE FROM Layouts");
+  messages.Clear();
+  EXPECT_EQ(SpreadReplacingDeleted(app.path(), messages), 0);
+  EXPECT_EQ(messages.shown()[0].text, QStringLiteral("The spread on the table was deleted, and no other spread is stored."));
 }
 
 TEST_F(SpreadDesignerTest, ADatabaseHeldByAnotherProgramLosesNoWork) {

@@ -71,7 +71,7 @@ timeout 120 xvfb-run -a -s "-screen 0 1024x768x24 -fbdir $app/fb" bash -c '
   drag $deckx $decky $(( gx + gw * 45 / 100 )) $(( gy + gh * 35 / 100 ))
   xdotool type --delay 20 "Right Path"
 
-  # Save As New asks "Save Two Paths to file?"; Yes is the default button.
+  # Save As New asks "Save changes to the spread Two Paths?"; Yes is the default button.
   xdotool key ctrl+r
   sleep 1
   xdotool key Return
@@ -98,10 +98,13 @@ timeout 120 xvfb-run -a -s "-screen 0 1024x768x24 -fbdir $app/fb" bash -c '
   sleep 4
   screen save "$TAROT_APP_PATH/after.bin"
 
-  # File > Exit writes the settings.
+  # File > Exit asks "Save this reading?" of the dealt reading; No ends the program, which
+  # writes the settings.
   xdotool mousemove 50 293 click 1
   sleep 0.7
   xdotool key Up Return
+  sleep 1
+  xdotool key n
   wait "$pid"' _ "$build/keswin-tarot"
 
 python3 - "$app" <<'EOF'
