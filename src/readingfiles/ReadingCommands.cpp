@@ -65,5 +65,6 @@ bool LoadReading(const ReadingFileParts& parts, Messages& messages, const Readin
     return false;
   }
   TakeReadingFile(std::move(*read.reading), parts.reading, parts.deck, parts.question);
+  TakeStoredCrossings(parts.reading, parts.folders.databaseFolder);
   return true;
 }
