@@ -228,7 +228,7 @@ bool CreateTarotTables(DatabaseSession& session) {
       "CREATE TABLE \"Layouts\" (\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT, \"Name\" TEXT,"
       " \"Card_Count\" INTEGER, \"DeckSize\" INTEGER, \"LargeTable\" INTEGER)",
       "CREATE TABLE \"Cards\" (\"ID\" INTEGER NOT NULL, \"Card_Nmbr\" INTEGER NOT NULL, \"Row\" REAL,"
-      " \"Col\" REAL, \"posName\" TEXT, \"Comment\" TEXT, \"Categories\" TEXT,"
+      " \"Col\" REAL, \"posName\" TEXT, \"Comment\" TEXT, \"Categories\" TEXT, \"Crossing\" INTEGER,"
       " CONSTRAINT \"PrimaryKey\" PRIMARY KEY (\"ID\", \"Card_Nmbr\"))",
       "CREATE TABLE \"Category\" (\"CategoryIx\" INTEGER, \"CategoryNm\" TEXT)",
       "CREATE TABLE \"Interp\" (\"DeckIx\" INTEGER, \"Card\" TEXT, \"CategoryIx\" INTEGER,"

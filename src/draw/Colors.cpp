@@ -1,5 +1,6 @@
 #include "draw/Colors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,3 +64,66 @@ QColor ToQColor(quint32 color) {
 }
 
 quint32 FromQColor(const QColor& color) { return Rgb(color.red(), color.green(), color.blue()); }
+
+namespace {
+
+double LinearChannel(int channel) {
+  const double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double RgbLuminance(int red, int green, int blue) {
+  return 0.2126 * LinearChannel(red) + 0.7152 * LinearChannel(green) + 0.0722 * LinearChannel(blue);
+}
+
+}  // namespace
+
+double RelativeLuminance(quint32 color) {
+  int r, g, b;
+  pColorRGB(color, r, g, b);
+  return RgbLuminance(r, g, b);
+}
+
+namespace {
+
+// Calls `each` with the luminance of every pixel of a tile; a large photograph is sampled so that
+// it stays quick. Returns how many were visited.
+template <typename Each>
+qint64 ForPixels(const QImage& picture, Each each) {
+  const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+  const int step = std::max(1, std::min(pixels.width(), pixels.height()) / 160);
+  qint64 count = 0;
+  for (int y = 0; y < pixels.height(); y += step) {
+    const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    for (int x = 0; x < pixels.width(); x += step, ++count) each(RgbLuminance(qRed(line[x]), qGreen(line[x]), qBlue(line[x])));
+  }
+  return count;
+}
+
+}  // namespace
+
+double PictureLuminance(const QImage& picture) {
+  if (picture.isNull()) return 1.0;
+  double sum = 0;
+  const qint64 count = ForPixels(picture, [&](double luminance) { sum += luminance; });
+  return count == 0 ? 1.0 : sum / static_cast<double>(count);
+}
+
+bool NeedsLabelBacking(quint32 text, const QImage& picture, quint32 background) {
+  const double ink = RelativeLuminance(text);
+  if (picture.isNull()) return ContrastRatio(ink, RelativeLuminance(background)) < kReadableContrast;
+  qint64 poor = 0;
+  const qint64 count = ForPixels(picture, [&](double luminance) {
+    if (ContrastRatio(ink, luminance) < kReadableContrast) ++poor;
+  });
+  return count > 0 && poor * 10 > count;
+}
+
+double ContrastRatio(double first, double second) {
+  const double light = std::max(first, second), dark = std::min(first, second);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+quint32 ReadableTextColor(double backgroundLuminance) {
+  return ContrastRatio(backgroundLuminance, 1.0) > ContrastRatio(backgroundLuminance, 0.0) ? 0xFFFFFFu : 0u;
+}

@@ -70,10 +70,17 @@ TableF::TableF(TableTopEditor& editor, QWidget* parent)
   }
   colours->setColumnStretch(2, 1);
 
+  contrast_ = new QLabel(this);
+  contrast_->setObjectName(QStringLiteral("lblContrast"));
+  contrast_->setWordWrap(true);
+  contrast_->setFixedWidth(preview_->width());
+  contrast_->setTextFormat(Qt::PlainText);
+
   auto* left = new QVBoxLayout;
   left->addWidget(preview_);
   left->addSpacing(4);
   left->addLayout(colours);
+  left->addWidget(contrast_);
   left->addStretch();
 
   auto* pictureBox = new QGroupBox(QStringLiteral("Picture"), this);
@@ -148,6 +155,9 @@ void TableF::Refresh() {
     swatches_[static_cast<size_t>(i)]->setStyleSheet(
         QStringLiteral("background-color: %1; border: 1px solid black;").arg(color.name()));
   }
+  const QString warning = editor_.ContrastWarning();
+  contrast_->setText(warning);
+  contrast_->setVisible(!warning.isEmpty());
 }
 
 void TableF::showEvent(QShowEvent* event) {
@@ -179,8 +189,9 @@ void TableF::BrowsePicture() {
   Refresh();
 }
 
-bool OpenTableTopDialog(QWidget* parent, TableTop& top, const QString& appPath, Messages& messages) {
-  TableTopEditor editor(top, appPath, messages);
+bool OpenTableTopDialog(QWidget* parent, TableTop& top, const QString& appPath, Messages& messages,
+                        const QString& cardBack) {
+  TableTopEditor editor(top, appPath, messages, cardBack);
   TableF dialog(editor, parent);
   dialog.adjustSize();
   if (const QScreen* screen = dialog.screen()) {

@@ -43,8 +43,11 @@ class TableF : public QDialog {
   QLabel* pictureName_;
   QComboBox* style_;
   std::array<QLabel*, 3> swatches_{};
+  QLabel* contrast_ = nullptr;  // the warning when the text colour stands out poorly
 };
 
 // Opens the dialog on the current table top; on OK the new settings are in `top` and the
-// result is true (the caller repaints the table). Cancel changes nothing.
-bool OpenTableTopDialog(QWidget* parent, TableTop& top, const QString& appPath, Messages& messages);
+// result is true (the caller repaints the table). Cancel changes nothing. `cardBack` is the
+// current deck's back picture for the preview's card.
+bool OpenTableTopDialog(QWidget* parent, TableTop& top, const QString& appPath, Messages& messages,
+                        const QString& cardBack = QString());

@@ -2,9 +2,11 @@
 
 #include "components/Cp1252.h"
 #include "components/Paths.h"
+#include "components/Pictures.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 
 const char* const kTileNames[22] = {
     "00 Default Stucco",    "01 Green Swirl Dark",   "02 Light Blue Marble",   "03 Green Swirl ",
@@ -48,4 +50,28 @@ QString TableTopFileFromStore(const QString& stored, const QString& appPath) {
   const QString path = PathFromCp1252Value(stored);
   if (path.isEmpty() || QDir::isAbsolutePath(path)) return path;
   return ResolvePath(appPath + u'/' + path);
+}
+
+QImage ReadTableTopPicture(const QString& file, QString& fault) {
+  fault.clear();
+  const QFileInfo info(ResolvePath(file));
+  if (!info.exists()) {
+    fault = QStringLiteral("does not exist");
+  } else if (info.isDir()) {
+    fault = QStringLiteral("is a folder");
+  } else if (!info.isFile()) {
+    fault = QStringLiteral("is not a regular file");
+  } else {
+    QString error;
+    QImage picture = ReadPicture(info.absoluteFilePath(), &error);
+    if (!picture.isNull()) return picture;
+    fault = QStringLiteral("cannot be read: ") + error;
+  }
+  return {};
+}
+
+QString TableTopPictureMessage(const QString& file, const QString& fault) {
+  return QStringLiteral("The table-top picture %1 %2.\nThe table is shown without it; the setting is kept until "
+                        "you choose another picture or style.")
+      .arg(QDir::toNativeSeparators(file), fault);
 }

@@ -34,5 +34,13 @@ QString TableTopFileToStore(const QString& file, const QString& appPath);
 // The full path of a stored picture: a relative one lies in the program's folder.
 QString TableTopFileFromStore(const QString& stored, const QString& appPath);
 
+class QImage;
+
+// The table-top picture, or a null picture and `fault` saying why it cannot be shown: missing,
+// a folder, not a regular file (a FIFO is never opened) or not a picture that can be decoded.
+QImage ReadTableTopPicture(const QString& file, QString& fault);
+// The message for such a picture: it names the file and says that the setting stays.
+QString TableTopPictureMessage(const QString& file, const QString& fault);
+
 // The names of the shipped tiles "00.jpg" to "21.jpg", in order.
 extern const char* const kTileNames[22];

@@ -3,6 +3,7 @@
 #include "components/Messages.h"
 #include "components/Paths.h"
 #include "components/Pictures.h"
+#include "draw/Colors.h"
 #include "draw/TablePaint.h"
 
 #include <QDir>
@@ -31,10 +32,6 @@ bool CanOpen(const QString& path) {
   return QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly);
 }
 
-QString ReadFailure(const QString& path, const QString& error) {
-  return QStringLiteral("The picture %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), error);
-}
-
 // A square preview of a picture, cut from its middle.
 QImage Icon(const QImage& picture, QSize size) {
   const QImage scaled = picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
@@ -59,29 +56,28 @@ double Linear(int channel) {
 
 }  // namespace
 
-TableTopEditor::TableTopEditor(const TableTop& current, const QString& appPath, Messages& messages)
+TableTopEditor::TableTopEditor(const TableTop& current, const QString& appPath, Messages& messages,
+                               const QString& cardBack)
     : appPath_(appPath), messages_(messages), top_(current), preview_(kPreviewSize, current.BackgroundColor) {
   preview_.font = TableFont();
-  sampleCard_ = ReadPicture(appPath_ + QStringLiteral("/art/SampleCard.jpg"));
+  // The card on the preview is the deck's own back, at the table's card size.
+  QString fault;
+  if (!cardBack.isEmpty()) sampleCard_ = ReadTableTopPicture(cardBack, fault);
+  if (!sampleCard_.isNull()) sampleCard_ = sampleCard_.scaled(64, 112, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (sampleCard_.isNull()) sampleCard_ = ReadPicture(appPath_ + QStringLiteral("/art/SampleCard.jpg"));
   if (sampleCard_.isNull()) sampleCard_ = PlainCard();
   ListTiles();
 
-  // A picture that is gone shows nothing, as on the table. One that cannot be read is reported
-  // and the dialog starts from the defaults; should the default fail as well, from no picture.
+  // A stored picture that cannot be shown (gone, a folder or FIFO, not a picture) is said once
+  // and kept: the preview shows the plain colour and OK leaves the setting as it was unless the
+  // user chooses another picture or style.
   if (top_.BackgroundStyle == 0) top_.BackgroundFile.clear();
-  if (!top_.BackgroundFile.isEmpty() && !QFileInfo(ResolvePath(top_.BackgroundFile)).isFile()) {
-    top_.BackgroundFile.clear();
-    top_.BackgroundStyle = 0;
-  }
+  storedFile_ = top_.BackgroundFile;
   if (!top_.BackgroundFile.isEmpty()) {
-    const QString failure = LoadPicture();
-    if (!failure.isEmpty()) {
-      messages_.Show(failure + QStringLiteral(" in Table_Formset\r\nResetting values..."));
-      ResetTableTop(top_, appPath_);
-      if (!LoadPicture().isEmpty()) {
-        top_.BackgroundFile.clear();
-        top_.BackgroundStyle = 0;
-      }
+    QString fault;
+    picture_ = ReadTableTopPicture(top_.BackgroundFile, fault);
+    if (picture_.isNull()) {
+      messages_.Show(TableTopPictureMessage(top_.BackgroundFile, fault), {}, MessageButtons::Ok, MessageIcon::Warning);
     }
   }
   FindTileRow();
@@ -125,19 +121,22 @@ void TableTopEditor::SetColor(Swatch which, quint32 color) {
     case Fore: top_.ForegroundColor = color; break;
     case Maximize: top_.MaximizeColor = color; break;
   }
+  if (which == Back) KeepTextReadable();
   Redraw();
 }
 
 void TableTopEditor::SetStyle(int style) {
   top_.BackgroundStyle = style;
+  KeepTextReadable();
   Redraw();
 }
 
 bool TableTopEditor::TakePicture(const QString& path, QImage& picture) {
-  QString error;
-  picture = ReadPicture(path, &error);
+  QString fault;
+  picture = ReadTableTopPicture(path, fault);
   if (picture.isNull()) {
-    messages_.Show(ReadFailure(path, error), {}, MessageButtons::Ok, MessageIcon::Warning);
+    messages_.Show(QStringLiteral("The picture %1 %2.").arg(QDir::toNativeSeparators(path), fault), {},
+                   MessageButtons::Ok, MessageIcon::Warning);
     return false;
   }
   return true;
@@ -153,6 +152,7 @@ bool TableTopEditor::ChooseTile(int row) {
   top_.ForegroundColor = tile.foreground;
   if (top_.BackgroundStyle == 0) top_.BackgroundStyle = 2;
   tileRow_ = row;
+  KeepTextReadable();
   Redraw();
   return true;
 }
@@ -164,14 +164,9 @@ bool TableTopEditor::ChoosePicture(const QString& path) {
   top_.BackgroundFile = QFileInfo(ResolvePath(path)).absoluteFilePath();
   if (top_.BackgroundStyle == 0) top_.BackgroundStyle = 2;
   FindTileRow();
+  KeepTextReadable();
   Redraw();
   return true;
-}
-
-QString TableTopEditor::LoadPicture() {
-  QString error;
-  picture_ = ReadPicture(top_.BackgroundFile, &error);
-  return picture_.isNull() ? ReadFailure(top_.BackgroundFile, error) : QString();
 }
 
 void TableTopEditor::FindTileRow() {
@@ -188,11 +183,13 @@ void TableTopEditor::FindTileRow() {
 
 TableTop TableTopEditor::Result() const {
   TableTop result = top_;
-  if (!CanOpen(result.BackgroundFile)) {
+  if (result.BackgroundStyle == 0 || result.BackgroundFile.isEmpty()) {
     result.BackgroundFile.clear();
     result.BackgroundStyle = 0;
-  } else if (result.BackgroundStyle == 0) {
+  } else if (result.BackgroundFile != storedFile_ && !CanOpen(result.BackgroundFile)) {
+    // A newly chosen picture gone before OK; the stored one is kept as the user left it.
     result.BackgroundFile.clear();
+    result.BackgroundStyle = 0;
   }
   return result;
 }
@@ -211,6 +208,27 @@ quint32 TableTopEditor::ReadableForeground(const QImage& picture) {
   const double onBlack = (luminance + 0.05) / 0.05;
   const double onWhite = 1.05 / (luminance + 0.05);
   return onWhite > onBlack ? 0xFFFFFFu : 0u;
+}
+
+double TableTopEditor::BackgroundLuminance() const {
+  const bool picture = top_.BackgroundStyle >= 1 && top_.BackgroundStyle <= 3 && !top_.BackgroundFile.isEmpty() &&
+                       !picture_.isNull();
+  return picture ? PictureLuminance(picture_) : RelativeLuminance(top_.BackgroundColor);
+}
+
+double TableTopEditor::TextContrast() const {
+  return ContrastRatio(RelativeLuminance(top_.ForegroundColor), BackgroundLuminance());
+}
+
+QString TableTopEditor::ContrastWarning() const {
+  const double contrast = TextContrast();
+  if (contrast >= kReadableContrast) return {};
+  return QStringLiteral("The text colour stands out poorly on this table (contrast %1:1; 3:1 or more reads well).")
+      .arg(contrast, 0, 'f', 1);
+}
+
+void TableTopEditor::KeepTextReadable() {
+  if (TextContrast() < kReadableContrast) top_.ForegroundColor = ReadableTextColor(BackgroundLuminance());
 }
 
 void TableTopEditor::Redraw() {
@@ -235,13 +253,15 @@ void TableTopEditor::Redraw() {
   }
 
   // A card lying on its place and an empty place beside it, drawn as the table draws them.
+  const bool shown = top_.BackgroundStyle >= 1 && top_.BackgroundStyle <= 3 && !top_.BackgroundFile.isEmpty();
+  const bool backing = NeedsLabelBacking(top_.ForegroundColor, shown ? picture_ : QImage(), top_.BackgroundColor);
   const int w = sampleCard_.width(), h = sampleCard_.height();
   const int gap = 56;
   const int left = (size.width() - 2 * w - gap) / 2;
   const int top = (size.height() - h - 14) / 2;
   draw_.pSurfacePic(&preview_);
   DrawEmptyPlace(draw_, preview_, left, top, left + w - 1, top + h - 1, 1, QStringLiteral("Covers You"),
-                 top_.ForegroundColor, top_.BackgroundColor);
+                 top_.ForegroundColor, top_.BackgroundColor, backing);
   preview_.PaintImage([&](QPainter& p) {
     p.drawImage(left, top, sampleCard_);
     p.setPen(Qt::black);
@@ -249,5 +269,5 @@ void TableTopEditor::Redraw() {
   });
   const int right = left + w + gap;
   DrawEmptyPlace(draw_, preview_, right, top, right + w - 1, top + h - 1, 2, QStringLiteral("Crosses You"),
-                 top_.ForegroundColor, top_.BackgroundColor);
+                 top_.ForegroundColor, top_.BackgroundColor, backing);
 }

@@ -28,7 +28,9 @@ class TableTopEditor {
   static constexpr QSize kIconSize{40, 40};
   enum Swatch { Back = 0, Fore = 1, Maximize = 2 };
 
-  TableTopEditor(const TableTop& current, const QString& appPath, Messages& messages);
+  // `cardBack` is the current deck's back, shown on the preview's card; without it a plain card.
+  TableTopEditor(const TableTop& current, const QString& appPath, Messages& messages,
+                 const QString& cardBack = QString());
 
   const std::vector<TileEntry>& tiles() const { return tiles_; }
   // The tile list's entry that is the pending picture; -1 for none.
@@ -48,24 +50,33 @@ class TableTopEditor {
   bool ChooseTile(int row);
   bool ChoosePicture(const QString& path);
 
-  // The table top that OK gives: no picture and style None when the picture cannot be opened.
+  // The table top that OK gives: no picture and style None when a newly chosen picture cannot
+  // be opened; a stored picture that cannot be shown is kept until the user changes it.
   TableTop Result() const;
 
   // The text colour for a picture: black or white, whichever contrasts more with its average.
   static quint32 ReadableForeground(const QImage& picture);
 
+  // How the text colour stands against the table as it will look (the picture in its style, or
+  // the background colour), and the dialog's warning when it is below 3:1 ("" otherwise).
+  double TextContrast() const;
+  QString ContrastWarning() const;
+
  private:
   void ListTiles();
-  // Loads the pending picture for the preview; the failure's description, or nothing.
-  QString LoadPicture();
   bool TakePicture(const QString& path, QImage& picture);
   void FindTileRow();
   void Redraw();
+  // After the background changed: a text colour below 3:1 becomes black or white, whichever
+  // reads better; the user's own colour choice is left alone.
+  void KeepTextReadable();
+  double BackgroundLuminance() const;
 
   QString appPath_;
   Messages& messages_;
   TableTop top_;
   QImage picture_;  // the pending picture, loaded
+  QString storedFile_;  // the picture the settings hold
   QImage sampleCard_;
   std::vector<TileEntry> tiles_;
   int tileRow_ = -1;

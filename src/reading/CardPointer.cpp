@@ -61,7 +61,7 @@ void CardPointer::LayCard(const DropTarget& target, int card, const QImage& pict
   LayoutPos& pos = reading_.Layout[target.position];
   pos.Slot(target.slot) = static_cast<qint16>(card);
   pos.SetFaceDown(target.slot, faceDown);
-  view_.DrawCardAt(picture, pos.X1 + target.slot * geometry_.ExtraStepX, pos.Y1 + target.slot * geometry_.ExtraStepY);
+  view_.DrawCardAt(view_.AsLaid(pos, picture), pos.X1 + target.slot * geometry_.ExtraStepX, pos.Y1 + target.slot * geometry_.ExtraStepY);
 }
 
 void CardPointer::ReturnUnlessOnTop(int index, int card) {

@@ -12,6 +12,9 @@ struct LayoutPos {
   QString posName;
   QString Comment;
   QString Categories;
+  // The card lies across the one at its place, turned a quarter (the Celtic Cross's "Crosses
+  // You"); its label goes under the label of the card beneath. A property of the spread.
+  bool Crossing = false;
   qint16 X1 = 0;
   qint16 Y1 = 0;
   qint16 X2 = 0;

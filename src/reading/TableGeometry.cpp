@@ -68,6 +68,17 @@ CardBox PositionBox(const TableGeometry& geometry, float row, float col) {
   return box;
 }
 
+CardBox CrossingBox(const CardBox& upright) {
+  const int width = upright.X2 - upright.X1 + 1;
+  const int height = upright.Y2 - upright.Y1 + 1;
+  CardBox box;
+  box.X1 = Int16Coordinate(upright.X1 + std::floor((width - height) / 2.0));
+  box.Y1 = Int16Coordinate(upright.Y1 + std::floor((height - width) / 2.0));
+  box.X2 = Int16Coordinate(static_cast<double>(box.X1) + height - 1);
+  box.Y2 = Int16Coordinate(static_cast<double>(box.Y1) + width - 1);
+  return box;
+}
+
 float GridPlaceOnTable(double value, double last) {
   if (std::isnan(value)) return 0;
   return static_cast<float>(std::clamp(value, 0.0, last));

@@ -58,6 +58,9 @@ struct CardBox {
 // far off the table gives a box at the edge of the 16-bit range, never an overflow.
 CardBox PositionBox(const TableGeometry& geometry, float row, float col);
 
+// The box of a crossing card: the upright box turned a quarter about its centre.
+CardBox CrossingBox(const CardBox& upright);
+
 // The furthest grid place on any table: the last row of the larger grid and the deck's column.
 inline constexpr double kLastGridRow = 4;
 inline constexpr double kLastGridColumn = 8;

@@ -37,7 +37,10 @@ double ScaleForClient(QSize client) {
 
 TableScale ScaleWindow(QSize client, QSize panelDesign, bool grow) {
   TableScale scale;
-  scale.factor = grow ? ScaleForClient(client) : 1.0;
+  // A window smaller than the panel shows all of it, smaller, rather than cutting off the table.
+  const double fit = std::min(static_cast<double>(client.width()) / panelDesign.width(),
+                              static_cast<double>(client.height()) / panelDesign.height());
+  scale.factor = fit < 1.0 ? fit : grow ? ScaleForClient(client) : 1.0;
   const QSize panel = scale.Scaled(QRect(QPoint(0, 0), panelDesign)).size();
   scale.panelOrigin = QPoint((client.width() - panel.width()) / 2, (client.height() - panel.height()) / 2);
   return scale;

@@ -31,7 +31,8 @@ struct TableScale {
 // The factor for a client area: whichever side has less room sets it, and it is never below 1.
 double ScaleForClient(QSize client);
 // The factor for the client area and the panel centred in it at that factor; with `grow` off
-// the panel keeps its design size however large the window is.
+// the panel keeps its design size however large the window is. A client area smaller than the
+// panel takes it smaller, whole, whatever `grow` says.
 TableScale ScaleWindow(QSize client, QSize panelDesign, bool grow = true);
 // A position's box on the table as the scaled table shows it.
 CardBox ScaledBox(const TableScale& scale, const CardBox& box);

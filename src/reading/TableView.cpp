@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QTimer>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -82,6 +83,13 @@ void PrintCentred(QPainter& p, const QFontMetricsF& metrics, int x1, int x2, int
   for (const QString& line : text.split(QStringLiteral("\r\n"))) widest = std::max(widest, metrics.horizontalAdvance(line));
   const int x = x1 + ((x2 - x1 + 1) - Rounded(widest)) / 2;
   p.drawText(QPointF(x, y + metrics.ascent()), text);
+}
+
+// A crossing card's picture: turned a quarter clockwise, at the same pixel ratio.
+QImage Turned(const QImage& picture) {
+  QImage turned = picture.transformed(QTransform().rotate(90));
+  turned.setDevicePixelRatio(picture.devicePixelRatio());
+  return turned;
 }
 
 }  // namespace
@@ -190,76 +198,37 @@ void TableView::DrawGridCheck() {
 }
 
 void TableView::PaintTableTop() {
-  // A table top that cannot be painted is reported, reset to the defaults and painted again
-  // once; should the default fail too, the table shows its plain colour.
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    try {
-      PaintTableTopOnce();
-      return;
-    } catch (const std::runtime_error& failure) {
-      messages_.Show(QString::fromStdString(failure.what()) + QStringLiteral(" in Table_Set\r\nResetting values..."));
-      ResetTableTop(top_, appPath_);
-    }
-  }
-  top_.BackgroundFile.clear();
-  top_.BackgroundStyle = 0;
-  PaintTableTopOnce();
-}
-
-void TableView::PaintTableTopOnce() {
   table.SetBackColor(top_.BackgroundColor);
   table.foreColor = top_.ForegroundColor;
   if (onOuterColor) onOuterColor(top_.MaximizeColor);
   table.font = tableFont_;
-  if (!top_.BackgroundFile.isEmpty() && !QFileInfo(ResolvePath(top_.BackgroundFile)).isFile()) {
-    top_.BackgroundFile.clear();
-    top_.BackgroundStyle = 0;
-  }
-  auto load = [&] {
-    QString error;
-    QImage picture = ReadPicture(top_.BackgroundFile, &error);
-    if (picture.isNull()) {
-      throw std::runtime_error(QStringLiteral("The picture %1 could not be loaded: %2")
-                                   .arg(top_.BackgroundFile, error)
-                                   .toStdString());
+  if (top_.BackgroundStyle == 0) top_.BackgroundFile.clear();
+  table.Cls();
+  labelBacking_ = NeedsLabelBacking(top_.ForegroundColor, QImage(), top_.BackgroundColor);
+  if (top_.BackgroundFile.isEmpty() || top_.BackgroundStyle < 1 || top_.BackgroundStyle > 3) return;
+  QString fault;
+  const QImage picture = ReadTableTopPicture(top_.BackgroundFile, fault);
+  if (picture.isNull()) {
+    // Said once for each picture; the table shows its plain colour and the settings keep the
+    // user's choice, so a picture on a drive that comes back later shows again.
+    if (reportedPicture_ != top_.BackgroundFile) {
+      reportedPicture_ = top_.BackgroundFile;
+      messages_.Show(TableTopPictureMessage(top_.BackgroundFile, fault), {}, MessageButtons::Ok, MessageIcon::Warning);
     }
-    return picture;
-  };
+    return;
+  }
+  reportedPicture_.clear();
+  labelBacking_ = NeedsLabelBacking(top_.ForegroundColor, picture, top_.BackgroundColor);
   const QSize size = table.size();
   switch (top_.BackgroundStyle) {
-    case 0:
-      top_.BackgroundFile.clear();
-      table.Cls();
-      break;
-    case 1: {
-      table.Cls();
-      if (top_.BackgroundFile.isEmpty()) break;
-      const QImage picture = load();
+    case 1:
       table.PaintImage([&](QPainter& p) {
         p.drawImage((size.width() - picture.width()) / 2, (size.height() - picture.height()) / 2, picture);
       });
       break;
-    }
-    case 2: {
-      if (top_.BackgroundFile.isEmpty()) {
-        table.Cls();
-        break;
-      }
-      const QString failure = TileTable(top_.BackgroundFile);
-      if (!failure.isEmpty()) throw std::runtime_error(failure.toStdString());
-      break;
-    }
-    case 3: {
-      if (top_.BackgroundFile.isEmpty()) {
-        table.Cls();
-        break;
-      }
-      const QImage picture = load();
-      table.PaintImage([&](QPainter& p) { p.drawImage(QRect(QPoint(0, 0), size), picture); });
-      break;
-    }
-    default:
-      break;
+    case 2: TileWith(picture); break;
+    case 3: table.PaintImage([&](QPainter& p) { p.drawImage(QRect(QPoint(0, 0), size), picture); }); break;
+    default: break;
   }
 }
 
@@ -267,6 +236,11 @@ QString TableView::TileTable(const QString& file) {
   QString error;
   const QImage tile = ReadPicture(file, &error);
   if (tile.isNull()) return QStringLiteral("The picture %1 could not be loaded: %2").arg(file, error);
+  TileWith(tile);
+  return {};
+}
+
+void TableView::TileWith(const QImage& tile) {
   const QSize size = table.size();
   const int rows = static_cast<int>(RoundHalfEven(static_cast<double>(size.height()) / tile.height()));
   const int columns = static_cast<int>(RoundHalfEven(static_cast<double>(size.width()) / tile.width()));
@@ -275,7 +249,6 @@ QString TableView::TileTable(const QString& file) {
       for (int j = 0; j <= columns; ++j) p.drawImage(j * tile.width(), i * tile.height(), tile);
     }
   });
-  return {};
 }
 
 void TableView::DrawPositions() {
@@ -300,12 +273,19 @@ void TableView::DrawPositions() {
   const QColor shadowColor = taken(top_.BackgroundColor);
   const QColor numberColor = taken(top_.ForegroundColor);
   draw_.pForeColor(previous);
+  // Where the text colour does not stand out on the table top, labels get a soft backing.
+  const bool backing = labelBacking_;
+  const QColor patch = LabelBacking(top_.ForegroundColor);
 
   table.PaintImage([&](QPainter& p) {
     for (int i = 1; i <= reading_.CardCount && i < static_cast<int>(reading_.Layout.size()); ++i) {
       LayoutPos& pos = reading_.Layout[i];
       CardBox box = PositionBox(geometry_, pos.Row, pos.Col);
       LargeTableBox(geometry_, reading_.LargeTable, box);
+      // A crossing card's label goes one line under the label of the card beneath it.
+      const int labelTop = box.Y2 + 1 + (pos.Crossing ? Rounded(labelMetrics.height()) : 0);
+      const CardBox upright = box;
+      if (pos.Crossing) box = CrossingBox(upright);
       pos.X1 = box.X1;
       pos.Y1 = box.Y1;
       pos.X2 = box.X2;
@@ -318,7 +298,13 @@ void TableView::DrawPositions() {
 
       p.setFont(labelFont);
       p.setPen(labelColor);
-      PrintCentred(p, labelMetrics, box.X1, box.X2, box.Y2 + 1, QString::number(i) + u' ' + pos.posName);
+      const QString label = QString::number(i) + u' ' + pos.posName;
+      if (backing) {
+        const int width = Rounded(labelMetrics.horizontalAdvance(label));
+        const int left = upright.X1 + ((upright.X2 - upright.X1 + 1) - width) / 2;
+        p.fillRect(QRectF(left - 2, labelTop, width + 4, labelMetrics.height()), patch);
+      }
+      PrintCentred(p, labelMetrics, upright.X1, upright.X2, labelTop, label);
       // The number, with its shadow one pixel lower in the background colour.
       const QString number = QString::number(i);
       p.setFont(numberFont);
@@ -340,6 +326,13 @@ QRect TableView::LabelRect(int position) const {
   const int width = Rounded(widest);
   const int x = pos.X1 + ((pos.X2 - pos.X1 + 1) - width) / 2;
   return QRect(x, pos.Y2 + 1, width, static_cast<int>(std::ceil(metrics.height())));
+}
+
+QString TableView::CardBackFile() const {
+  const QString large = deck_.DeckPath + Card_Flnm(0, 1);
+  return geometry_.BigPicturesOnly || !QFileInfo(ResolvePath(deck_.DeckPath + Card_Flnm(0, 0))).isFile()
+             ? large
+             : deck_.DeckPath + Card_Flnm(0, 0);
 }
 
 QImage TableView::CardPicture(int card) {
@@ -384,7 +377,11 @@ QImage TableView::DrawnPicture(int card) {
 
 void TableView::DrawCardAt(const QImage& picture, int x1, int y1) {
   QImage shown = picture;
-  if (reading_.LargeTable != 0) shown = AtDesignSize(picture, QSize(geometry_.LargeCardW, geometry_.LargeCardH), pixelRatio_);
+  if (reading_.LargeTable != 0) {
+    QSize large(geometry_.LargeCardW, geometry_.LargeCardH);
+    if (picture.width() > picture.height()) large.transpose();  // a crossing card lies turned
+    shown = AtDesignSize(picture, large, pixelRatio_);
+  }
   const QSize size = DesignSize(shown);
   const int x2 = x1 + size.width() - 1;
   const int y2 = y1 + size.height() - 1;
@@ -395,7 +392,11 @@ void TableView::DrawCardAt(const QImage& picture, int x1, int y1) {
 }
 
 QImage TableView::SlotPicture(const LayoutPos& pos, int slot) {
-  return DrawnPicture(pos.IsFaceDown(slot) ? 0 : pos.Slot(slot));
+  return AsLaid(pos, DrawnPicture(pos.IsFaceDown(slot) ? 0 : pos.Slot(slot)));
+}
+
+QImage TableView::AsLaid(const LayoutPos& pos, const QImage& picture) const {
+  return pos.Crossing ? Turned(picture) : picture;
 }
 
 void TableView::DrawDealtCards() {
@@ -406,7 +407,7 @@ void TableView::DrawDealtCards() {
       if (card == 0) continue;
       const int x = pos.X1 + slot * geometry_.ExtraStepX, y = pos.Y1 + slot * geometry_.ExtraStepY;
       if (turning_ && turning_->position == i && turning_->slot == slot) {
-        DrawTurningCard(DrawnPicture(turning_->face ? card : 0), x, y, turning_->width);
+        DrawTurningCard(AsLaid(pos, DrawnPicture(turning_->face ? card : 0)), x, y, turning_->width);
       } else {
         DrawCardAt(SlotPicture(pos, slot), x, y);
       }
@@ -537,7 +538,7 @@ void TableView::LandMovingCard(int position) {
   }
   const LayoutPos& pos = reading_.Layout[position];
   PlaySound(QStringLiteral("/sound/cardDrop.WAV"));
-  DrawCardAt(moving.image(), pos.X1, pos.Y1);
+  DrawCardAt(AsLaid(pos, moving.image()), pos.X1, pos.Y1);
   HideMovingCard();
 }
 

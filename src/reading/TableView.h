@@ -25,7 +25,7 @@ struct TableParts {
   TableGeometry& geometry;
   ReadingLayout& reading;
   DeckInPlay& deckInPlay;  // the shuffle animation lays the deck out card by card
-  TableTop& top;           // a picture that cannot be painted resets it
+  TableTop& top;
   const bool& soundsOn;
 };
 
@@ -81,6 +81,8 @@ class TableView {
   // Tiles the table with a picture; the failure's description, or nothing.
   QString TileTable(const QString& file);
 
+  // The current deck's back picture file, as the table draws it.
+  QString CardBackFile() const;
   // The card's picture at card size, turned when the card is reversed; held at the pixel ratio.
   QImage CardPicture(int card);
   // The same at the size it is drawn on the table: on a large table the large-table size.
@@ -100,6 +102,8 @@ class TableView {
   void LandMovingCard(int position);
   // What a slot shows at its drawn size: the card, or its back while it lies face down.
   QImage SlotPicture(const LayoutPos& pos, int slot);
+  // A picture as it lies on the position: turned a quarter on a crossing position.
+  QImage AsLaid(const LayoutPos& pos, const QImage& picture) const;
   // A card just turned face up flips over in its place: the back narrows to an edge and the
   // face widens from it, with the card sound.
   void TurnCardOver(int position, int slot);
@@ -114,7 +118,7 @@ class TableView {
   QPoint DeckToTable(QPoint deckPoint) const { return deckPoint + deckBoxPos - kTablePos; }
 
  private:
-  void PaintTableTopOnce();
+  void TileWith(const QImage& tile);
   void WaitUntil(qint64 deadlineMs, const class QElapsedTimer& clock);
   void DrawStackPicture(int height, bool twoTops);
   void LayoutChanged();
@@ -143,4 +147,6 @@ class TableView {
   QImage stackTop_, stackMid_, stackBottom_;
   QFont tableFont_;
   double pixelRatio_ = 1.0;
+  QString reportedPicture_;  // the table-top picture already reported as unusable
+  bool labelBacking_ = false;  // the table top as painted leaves the labels hard to read
 };

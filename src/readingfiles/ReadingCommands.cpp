@@ -67,6 +67,7 @@ bool LoadReading(const ReadingFileParts& parts, Messages& messages, const Readin
     return false;
   }
   TakeReadingFile(std::move(*read.reading), parts.reading, parts.deck, parts.question);
+  TakeStoredCrossings(parts.reading, parts.folders.databaseFolder);
   MarkReadingKept(parts.kept, parts.reading, parts.question);
   return true;
 }

@@ -1,9 +1,12 @@
 #include "readingfiles/ReadingState.h"
 
+#include "components/Messages.h"
 #include "interp/QuestionState.h"
 #include "reading/DeckInPlay.h"
 #include "reading/ReadingLayout.h"
 #include "spreads/SpreadStore.h"
+
+#include <algorithm>
 
 ReadingFileData ReadingFileFrom(const ReadingLayout& reading, const DeckInPlay& deck, const QuestionState& question) {
   ReadingFileData file;
@@ -29,6 +32,19 @@ void TakeReadingFile(ReadingFileData file, ReadingLayout& reading, DeckInPlay& d
   question.QuerentName = std::move(file.QuerentName);
   question.Question = std::move(file.Question);
   question.QuestionCategories = std::move(file.QuestionCategories);
+}
+
+void TakeStoredCrossings(ReadingLayout& reading, const QString& appPath) {
+  for (LayoutPos& pos : reading.Layout) pos.Crossing = false;
+  ScriptedMessages quiet;  // a spread that cannot be read only leaves the cards upright
+  SpreadDesign stored;
+  if (reading.SpreadId == 0 || !LoadSpreadDesign(appPath, quiet, reading.SpreadId, stored)) return;
+  const size_t count = std::min(reading.Layout.size(), stored.DesignLayout.size());
+  for (size_t i = 1; i < count; ++i) {
+    LayoutPos& pos = reading.Layout[i];
+    const LayoutPos& kept = stored.DesignLayout[i];
+    pos.Crossing = kept.Crossing && kept.Row == pos.Row && kept.Col == pos.Col;
+  }
 }
 
 LargeTableLookup StoredLargeTable(const QString& appPath, Messages& messages) {

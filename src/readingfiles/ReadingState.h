@@ -15,6 +15,11 @@ ReadingFileData ReadingFileFrom(const ReadingLayout& reading, const DeckInPlay& 
 // the printed name and question, the category names and the stored spread stay as they were.
 void TakeReadingFile(ReadingFileData file, ReadingLayout& reading, DeckInPlay& deck, QuestionState& question);
 
+// A reading file does not hold which positions lie across another: they are taken, without a
+// word, from the stored spread of the reading's ID where a position lies at the same place as
+// stored; every other position lies upright.
+void TakeStoredCrossings(ReadingLayout& reading, const QString& appPath);
+
 // For files that do not carry the large-table flag: the flag of their spread in the store,
 // nothing when the spread is no longer stored.
 LargeTableLookup StoredLargeTable(const QString& appPath, Messages& messages);

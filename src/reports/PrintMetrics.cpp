@@ -80,6 +80,17 @@ PrinterCardBox CardPos_Prtr(const PageMetrics& m, float row, float col) {
   return box;
 }
 
+PrinterCardBox CrossingPrinterBox(const PrinterCardBox& upright) {
+  const int width = upright.x2 - upright.x + 1;
+  const int height = upright.y2 - upright.y + 1;
+  PrinterCardBox box;
+  box.x = upright.x + static_cast<int>(std::floor((width - height) / 2.0));
+  box.y = upright.y + static_cast<int>(std::floor((height - width) / 2.0));
+  box.x2 = box.x + height - 1;
+  box.y2 = box.y + width - 1;
+  return box;
+}
+
 std::array<SheetSize, 7> TestSheetSizes(int w0, int h0, const PageMetrics& m, QSize picture) {
   const double dw = m.repCrdWd - w0;
   const double dh = m.repCrdHt - h0;

@@ -45,6 +45,8 @@ struct PrinterCardBox {
   friend bool operator==(const PrinterCardBox&, const PrinterCardBox&) = default;
 };
 PrinterCardBox CardPos_Prtr(const PageMetrics& m, float row, float col);
+// A crossing card's box: the upright box turned a quarter about its centre.
+PrinterCardBox CrossingPrinterBox(const PrinterCardBox& upright);
 
 // The seven picture sizes the printer test sheet compares, from the layout card size (w0, h0),
 // the report card size and the picture's own size.

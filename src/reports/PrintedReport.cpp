@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
+#include <QTransform>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
@@ -43,6 +44,23 @@ QImage GreyCard(QSize size, const QString& name) {
   p.setPen(QColor(60, 60, 60));
   p.drawText(card.rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, name);
   return card;
+}
+
+// The longest start of `text` that fits `width` with an ellipsis after it, or the whole text
+// when it fits as it is. `more` says that text follows, so the ellipsis is always added.
+QString Fitted(PicDraw& draw, const QString& text, int width, bool more = false) {
+  if (!more && draw.pTextWd(text) < width) return text;
+  const QString ellipsis = QStringLiteral("\u2026");
+  qsizetype low = 0, high = text.size();
+  while (low < high) {
+    const qsizetype middle = (low + high + 1) / 2;
+    if (draw.pTextWd(text.left(middle).trimmed() + ellipsis) < width) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return text.left(low).trimmed() + ellipsis;
 }
 
 QString PrinterPlace(const QPrinter& printer) {
@@ -182,36 +200,46 @@ void PrintJob::Prtr_Sizes() {
   metrics = ::Prtr_Sizes(in);
 }
 
-void PrintJob::Prtr_Header(const QString& name, const QString& question) {
+void PrintJob::Prtr_Header(const QString& name, const QString& question) { Header(name, question, false); }
+
+void PrintJob::Batch_Header(const QString& name, const QString& question) { Header(name, question, true); }
+
+void PrintJob::Header(const QString& name, const QString& question, bool centred) {
   const PageMetrics& m = metrics;
   const int width = draw_.pDrawWidth(3);
   draw_.pBox(m.pHdrLeft, m.pHdrTop, m.pHdrRight, m.pHdrBottom);
   draw_.pDrawWidth(width);
+  const int left = m.pHdrLeft + 2 * m.pCharWd;
+  const int right = m.pHdrRight - 2 * m.pCharWd;
+  const int column = right - left + 1;
   int y = m.pHdrTop + m.pCharHt;
   if (!name.isEmpty()) {
     draw_.FontSet(kSerif, 14, true, false, false);
-    draw_.pcxyPrint(Rounded(m.pHdrLeft + (m.pHdrRight - m.pHdrLeft) / 2.0), y, QStringLiteral("Tarot Reading for ") + name);
+    draw_.pcxyPrint(Rounded(m.pHdrLeft + (m.pHdrRight - m.pHdrLeft) / 2.0), y,
+                    Fitted(draw_, QStringLiteral("Tarot Reading for ") + name, column));
     y += m.pCharHt;
   }
-  draw_.FontSet(kSerif, 12, false, false, false);
-  int bottom = y + 4 * m.pCharHt;
-  draw_.pTextBox(m.pHdrLeft + 2 * m.pCharWd, y, m.pHdrRight - 2 * m.pCharWd, bottom, question);
-}
+  draw_.FontSet(kSerif, 10, false, true, false);
+  draw_.pcxPrint(left, right, y, Fitted(draw_, PrintedReadingLine(sources_.parts.reading.SpreadName, sources_.when), column));
+  y += draw_.pTextHt() + m.pCharHt / 4;
 
-void PrintJob::Batch_Header(const QString& name, const QString& question) {
-  const PageMetrics& m = metrics;
-  const int width = draw_.pDrawWidth(3);
-  draw_.pBox(m.pHdrLeft, m.pHdrTop, m.pHdrRight, m.pHdrBottom);
-  draw_.pDrawWidth(width);
-  const int centre = Rounded(m.pHdrLeft + (m.pHdrRight - m.pHdrLeft) / 2.0);
-  int lines = 2;
-  if (!name.isEmpty()) {
-    draw_.FontSet(kSerif, 14, true, false, false);
-    draw_.pcxyPrint(centre, m.pHdrTop + m.pCharHt, QStringLiteral("Tarot Reading for ") + name);
-    lines = 3;
-  }
   draw_.FontSet(kSerif, 12, false, false, false);
-  draw_.pcxyPrint(centre, m.pHdrTop + lines * m.pCharHt, question);
+  const int step = std::max(1, draw_.pTextHt());
+  const int room = (m.pHdrBottom - m.pCharHt / 4 - y) / step;
+  const int most = std::clamp(room, 1, 4);
+  QStringList lines = draw_.pTextWrap(left, right, question);
+  if (lines.size() > most) {
+    lines.resize(most);
+    lines.back() = Fitted(draw_, lines.back(), column, true);
+  }
+  for (const QString& line : lines) {
+    if (centred) {
+      draw_.pcxPrint(left, right, y, line);
+    } else {
+      draw_.pPrint(left, y, line);
+    }
+    y += step;
+  }
 }
 
 void PrintJob::Prtr_Credits() {
@@ -219,8 +247,14 @@ void PrintJob::Prtr_Credits() {
   int cw = 0, ch = 0;
   draw_.pCharSize(cw, ch);
   const int y = Rounded(PageHeight() - ch);
-  draw_.prPrint(metrics.pHdrRight - cw, y, CreditLines()[3]);
-  draw_.pPrint(metrics.pHdrLeft, y, CreditLines()[0]);
+  const QString& program = CreditLines()[0];
+  const QString& pictures = CreditLines()[3];
+  const int end = metrics.pHdrRight - cw;
+  draw_.prPrint(end, y, pictures);
+  // Side by side only with two letters' room between them (narrow paper such as A4 has less):
+  // else the program's notice takes the line above.
+  const bool sideBySide = metrics.pHdrLeft + draw_.pTextWd(program) + 2 * cw <= end - draw_.pTextWd(pictures);
+  draw_.pPrint(metrics.pHdrLeft, sideBySide ? y : y - ch, program);
   draw_.FontSet(kSerif, 10, false, false, false);
 }
 
@@ -232,23 +266,31 @@ void PrintJob::Prtr_Layout() {
     const LayoutPos& pos = reading.Layout[static_cast<size_t>(i)];
     if (pos.Card == 0) continue;
     const QString label = QString::number(i) + u' ' + pos.posName;
-    const PrinterCardBox box = CardPos_Prtr(metrics, pos.Row, pos.Col);
+    const PrinterCardBox upright = CardPos_Prtr(metrics, pos.Row, pos.Col);
+    // A crossing card lies turned across the card beneath; its label goes one line under that
+    // card's label.
+    const PrinterCardBox box = pos.Crossing ? CrossingPrinterBox(upright) : upright;
+    const int labelTop = upright.y2 + metrics.pCharHt / 4 + (pos.Crossing ? draw_.pTextHt() : 0);
     QString error;
-    const QImage picture = pictures_.Large(pos.Card, error);
+    QImage picture = pictures_.Large(pos.Card, error);
+    if (pos.Crossing && !picture.isNull()) picture = picture.transformed(QTransform().rotate(90));
     if (picture.isNull()) {
       // Reported with the step's name; the frame and the label are still printed, and no
       // other card's picture takes the place.
       messages_.Show(error + QStringLiteral(" at Card_Load_Src_Lrg\r\n Loading: ") + Card_Flnm(pos.Card, 1), title_);
     }
     draw_.pBox(box.x - 1, box.y - 1, box.x2 + 1, box.y2 + 1);
-    Pic_Put(picture, box.x, box.y, metrics.PcardWd, metrics.PcardHt);
-    draw_.pcxPrint(box.x, box.x2, box.y2 + metrics.pCharHt / 4, label);
+    Pic_Put(picture, box.x, box.y, box.x2 - box.x + 1, box.y2 - box.y + 1);
+    draw_.pcxPrint(upright.x, upright.x2, labelTop, label);
   }
 }
 
 void PrintJob::PageBreak(const QString& name, int& page, int& y, bool last) {
-  draw_.pPrint(metrics.repPicX, metrics.repFoot, name);
-  draw_.prPrint(metrics.repTxtR, metrics.repFoot, QStringLiteral("Page ") + QString::number(page));
+  const QString number = QStringLiteral("Page ") + QString::number(page);
+  // A long name stops short of the page number.
+  const int room = metrics.repTxtR - draw_.pTextWd(number) - 2 * metrics.pCharWd - metrics.repPicX;
+  draw_.pPrint(metrics.repPicX, metrics.repFoot, Fitted(draw_, name, room));
+  draw_.prPrint(metrics.repTxtR, metrics.repFoot, number);
   // The document's end closes the last page, so no empty page follows it.
   if (!last) NewPage();
   y = metrics.repTop;
@@ -297,8 +339,13 @@ void PrintJob::Report_Pages(const QString& name, int& page) {
     advance();
     draw_.FontSet(kSerif, 10, false, true, false);
     measure();
-    draw_.pPrint(m.repTxtX, y, pos.Comment);
-    advance();
+    // A designer's comment can be longer than the column: it wraps like the texts.
+    const QStringList comment = draw_.pTextWrap(m.repTxtX, m.repTxtR, pos.Comment);
+    for (const QString& line : comment) {
+      draw_.pPrint(m.repTxtX, y, line);
+      advance();
+    }
+    if (comment.isEmpty()) advance();
     draw_.FontSet(kSerif, 10, false, false, false);
     measure();
     if (reversed) {
@@ -471,6 +518,13 @@ PageMetrics MeasurePrinter(QPrinter& printer, PicDraw& draw, const PrintSources&
   PrintJob job(printer, draw, sources, messages, QStringLiteral("Printer Sizes"));
   job.Prtr_Sizes();
   return job.metrics;
+}
+
+QString PrintedReadingLine(const QString& spreadName, const QDateTime& when, const QLocale& locale) {
+  const QString date = locale.toString(when.date(), QLocale::LongFormat) + QStringLiteral(", ") +
+                       locale.toString(when.time(), QLocale::ShortFormat);
+  const QString spread = spreadName.trimmed();
+  return spread.isEmpty() ? date : spread + QStringLiteral(" \u2013 ") + date;
 }
 
 QPageSize::PageSizeId LocalePaper(const QLocale& locale) {

@@ -2,6 +2,7 @@
 
 #include "reports/PrintMetrics.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QLocale>
 #include <QPageSize>
@@ -19,12 +20,17 @@ struct ReportParts;
 struct TableGeometry;
 
 // What a printed reading is drawn from: the report's parts, the deck's pictures and the
-// table's proportions.
+// table's proportions, and when the reading is dated in the header.
 struct PrintSources {
   const ReportParts& parts;
   const QString& deckPath;
   const TableGeometry& geometry;
+  QDateTime when = QDateTime::currentDateTime();
 };
+
+// The header's second line: the spread's name and the reading's date and time in the locale's
+// words ("Celtic Cross – Monday, 14 December 2026, 09:30").
+QString PrintedReadingLine(const QString& spreadName, const QDateTime& when, const QLocale& locale = QLocale());
 
 // The deck's large card pictures for one print job, each file decoded once however many pages
 // show it; a reversed card's turned picture is made once from the upright one.
@@ -61,9 +67,11 @@ class PrintJob {
   double PageHeight() const;
 
   void Prtr_Sizes();
+  // The framed header: the title when there is a name, the spread with the reading's date and
+  // time, and the question wrapped into the lines the frame holds (at most four), the last one
+  // ending in an ellipsis when the question goes on. Nothing runs past the frame.
   void Prtr_Header(const QString& name, const QString& question);
-  // The batch run's header: the frame, the title line when there is a name, and the question on
-  // one line, both centred.
+  // The batch run's header: the same lines, each centred.
   void Batch_Header(const QString& name, const QString& question);
   void Prtr_Credits();
   void Prtr_Layout();
@@ -82,6 +90,7 @@ class PrintJob {
   const QStringList& missingPictures() const { return missing_; }
 
  private:
+  void Header(const QString& name, const QString& question, bool centred);
   void Pic_Put(const QImage& picture, int x, int y, int width, int height);
   void PageBreak(const QString& name, int& page, int& y, bool last);
   QImage ReportPicture(int card);

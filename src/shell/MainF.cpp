@@ -252,7 +252,7 @@ void MainF::ConnectMenus() {
   on(menus_.saveReading, &MainF::SaveReadingCommand);
   on(menus_.exit, &MainF::ShutDown);
   on(menus_.tableTop, [this] {
-    if (OpenTableTopDialog(this, state_.tableTop, state_.AppPath, messages_)) view_->RedrawTable();
+    if (OpenTableTopDialog(this, state_.tableTop, state_.AppPath, messages_, view_->CardBackFile())) view_->RedrawTable();
   });
 
   connect(menus_.options, &QMenu::aboutToShow, this, [this] { menus_.RefreshOptions(state_); });
@@ -550,7 +550,7 @@ void MainF::ChooseCardCommand(int card) {
   LayoutPos& pos = state_.reading.Layout[position];
   pos.Card = static_cast<qint16>(card);
   pos.SetFaceDown(0, false);  // the user named the card
-  view_->DrawCardAt(view_->CardPicture(card), pos.X1, pos.Y1);
+  view_->DrawCardAt(view_->AsLaid(pos, view_->CardPicture(card)), pos.X1, pos.Y1);
 }
 
 void MainF::ReverseCommand() {

@@ -133,8 +133,13 @@ bool SaveSettings(ProgramState& state, QWidget* mainWindow, QString* error) {
   ini.WriteString(kDeckSection, QStringLiteral("Last Category"), QString::number(state.question.CurrentCategory));
   ini.WriteString(kDeckSection, QStringLiteral("HTML Path"), state.options.HTMLPath);
 
-  ini.WriteString(kTableSection, QStringLiteral("Background File"),
-                  TableTopFileToStore(state.tableTop.BackgroundFile, state.AppPath));
+  // A stored value that still stands for the picture in use is written back as it was, so a
+  // picture that cannot be shown now (or a value that does not decode) keeps the user's choice.
+  const QString storedFile = ini.ReadString(kTableSection, QStringLiteral("Background File"));
+  if (storedFile.isEmpty() || TableTopFileFromStore(storedFile, state.AppPath) != state.tableTop.BackgroundFile) {
+    ini.WriteString(kTableSection, QStringLiteral("Background File"),
+                    TableTopFileToStore(state.tableTop.BackgroundFile, state.AppPath));
+  }
   ini.WriteString(kTableSection, QStringLiteral("Background Style"), QString::number(state.tableTop.BackgroundStyle));
   ini.WriteString(kTableSection, QStringLiteral("Background Color"), ColorText(state.tableTop.BackgroundColor));
   ini.WriteString(kTableSection, QStringLiteral("Foreground Color"), ColorText(state.tableTop.ForegroundColor));

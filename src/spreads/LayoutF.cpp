@@ -8,6 +8,7 @@
 #include "spreads/SpreadF.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -78,7 +79,9 @@ class GridView : public QWidget {
       p.setPen(pen);
       p.setBrush(Qt::NoBrush);
       // A border of 2 drawn inside the frame's (box + 3) extent.
-      p.drawRect(QRectF(fields.frameAt, QSizeF(grid.CardBoxW + 3, grid.CardBoxH + 3)).adjusted(1, 1, -1, -1));
+      QSizeF box(grid.CardBoxW, grid.CardBoxH);
+      if (fields.crossing) box.transpose();  // a crossing position lies turned
+      p.drawRect(QRectF(fields.frameAt, box + QSizeF(3, 3)).adjusted(1, 1, -1, -1));
     }
   }
   void mousePressEvent(QMouseEvent* event) override { onPress(event); }
@@ -221,6 +224,8 @@ void LayoutF::BuildControls() {
   txtComment_->setObjectName(QStringLiteral("txtComment"));
   txtComment_->setTabChangesFocus(true);
   txtComment_->setFixedHeight(5 * txtComment_->fontMetrics().lineSpacing() + 12);
+  chkCrossing_ = new QCheckBox(QStringLiteral("C&rosses the card beneath (turned a quarter)"), details);
+  chkCrossing_->setObjectName(QStringLiteral("chkCrossing"));
 
   auto* order = new QHBoxLayout;
   order->addWidget(cmdPrev_);
@@ -241,6 +246,7 @@ void LayoutF::BuildControls() {
   comments->setAlignment(Qt::AlignRight | Qt::AlignTop);
   detailLayout->addWidget(comments, 3, 0);
   detailLayout->addWidget(txtComment_, 3, 1);
+  detailLayout->addWidget(chkCrossing_, 4, 1);
   detailLayout->setColumnStretch(1, 1);
 
   auto* right = new QVBoxLayout;
@@ -378,6 +384,11 @@ void LayoutF::Connect() {
       txtLabel_->setText(kept);
     }
   });
+  connect(chkCrossing_, &QCheckBox::toggled, this, [this](bool on) {
+    if (busy_) return;
+    designer_.EditCrossing(on);
+    ShowFields();
+  });
   connect(txtComment_, &QPlainTextEdit::textChanged, this, [this] {
     if (busy_) return;
     const QString text = WorkingComment(txtComment_->toPlainText());
@@ -406,6 +417,8 @@ void LayoutF::ShowFields() {
   const QString comment = ShownComment(fields.comment);
   if (txtComment_->toPlainText() != comment) txtComment_->setPlainText(comment);
   lblCategories_->setText(fields.categories);
+  chkCrossing_->setChecked(fields.crossing);
+  chkCrossing_->setEnabled(fields.number > 0);
   auto* moving = grid_->moving;
   if (designer_.dragging()) {
     moving->number = QString::number(designer_.dragged());

@@ -7,6 +7,7 @@
 
 class Messages;
 class QAction;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -83,6 +84,7 @@ class LayoutF : public QDialog {
   QPushButton* cmdCategories_ = nullptr;
   QLabel* lblCategories_ = nullptr;
   QPlainTextEdit* txtComment_ = nullptr;
+  QCheckBox* chkCrossing_ = nullptr;
   QMenu* popUp_ = nullptr;
   QMenu* dealOrder_ = nullptr;
   QAction* deleteCard_ = nullptr;

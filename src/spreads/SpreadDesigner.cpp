@@ -136,10 +136,15 @@ void SpreadDesigner::DrawGrid() {
 
 void SpreadDesigner::DrawPosition(int p, bool storeBox) {
   LayoutPos& pos = design.DesignLayout[static_cast<size_t>(p)];
-  const QRect box = grid_.Box(pos.Row, pos.Col);
+  QRect box = grid_.Box(pos.Row, pos.Col);
+  if (pos.Crossing && p > 0) {
+    // Drawn turned a quarter across its place, as the table lays it.
+    box = QRect(QPoint(0, 0), box.size().transposed());
+    box.moveCenter(grid_.Box(pos.Row, pos.Col).center());
+  }
   draw_.pBoxFill(box.left(), box.top(), box.right(), box.bottom(), pColor(QStringLiteral("teal")));
   draw_.pBox(box.left(), box.top(), box.right(), box.bottom());
-  draw_.pcxyPrint(box.left() + grid_.CardBoxW / 2, box.top() + grid_.CardBoxH / 2,
+  draw_.pcxyPrint(box.left() + box.width() / 2, box.top() + box.height() / 2,
                   p == 0 ? QStringLiteral("Dk") : QString::number(p));
   if (storeBox) {
     pos.X1 = static_cast<qint16>(box.left());
@@ -214,6 +219,7 @@ void SpreadDesigner::ClearDetails() {
   fields.label.clear();
   fields.comment.clear();
   fields.categories.clear();
+  fields.crossing = false;
   DesignCurrent = 0;
 }
 
@@ -234,6 +240,7 @@ void SpreadDesigner::ShowPosition(int n) {
   fields.label = pos.posName;
   fields.categories = CategoryListNames(pos.Categories, services_.categoryNames);
   fields.comment = pos.Comment;
+  fields.crossing = pos.Crossing;
   fields.frameAt = QPoint(pos.X1 - 1, pos.Y1 - 1);
   DesignCurrent = n;
 }
@@ -280,6 +287,19 @@ QString SpreadDesigner::EditComment(const QString& text) {
     fields.comment = CutToLimit(text);
   }
   return fields.comment;
+}
+
+void SpreadDesigner::EditCrossing(bool crossing) {
+  const int p = fields.number;
+  if (p < 1 || p > design.DesignCardCount) return;
+  LayoutPos& pos = design.DesignLayout[static_cast<size_t>(p)];
+  fields.crossing = crossing;
+  if (pos.Crossing == crossing) return;
+  pos.Crossing = crossing;
+  DesignDirty = true;
+  DrawGrid();
+  DrawPositions();
+  fields.frameAt = QPoint(pos.X1 - 1, pos.Y1 - 1);
 }
 
 void SpreadDesigner::ToggleLarge() {

@@ -55,6 +55,7 @@ struct DesignFields {
   QString label;
   QString comment;          // line breaks as CR LF
   QString categories;       // names of the position's categories
+  bool crossing = false;    // the position lies across the card at its place
   bool frameShown = false;  // the frame around the position in the detail fields
   QPoint frameAt;
 };
@@ -114,6 +115,8 @@ class SpreadDesigner {
   void EditDeckSize(int size);
   QString EditLabel(const QString& text);
   QString EditComment(const QString& text);
+  // Marks the shown position as lying across the card at its place, turned a quarter.
+  void EditCrossing(bool crossing);
   void ToggleLarge();
 
   // Mouse on the grid; `code` is the button-and-keys code of the press.

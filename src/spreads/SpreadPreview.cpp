@@ -36,6 +36,7 @@ std::optional<SpreadOutline> ReadSpreadOutline(const QString& appPath, qint32 id
   outline.largeTable = design.DesignLargeTable;
   for (int i = 1; i <= design.DesignCardCount && i < static_cast<int>(design.DesignLayout.size()); ++i) {
     outline.places.emplace_back(design.DesignLayout[i].Col, design.DesignLayout[i].Row);
+    outline.crossing.push_back(design.DesignLayout[i].Crossing);
   }
   return outline;
 }
@@ -84,7 +85,13 @@ std::vector<PreviewBox> SpreadPreviewBoxes(const SpreadOutline& outline, QSize s
     // One pixel inside the cell's corner, as a card lies in its cell on the table.
     const int x1 = static_cast<int>(std::floor(grid.left + x * grid.cellW)) + 1;
     const int y1 = static_cast<int>(std::floor(grid.top + y * grid.cellH)) + 1;
-    boxes.push_back({static_cast<int>(i) + 1, QRect(x1, y1, boxW, boxH)});
+    QRect box(x1, y1, boxW, boxH);
+    if (i < outline.crossing.size() && outline.crossing[i]) {
+      // Turned a quarter across its place, as the table lays it.
+      box = QRect(QPoint(0, 0), box.size().transposed());
+      box.moveCenter(QRect(x1, y1, boxW, boxH).center());
+    }
+    boxes.push_back({static_cast<int>(i) + 1, box});
   }
   return boxes;
 }

@@ -17,6 +17,7 @@ struct SpreadOutline {
   int deckSize = 0;    // 0 complete deck, 1 Major Arcana, 2 court cards
   int largeTable = 0;  // 1: the 8 x 5 grid with large cards; anything else the 7 x 4 grid
   std::vector<QPointF> places;  // positions 1..cardCount: x the column, y the row
+  std::vector<bool> crossing;   // the same positions: lying across the card at their place
 };
 
 // The stored spread's outline, read without a word to the user: a spread that cannot be read

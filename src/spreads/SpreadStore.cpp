@@ -66,15 +66,23 @@ std::optional<SpreadHeader> QueryHeader(DatabaseSession& db, Messages& messages,
 // Whether the spread is stored, whatever state its row is in.
 bool IsStored(DatabaseSession& db, Messages& messages, qint32 id) { return QueryHeaderRow(db, messages, id).has_value(); }
 
+// Whether the positions table has the "Crossing" column; databases made before it have not.
+bool HasCrossingColumn(DatabaseSession& db) {
+  QSqlQuery query = db.Prepare(
+      QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('Cards') WHERE \"name\" = 'Crossing'"));
+  return query.exec() && query.next() && query.value(0).toInt() > 0;
+}
+
 // Positions 0..cardCount, empty apart from what the store holds; reading stops at the first
 // missing row, leaving the rest empty.
 StoredPositions QueryPositions(DatabaseSession& db, Messages& messages, qint32 id, int cardCount) {
   StoredPositions result;
   result.layout.assign(static_cast<size_t>(cardCount) + 1, LayoutPos{});
-  QSqlQuery query = db.Prepare(QStringLiteral("SELECT \"Card_Nmbr\", \"Row\", \"Col\", %1, %2, %3 FROM \"Cards\""
+  const QString crossing = HasCrossingColumn(db) ? QStringLiteral("\"Crossing\"") : QStringLiteral("0");
+  QSqlQuery query = db.Prepare(QStringLiteral("SELECT \"Card_Nmbr\", \"Row\", \"Col\", %1, %2, %3, %4 FROM \"Cards\""
                                               " WHERE \"ID\" = ? AND \"Card_Nmbr\" BETWEEN 0 AND ? ORDER BY \"Card_Nmbr\"")
                                    .arg(BoundedColumn("posName", kMaxFieldChars), BoundedColumn("Comment", kMaxFieldChars),
-                                        BoundedColumn("Categories", kMaxFieldChars)));
+                                        BoundedColumn("Categories", kMaxFieldChars), crossing));
   query.addBindValue(id);
   query.addBindValue(cardCount);
   if (!ExecOrReport(db, query, messages)) {
@@ -92,6 +100,7 @@ StoredPositions QueryPositions(DatabaseSession& db, Messages& messages, qint32 i
     pos.posName = FieldText(query.value(3));
     pos.Comment = FieldText(query.value(4));
     pos.Categories = FieldText(query.value(5));
+    pos.Crossing = expected > 0 && query.value(6).toInt() != 0;  // the deck's place never crosses
     ++expected;
   }
   result.complete = expected == cardCount + 1;
@@ -209,9 +218,14 @@ bool SaveSpreadDesign(const QString& appPath, Messages& messages, SpreadDesign& 
   if (!stored) id = header.lastInsertId().toInt();
 
   if (!RemovePositions(*db, messages, id)) return false;
+  if (!HasCrossingColumn(*db)) {
+    // A database made before crossing cards gains the column with the first save.
+    QSqlQuery add = db->Prepare(QStringLiteral("ALTER TABLE \"Cards\" ADD COLUMN \"Crossing\" INTEGER"));
+    if (!ExecOrReport(*db, add, messages)) return false;
+  }
   QSqlQuery row = db->Prepare(QStringLiteral(
-      "INSERT INTO \"Cards\" (\"ID\", \"Card_Nmbr\", \"Row\", \"Col\", \"posName\", \"Comment\", \"Categories\")"
-      " VALUES (?, ?, ?, ?, ?, ?, ?)"));
+      "INSERT INTO \"Cards\" (\"ID\", \"Card_Nmbr\", \"Row\", \"Col\", \"posName\", \"Comment\", \"Categories\","
+      " \"Crossing\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
   for (int i = 0; i <= count; ++i) {
     const LayoutPos& pos = design.DesignLayout[static_cast<size_t>(i)];
     const QString categories = pos.Categories.trimmed();
@@ -222,6 +236,7 @@ bool SaveSpreadDesign(const QString& appPath, Messages& messages, SpreadDesign& 
     row.addBindValue(StoredText(pos.posName));
     row.addBindValue(StoredText(pos.Comment.left(255)));
     row.addBindValue(categories.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(categories));
+    row.addBindValue(i > 0 && pos.Crossing ? 1 : 0);
     if (!ExecOrReport(*db, row, messages)) return false;
   }
   if (!db->Commit()) return false;

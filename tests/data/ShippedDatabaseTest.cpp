@@ -174,7 +174,7 @@ TEST_F(ShippedDatabaseTest, SpreadsHoldTogether) {
     const int columns = large ? 8 : 7, rows = large ? 5 : 4;
 
     QSqlQuery positions = session_->Prepare(QStringLiteral(
-        "SELECT Card_Nmbr, Row, Col, posName, Comment, Categories FROM Cards WHERE ID = ? ORDER BY Card_Nmbr"));
+        "SELECT Card_Nmbr, Row, Col, posName, Comment, Categories, Crossing FROM Cards WHERE ID = ? ORDER BY Card_Nmbr"));
     positions.addBindValue(id);
     ASSERT_TRUE(positions.exec());
     std::vector<Box> boxes;
@@ -200,7 +200,14 @@ TEST_F(ShippedDatabaseTest, SpreadsHoldTogether) {
       }
       EXPECT_EQ(std::fmod(row * 2, 1.0), 0.0);
       EXPECT_EQ(std::fmod(col * 2, 1.0), 0.0);
-      const Box box{col * cellW + 1, row * cellH + 1, col * cellW + cardW, row * cellH + cardH};
+      Box box{col * cellW + 1, row * cellH + 1, col * cellW + cardW, row * cellH + cardH};
+      // Only the Celtic Cross's second card lies across another: turned a quarter over card 1.
+      const bool turned = positions.value(6).toInt() != 0;
+      EXPECT_EQ(turned, id == 1 && number == 2);
+      if (turned) {
+        const double cx = (box.x1 + box.x2) / 2, cy = (box.y1 + box.y2) / 2;
+        box = Box{cx - (cardH - 1) / 2, cy - (cardW - 1) / 2, cx + (cardH - 1) / 2, cy + (cardW - 1) / 2};
+      }
       EXPECT_GE(box.x1, 1);
       EXPECT_GE(box.y1, 1);
       EXPECT_LE(box.x2, columns * cellW);

@@ -223,32 +223,90 @@ TEST_F(TableTopEditorTest, OkWithoutAPictureGivesStyleNone) {
   }
   {
     TableTopEditor editor(current, app.path(), messages);
-    ASSERT_TRUE(QFile::remove(app.file("Tiles/02.jpg")));  // gone before OK
+    ASSERT_TRUE(editor.ChooseTile(1));
+    ASSERT_TRUE(QFile::remove(editor.tiles()[1].path));  // a newly chosen picture gone before OK
     EXPECT_EQ(editor.Result().BackgroundStyle, 0);
     EXPECT_EQ(editor.Result().BackgroundFile, QString());
   }
   EXPECT_TRUE(messages.shown().empty());
 }
 
-TEST_F(TableTopEditorTest, AnUnreadableStoredPictureStartsTheDialogFromTheDefaults) {
-  current.BackgroundFile = app.file("Tiles/broken.jpg");
-  current.BackgroundStyle = 3;
-  current.ForegroundColor = 0xFF;
-  const TableTopEditor editor(current, app.path(), messages);
-  ASSERT_EQ(messages.shown().size(), 1u);
-  EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral(" in Table_Formset\r\nResetting values...")));
-  EXPECT_EQ(editor.pictureFile(), app.file("Tiles/02.jpg"));
-  EXPECT_EQ(editor.style(), 2);
-  EXPECT_EQ(editor.color(TableTopEditor::Fore), 0u);
-  EXPECT_EQ(current.BackgroundFile, app.file("Tiles/broken.jpg"));  // the settings wait for OK
+// A stored picture that cannot be shown is said once when the dialog opens, the preview shows
+// the plain colour, and OK keeps the stored choice until the user changes picture or style.
+TEST_F(TableTopEditorTest, AStoredPictureThatCannotBeShownIsReportedAndKept) {
+  for (const char* file : {"Tiles/broken.jpg", "Tiles/gone.jpg"}) {
+    SCOPED_TRACE(file);
+    messages.Clear();
+    current.BackgroundFile = app.file(file);
+    current.BackgroundStyle = 3;
+    current.ForegroundColor = 0xFF;
+    TableTopEditor editor(current, app.path(), messages);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains(app.file(file))) << messages.shown()[0].text.toStdString();
+    EXPECT_EQ(editor.pictureFile(), app.file(file));
+    EXPECT_EQ(editor.style(), 3);
+    EXPECT_EQ(editor.Result().BackgroundFile, app.file(file));
+    EXPECT_EQ(editor.Result().BackgroundStyle, 3);
+    editor.SetStyle(0);  // the user's own change
+    EXPECT_EQ(editor.Result().BackgroundFile, QString());
+    EXPECT_EQ(editor.Result().BackgroundStyle, 0);
+  }
+}
 
-  // When the default cannot be read either, the dialog starts without a picture, reported once.
-  messages.Clear();
-  app.write("Tiles/02.jpg", "damaged");
-  const TableTopEditor worse(current, app.path(), messages);
-  EXPECT_EQ(messages.shown().size(), 1u);
-  EXPECT_EQ(worse.style(), 0);
-  EXPECT_EQ(worse.pictureFile(), QString());
+// The text colour is checked again whenever the picture or the style changes the background: a
+// dark tile's white text turns black when the style goes back to the light plain colour.
+TEST_F(TableTopEditorTest, TheTextColourIsCheckedWhenPictureOrStyleChangeTheBackground) {
+  TableTopEditor editor(current, app.path(), messages);
+  ASSERT_TRUE(editor.ChooseTile(1));  // dark
+  EXPECT_EQ(editor.color(TableTopEditor::Fore), 0xFFFFFFu);
+  EXPECT_EQ(editor.ContrastWarning(), QString());
+  editor.SetStyle(0);  // the light default colour
+  EXPECT_EQ(editor.color(TableTopEditor::Fore), 0u);
+  editor.SetStyle(2);  // the dark tile again
+  EXPECT_EQ(editor.color(TableTopEditor::Fore), 0xFFFFFFu);
+  editor.SetColor(TableTopEditor::Back, 0x000000);
+  editor.SetStyle(0);
+  EXPECT_EQ(editor.color(TableTopEditor::Fore), 0xFFFFFFu);  // white still reads on black
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+// A text colour the user picks below 3:1 against the table is kept, with a warning.
+TEST_F(TableTopEditorTest, ATextColourBelowThreeToOneIsWarnedAbout) {
+  TableTopEditor editor(current, app.path(), messages);
+  editor.SetStyle(0);
+  editor.SetColor(TableTopEditor::Fore, 0x80C0C0);  // pale on the light yellow
+  EXPECT_EQ(editor.color(TableTopEditor::Fore), 0x80C0C0u);
+  EXPECT_LT(editor.TextContrast(), 3.0);
+  EXPECT_TRUE(editor.ContrastWarning().contains(QStringLiteral("3:1"))) << editor.ContrastWarning().toStdString();
+  editor.SetColor(TableTopEditor::Fore, 0x000000);
+  EXPECT_GE(editor.TextContrast(), 3.0);
+  EXPECT_EQ(editor.ContrastWarning(), QString());
+}
+
+// Labels get a soft backing where the text does not stand out on much of the table: a busy tile
+// of dark and light squares whatever the text colour, not a plain light colour under black.
+TEST(LabelBacking, FollowsHowMuchOfTheTableTheTextStandsOutOn) {
+  QImage squares(160, 160, QImage::Format_RGB32);
+  for (int y = 0; y < 160; ++y) {
+    for (int x = 0; x < 160; ++x) squares.setPixel(x, y, ((x / 20 + y / 20) % 2) ? qRgb(20, 20, 20) : qRgb(235, 235, 235));
+  }
+  EXPECT_TRUE(NeedsLabelBacking(0x000000, squares, kDefaultBackgroundColor));
+  EXPECT_TRUE(NeedsLabelBacking(0xFFFFFF, squares, kDefaultBackgroundColor));
+  EXPECT_FALSE(NeedsLabelBacking(0x000000, QImage(), kDefaultBackgroundColor));
+  EXPECT_TRUE(NeedsLabelBacking(0xFFFFFF, QImage(), kDefaultBackgroundColor));
+  QImage light(160, 160, QImage::Format_RGB32);
+  light.fill(qRgb(240, 230, 200));
+  EXPECT_FALSE(NeedsLabelBacking(0x000000, light, 0));
+}
+
+// The preview's card is the current deck's back.
+TEST_F(TableTopEditorTest, ThePreviewShowsTheDecksOwnBack) {
+  WritePicture(app, "Decks/test/Major00-b.png", QSize(186, 325), QColor(200, 20, 20), QColor(200, 20, 20));
+  const TableTopEditor editor(current, app.path(), messages, app.file("Decks/test/Major00-b.png"));
+  const QSize size = TableTopEditor::kPreviewSize;
+  const QPoint card((size.width() - 2 * 64 - 56) / 2 + 32, (size.height() - 112 - 14) / 2 + 56);
+  EXPECT_EQ(At(editor, card.x(), card.y()), QColor(200, 20, 20));
+  EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(TableTopEditorTest, OkCommitsTheChoiceAndCancelLeavesTheSettings) {

@@ -144,3 +144,24 @@ TEST(TableGeometry, APlaceFarOffTheTableGivesABoxAtTheEdgeOfTheRange) {
   EXPECT_EQ(GridPlaceOnTable(std::nan(""), kLastGridColumn), 0.0f);
   EXPECT_EQ(GridPlaceOnTable(2.5, kLastGridColumn), 2.5f);
 }
+
+// A crossing card's box is the upright box turned a quarter about its centre: as wide as the card
+// is tall, as tall as it is wide, centred on the card beneath.
+TEST(TableGeometry, ACrossingBoxIsTheCardTurnedAboutItsCentre) {
+  const struct {
+    CardBox upright, turned;
+  } cases[] = {
+      {{161, 203, 224, 314}, {137, 227, 248, 290}},  // 64 x 112: the Celtic Cross's card 1
+      {{1, 1, 54, 95}, {-20, 21, 74, 74}},           // 54 x 95 on a large table
+      {{10, 10, 19, 19}, {10, 10, 19, 19}},          // a square turns into itself
+  };
+  for (const auto& c : cases) {
+    const CardBox box = CrossingBox(c.upright);
+    EXPECT_EQ(box.X1, c.turned.X1);
+    EXPECT_EQ(box.Y1, c.turned.Y1);
+    EXPECT_EQ(box.X2, c.turned.X2);
+    EXPECT_EQ(box.Y2, c.turned.Y2);
+    EXPECT_EQ(box.X2 - box.X1, c.upright.Y2 - c.upright.Y1);
+    EXPECT_EQ(box.Y2 - box.Y1, c.upright.X2 - c.upright.X1);
+  }
+}

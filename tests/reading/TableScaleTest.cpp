@@ -77,13 +77,22 @@ TEST(TableScale, TwiceTheDesignSizeDoublesEverything) {
   EXPECT_EQ(scale.FromWindow(QPointF(scale.ToWindow(design))), QPointF(design));
 }
 
-TEST(TableScale, TheSideWithLessRoomSetsTheFactorAndSmallWindowsAreNotShrunk) {
+// A window smaller than the panel shows the whole panel smaller, with the option on or off: at the
+// smallest window (786 x 440) nothing of the table or the deck is cut off.
+TEST(TableScale, TheSideWithLessRoomSetsTheFactorAndAPanelLargerThanTheWindowShrinksToFit) {
   const struct {
     QSize client;
     double factor;
-  } cases[] = {{{800, 600}, 1.0}, {{786, 440}, 1.0}, {{2000, 1200}, 2.0}, {{1600, 1500}, 2.0}, {{1200, 900}, 1.5}, {{799, 2000}, 1.0}};
+  } cases[] = {{{800, 600}, 1.0},         {{790, 571}, 1.0},         {{786, 440}, 440.0 / 571},
+               {{2000, 1200}, 2.0},       {{1600, 1500}, 2.0},       {{1200, 900}, 1.5},
+               {{799, 2000}, 1.0},        {{700, 2000}, 700.0 / 790}};
   for (const auto& c : cases) {
     const TableScale scale = ScaleWindow(c.client, kPanel);
+    if (c.factor < 1) {
+      EXPECT_DOUBLE_EQ(ScaleWindow(c.client, kPanel, false).factor, c.factor);
+      const QRect panel(scale.panelOrigin, scale.Scaled(QRect(QPoint(0, 0), kPanel)).size());
+      EXPECT_TRUE(QRect(QPoint(0, 0), c.client).contains(panel)) << c.client.width() << "x" << c.client.height();
+    }
     EXPECT_DOUBLE_EQ(scale.factor, c.factor) << c.client.width() << "x" << c.client.height();
     // The panel stays centred.
     const QSize panel = scale.Scaled(QRect(QPoint(0, 0), kPanel)).size();

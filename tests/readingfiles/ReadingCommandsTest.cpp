@@ -271,6 +271,29 @@ TEST_F(ReadingCommands, AnEarlierFileTakesItsTableSizeFromTheSpreadStore) {
   EXPECT_TRUE(messages.shown().empty());
 }
 
+// A loaded reading lays a card across another where its stored spread says so and the position
+// still lies where the spread has it; the file itself does not hold the mark.
+TEST_F(ReadingCommands, ALoadedReadingTakesItsCrossingCardsFromTheStoredSpread) {
+  TestDatabase database(app.path());
+  database.AddSpread(6, QStringLiteral("Crossed"), 3, 0, 0);
+  database.AddPosition(6, 0, 1, 8, "Deck", " ", QVariant());
+  database.AddPosition(6, 1, 1, 1.5, "Past", " ", QVariant());
+  database.AddPosition(6, 2, 1, 3, "Present", " ", QVariant());
+  database.AddPosition(6, 3, 1, 4, "Future", " ", QVariant());
+  database.Exec(QStringLiteral("UPDATE Cards SET Crossing = 1 WHERE ID = 6 AND Card_Nmbr IN (2, 3)"));
+  Parts saved = Dealt(app.path());  // position 3 lies at column 5, not 4
+  saved.reading.SpreadId = 6;
+  app.write(QStringLiteral("Readings/crossed.bin"),
+            ReadingFileBytes(ReadingFileFrom(saved.reading, saved.deck, saved.question)).value());
+  dialog.answer = ReadingDialogResult{app.file(QStringLiteral("Readings")), {QStringLiteral("crossed.bin"), {}, {}, {}}};
+  ASSERT_TRUE(LoadReading(parts.files(), messages, dialog.runner()));
+  EXPECT_TRUE(messages.shown().empty());
+  ASSERT_EQ(parts.reading.SpreadId, 6);
+  EXPECT_FALSE(parts.reading.Layout[1].Crossing);
+  EXPECT_TRUE(parts.reading.Layout[2].Crossing);
+  EXPECT_FALSE(parts.reading.Layout[3].Crossing);  // moved off its stored place
+}
+
 TEST_F(ReadingCommands, AReadingsFolderThatCannotBeMadeIsReported) {
   app.write(QStringLiteral("Readings"), "a file in the folder's place");
   EXPECT_FALSE(SaveReading(parts.files(), messages, dialog.runner()));

@@ -387,6 +387,165 @@ QColor PixelAt(const QImage& page, double scale, double margin, int x, int y) {
   return page.pixelColor(static_cast<int>((margin + x) * scale), static_cast<int>((margin + y) * scale));
 }
 
+// Every word of a PDF as pdftotext -bbox gives it, in points, with its page's size.
+struct PdfWord {
+  QString text;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int page = 0;
+};
+struct PdfWords {
+  std::vector<PdfWord> words;
+  std::vector<QSizeF> pages;
+};
+
+PdfWords ReadWords(const QString& pdf) {
+  bool ok = false;
+  const QString html = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, ok);
+  EXPECT_TRUE(ok);
+  PdfWords result;
+  const QRegularExpression item(QStringLiteral(
+      "<page width=\"([^\"]*)\" height=\"([^\"]*)\">|<word xMin=\"([^\"]*)\" yMin=\"([^\"]*)\" xMax=\"([^\"]*)\" "
+      "yMax=\"([^\"]*)\">([^<]*)</word>"));
+  for (auto it = item.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (!m.captured(1).isEmpty()) {
+      result.pages.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+      continue;
+    }
+    result.words.push_back(PdfWord{m.captured(7), m.captured(3).toDouble(), m.captured(4).toDouble(),
+                                   m.captured(5).toDouble(), m.captured(6).toDouble(),
+                                   static_cast<int>(result.pages.size()) - 1});
+  }
+  return result;
+}
+
+// Words of page `page` that overlap another word or leave the page, described for the failure.
+QStringList CrowdedWords(const PdfWords& pdf, int page) {
+  QStringList faults;
+  std::vector<const PdfWord*> on;
+  for (const PdfWord& w : pdf.words) {
+    if (w.page == page) on.push_back(&w);
+  }
+  const QSizeF size = pdf.pages.at(static_cast<size_t>(page));
+  constexpr double kSlack = 0.3;  // neighbouring words of one line may touch
+  for (size_t a = 0; a < on.size(); ++a) {
+    const PdfWord& w = *on[a];
+    if (w.x0 < 0 || w.y0 < 0 || w.x1 > size.width() || w.y1 > size.height()) {
+      faults << QStringLiteral("\"%1\" leaves the page").arg(w.text);
+    }
+    for (size_t b = a + 1; b < on.size(); ++b) {
+      const PdfWord& v = *on[b];
+      if (w.x0 + kSlack < v.x1 && v.x0 + kSlack < w.x1 && w.y0 + kSlack < v.y1 && v.y0 + kSlack < w.y1) {
+        faults << QStringLiteral("\"%1\" overlaps \"%2\"").arg(w.text, v.text);
+      }
+    }
+  }
+  return faults;
+}
+
+QString LongQuestion() {
+  QString question;
+  for (int k = 1; k <= 40; ++k) question += QStringLiteral("Shall the orchard by the river%1 bear fruit again ").arg(k);
+  return question + QStringLiteral("LASTWORD?");
+}
+
+// The layout page of every header, on both papers: nothing overlaps or leaves the page, the
+// spread and the date stand in the header, and a question too long for it ends in an ellipsis.
+TEST_F(PrintTest, LayoutPageTextNeverOverlapsOrLeavesThePageOnA4AndLetter) {
+  TenCards();
+  reading.SpreadName = QStringLiteral("Celtic Cross");
+  const QString name = QStringLiteral("Maximiliane Alexandra von Hohenberg-Wittelsbach zu Rothenfels und Obersteinach");
+  const QDateTime when(QDate(2026, 12, 14), QTime(9, 30));
+  for (const auto& [locale, paper] : {std::pair{QLocale(QLocale::English, QLocale::UnitedStates), "letter"},
+                                      std::pair{QLocale(QLocale::English, QLocale::UnitedKingdom), "A4"}}) {
+    QLocale::setDefault(locale);
+    for (const bool batch : {false, true}) {
+      SCOPED_TRACE(std::string(paper) + (batch ? " batch" : " layout"));
+      const QString pdf = Pdf(QStringLiteral("crowd-%1-%2.pdf").arg(QString::fromLatin1(paper)).arg(batch));
+      QPrinter printer(QPrinter::HighResolution);
+      SetUpPdfPrinter(printer, pdf);
+      PrintSources sources = Sources();
+      sources.when = when;
+      ASSERT_TRUE(batch ? PrintBatchReport(printer, draw, sources, name, LongQuestion(), messages)
+                        : PrintLayout(printer, draw, sources, name, LongQuestion(), messages));
+      EXPECT_TRUE(Info(pdf).contains(QStringLiteral("(%1)").arg(QString::fromLatin1(paper))));
+      const PdfWords words = ReadWords(pdf);
+      ASSERT_FALSE(words.pages.empty());
+      EXPECT_EQ(CrowdedWords(words, 0), QStringList());
+
+      const QString page = Pages(pdf).value(0);
+      EXPECT_TRUE(page.contains(QStringLiteral("Celtic Cross"))) << page;
+      EXPECT_TRUE(page.contains(QStringLiteral("December")) && page.contains(QStringLiteral("14")) &&
+                  page.contains(QStringLiteral("2026")))
+          << page;
+      EXPECT_TRUE(page.contains(QStringLiteral("All rights reserved."))) << page;
+      EXPECT_TRUE(page.contains(QStringLiteral("Card art"))) << page;
+      // The question wraps over several lines and what does not fit ends in an ellipsis.
+      EXPECT_TRUE(page.contains(QStringLiteral("river3 "))) << page;
+      EXPECT_FALSE(page.contains(QStringLiteral("LASTWORD"))) << page;
+      EXPECT_TRUE(page.contains(QStringLiteral("\u2026"))) << page;
+    }
+  }
+}
+
+// A crossing card is printed turned across the card beneath, and both labels stay readable.
+TEST_F(PrintTest, ACrossingCardIsPrintedTurnedWithBothLabelsClear) {
+  TenCards();
+  reading.Layout[2].Row = reading.Layout[1].Row;
+  reading.Layout[2].Col = reading.Layout[1].Col;
+  reading.Layout[2].Crossing = true;
+  reading.Layout[1].posName = QStringLiteral("Covers You");
+  reading.Layout[2].posName = QStringLiteral("Crosses You");
+  const QString pdf = Pdf(QStringLiteral("cross.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdfPrinter(printer, pdf);
+  ASSERT_TRUE(PrintLayout(printer, draw, Sources(), QStringLiteral("Ann"), QStringLiteral("Why?"), messages));
+  const PdfWords words = ReadWords(pdf);
+  ASSERT_FALSE(words.pages.empty());
+  EXPECT_EQ(CrowdedWords(words, 0), QStringList());
+  const QString page = Pages(pdf).value(0);
+  EXPECT_TRUE(page.contains(QStringLiteral("1 Covers You"))) << page;
+  EXPECT_TRUE(page.contains(QStringLiteral("2 Crosses You"))) << page;
+
+  // Ten pictures, one of them lying on its side.
+  bool ok = false;
+  const QStringList list = RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}, ok).split(u'\n');
+  ASSERT_TRUE(ok);
+  int upright = 0, turned = 0;
+  const QRegularExpression row(QStringLiteral("^\\s*\\d+\\s+\\d+\\s+image\\s+(\\d+)\\s+(\\d+)"));
+  for (const QString& line : list) {
+    const QRegularExpressionMatch m = row.match(line);
+    if (!m.hasMatch()) continue;
+    (m.captured(1).toInt() > m.captured(2).toInt() ? turned : upright) += 1;
+  }
+  EXPECT_EQ(turned, 1);
+  EXPECT_EQ(upright, 9);
+}
+
+// A comment longer than the text column wraps inside it on the report pages.
+TEST_F(PrintTest, LongCommentsWrapInsideTheTextColumn) {
+  TenCards();
+  QString comment;
+  for (int k = 1; k <= 12; ++k) comment += QStringLiteral("The comment goes on and on, word%1 after word ").arg(k);
+  reading.Layout[1].Comment = comment + QStringLiteral("ENDMARK");
+  const QString pdf = Pdf(QStringLiteral("comment.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdfPrinter(printer, pdf);
+  const PageMetrics m = MeasurePrinter(printer, draw, Sources(), messages);
+  ASSERT_TRUE(PrintReport(printer, draw, Sources(), QStringLiteral("Ann"), QString(), messages));
+  const double point = 72.0 / printer.resolution();
+  const double right = 18 + m.repTxtR * point;
+  const PdfWords words = ReadWords(pdf);
+  bool end = false;
+  for (const PdfWord& w : words.words) {
+    if (w.page == 0) continue;
+    EXPECT_LE(w.x1, right + 0.5) << w.text;
+    end = end || w.text == QStringLiteral("ENDMARK");
+  }
+  EXPECT_TRUE(end);
+  for (int page = 1; page < static_cast<int>(words.pages.size()); ++page) EXPECT_EQ(CrowdedWords(words, page), QStringList());
+}
+
 TEST_F(PrintTest, AReversedCardIsTurnedOnTheLayoutPageOnly) {
   reading = Positions(2);
   reading.Layout[1].Card = 3;

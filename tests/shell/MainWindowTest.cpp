@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,7 +24,9 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <QDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -248,24 +251,69 @@ TEST_F(MainWindowTest, ChangingTheDeckKeepsTheReadingAndSwitchesToLargePictures)
   EXPECT_EQ(state.geometry.CardPicW, 64);
 }
 
-TEST_F(MainWindowTest, AMissingTableTopFileFallsBackToThePlainColourQuietly) {
-  state.tableTop.BackgroundFile = app.folder.file("Tiles/gone.jpg");
-  state.tableTop.BackgroundStyle = 2;
-  window->view().PaintTableTop();
-  EXPECT_TRUE(messages.shown().empty());
-  EXPECT_EQ(state.tableTop.BackgroundStyle, 0);
-  EXPECT_EQ(window->view().table.image().pixelColor(1, 1), QColor(255, 255, 192));
+// A stored picture that cannot be shown is said once, naming the file, and kept in the
+// settings; the table shows its plain colour meanwhile.
+TEST_F(MainWindowTest, ATableTopPictureThatCannotBeShownIsReportedOnceAndKept) {
+  app.folder.write("Tiles/broken.jpg", "not a picture");
+  QDir(app.path()).mkpath(QStringLiteral("Tiles/folder.jpg"));
+  const QString fifo = app.folder.file("Tiles/fifo.jpg");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const struct {
+    const char* file;
+    const char* fault;
+  } cases[] = {{"Tiles/gone.jpg", "does not exist"},
+               {"Tiles/broken.jpg", "cannot be read"},
+               {"Tiles/folder.jpg", "is a folder"},
+               {"Tiles/fifo.jpg", "is not a regular file"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    messages.Clear();
+    state.tableTop.BackgroundFile = app.folder.file(c.file);
+    state.tableTop.BackgroundStyle = 3;
+    window->view().PaintTableTop();
+    window->view().PaintTableTop();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].text.contains(app.folder.file(c.file))) << messages.shown()[0].text;
+    EXPECT_TRUE(messages.shown()[0].text.contains(QString::fromLatin1(c.fault))) << messages.shown()[0].text;
+    EXPECT_EQ(state.tableTop.BackgroundStyle, 3);
+    EXPECT_EQ(state.tableTop.BackgroundFile, app.folder.file(c.file));
+    EXPECT_EQ(window->view().table.image().pixelColor(1, 1), QColor(255, 255, 192));
+  }
 }
 
-TEST_F(MainWindowTest, ABrokenTableTopPictureIsReportedAndReset) {
-  app.folder.write("Tiles/broken.jpg", "not a picture");
-  state.tableTop.BackgroundFile = app.folder.file("Tiles/broken.jpg");
-  state.tableTop.BackgroundStyle = 3;
-  window->view().PaintTableTop();
-  ASSERT_EQ(messages.shown().size(), 1u);
-  EXPECT_TRUE(messages.shown()[0].text.endsWith(QStringLiteral(" in Table_Set\r\nResetting values...")));
-  EXPECT_EQ(state.tableTop.BackgroundStyle, 2);
-  EXPECT_EQ(state.tableTop.BackgroundFile, app.path() + QStringLiteral("/Tiles/02.jpg"));
+// A crossing position lies across the card at its place, turned a quarter, and both labels stay
+// readable: the crossing card's label sits one line under the other's.
+TEST_F(MainWindowTest, ACrossingCardLiesTurnedAcrossTheCardBeneath) {
+  state.tableTop.BackgroundStyle = 0;  // plain colour: label pixels are easy to find
+  LayoutPos& first = state.reading.Layout[1];
+  LayoutPos& second = state.reading.Layout[2];
+  second.Row = first.Row;
+  second.Col = first.Col;
+  second.Crossing = true;
+  first.Card = 5;
+  second.Card = -9;
+  window->view().RedrawTable();
+  const int width = first.X2 - first.X1, height = first.Y2 - first.Y1;
+  EXPECT_EQ(second.X2 - second.X1, height);
+  EXPECT_EQ(second.Y2 - second.Y1, width);
+  EXPECT_EQ((second.X1 + second.X2) / 2, (first.X1 + first.X2) / 2);
+  EXPECT_EQ((second.Y1 + second.Y2) / 2, (first.Y1 + first.Y2) / 2);
+  // The turned picture fills the crossing box, also where it reaches past the card beneath.
+  EXPECT_EQ(BoxPicture(2), window->view().SlotPicture(second, 0));
+  EXPECT_GT(window->view().SlotPicture(second, 0).width(), window->view().SlotPicture(second, 0).height());
+
+  // Each label has a band of its own under the card beneath, and text in it.
+  const QImage table = window->view().table.image();
+  const int band = QFontMetrics(window->view().table.font).height();
+  const auto inked = [&](int top) {
+    int dark = 0;
+    for (int y = top; y < top + band; ++y) {
+      for (int x = first.X1 - 20; x <= first.X2 + 20; ++x) dark += qGray(table.pixel(x, y)) < 100 ? 1 : 0;
+    }
+    return dark;
+  };
+  EXPECT_GT(inked(first.Y2 + 1), 10);
+  EXPECT_GT(inked(first.Y2 + 1 + band), 10);
 }
 
 TEST_F(MainWindowTest, TheTableTopPaintSetsThePanelRoundTheTable) {

@@ -203,6 +203,23 @@ TEST_F(SettingsTest, ATableTopPictureInTheProgramFolderMovesWithIt) {
   EXPECT_EQ(Stored("Table Top", "Background File"), QStringLiteral("Tiles/02.jpg"));
 }
 
+// A stored picture that cannot be shown (gone, or a value that does not decode to a name) is
+// written back exactly as stored until the user chooses another.
+TEST_F(SettingsTest, AStoredTableTopPictureThatCannotBeShownIsKeptAsStored) {
+  for (const QByteArray& value : {QByteArrayLiteral("Tiles/gone.jpg"), QByteArrayLiteral("file:%FF%FE%C3.jpg"),
+                                  QByteArrayLiteral("/nowhere/pics/fifo.jpg")}) {
+    SCOPED_TRACE(value.toStdString());
+    WriteSettings("[Table Top]\r\nBackground File=" + value + "\r\nBackground Style=2\r\n");
+    ProgramState loaded;
+    loaded.SetAppPath(app.path());
+    LoadSettings(loaded, nullptr);
+    EXPECT_EQ(loaded.tableTop.BackgroundStyle, 2);
+    ASSERT_TRUE(SaveSettings(loaded, nullptr));
+    EXPECT_EQ(Stored("Table Top", "Background File"), QString::fromLatin1(value));
+    EXPECT_EQ(Stored("Table Top", "Background Style"), QStringLiteral("2"));
+  }
+}
+
 TEST_F(SettingsTest, SaveWritesLargeDeckZeroAndTheSpreadOnScreen) {
   WriteSettings("[Tarot Deck]\r\nLast Spread=4\r\nLarge Deck=1\r\n[EMail]\r\nSMTP Server=mail.local\r\n");
   LoadSettings(state, nullptr);

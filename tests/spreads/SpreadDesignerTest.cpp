@@ -474,6 +474,26 @@ TEST_F(SpreadDesignerTest, SaveAsNewStoresASecondSpreadAndEditsThatOne) {
   EXPECT_EQ(designer.design.DesignId, id);
 }
 
+// A position can be marked as lying across the card at its place: it is drawn turned, counts as
+// a change and is stored with the spread.
+TEST_F(SpreadDesignerTest, APositionMarkedAsCrossingIsDrawnTurnedAndStored) {
+  designer.ShowPosition(2);
+  EXPECT_FALSE(designer.fields.crossing);
+  const int width = Pos(2).X2 - Pos(2).X1, height = Pos(2).Y2 - Pos(2).Y1;
+  designer.EditCrossing(true);
+  EXPECT_TRUE(designer.DesignDirty);
+  EXPECT_TRUE(designer.fields.crossing);
+  EXPECT_EQ(Pos(2).X2 - Pos(2).X1, height);
+  EXPECT_EQ(Pos(2).Y2 - Pos(2).Y1, width);
+  designer.ShowPosition(1);
+  EXPECT_FALSE(designer.fields.crossing);
+  designer.ShowPosition(2);
+  EXPECT_TRUE(designer.fields.crossing);
+  EXPECT_TRUE(designer.Save(false));
+  EXPECT_EQ(db.Scalar("SELECT Crossing FROM Cards WHERE ID = 1 AND Card_Nmbr = 2").toInt(), 1);
+  EXPECT_EQ(db.Scalar("SELECT Crossing FROM Cards WHERE ID = 1 AND Card_Nmbr = 1").toInt(), 0);
+}
+
 TEST_F(SpreadDesignerTest, NewStartsFromTheDeckAlone) {
   designer.EditLabel(QStringLiteral("Changed"));
   messages.SetNextAnswer(MessageAnswer::No);

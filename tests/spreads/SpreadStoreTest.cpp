@@ -207,6 +207,30 @@ TEST_F(SpreadStoreTest, SavingANewSpreadGivesItAFreshIdThenUpdatesThatRow) {
   EXPECT_EQ(loaded.DesignLayout[10].posName, QStringLiteral("P10"));
 }
 
+// Whether a position lies across the card at its place is the spread's own: stored, read back and
+// loaded onto the reading. A database made before crossing cards loads (nothing crosses) and
+// gains the column with its first save.
+TEST_F(SpreadStoreTest, CrossingPositionsAreStoredAndOlderDatabasesStillLoad) {
+  db.Exec(QStringLiteral("ALTER TABLE \"Cards\" DROP COLUMN \"Crossing\""));
+  ASSERT_TRUE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 1));
+  for (const LayoutPos& pos : state.reading.Layout) EXPECT_FALSE(pos.Crossing);
+
+  SpreadDesign design = TenPositionDesign();
+  design.DesignLayout[0].Crossing = true;  // the deck's place never crosses
+  design.DesignLayout[2].Crossing = true;
+  ASSERT_TRUE(SaveSpreadDesign(state.AppPath, messages, design));
+  EXPECT_TRUE(messages.shown().empty());
+  ASSERT_TRUE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, design.DesignId));
+  for (int i = 0; i <= 10; ++i) EXPECT_EQ(state.reading.Layout[static_cast<size_t>(i)].Crossing, i == 2) << i;
+  SpreadDesign loaded;
+  ASSERT_TRUE(LoadSpreadDesign(state.AppPath, messages, design.DesignId, loaded));
+  EXPECT_TRUE(loaded.DesignLayout[2].Crossing);
+  EXPECT_FALSE(loaded.DesignLayout[3].Crossing);
+  // The spreads stored before keep loading, uncrossed.
+  ASSERT_TRUE(LoadSpread(state.reading, state.deckInPlay, state.geometry, state.AppPath, messages, 1));
+  EXPECT_FALSE(state.reading.Layout[2].Crossing);
+}
+
 TEST_F(SpreadStoreTest, ASpreadThatShrankKeepsOnlyItsOwnRows) {
   SpreadDesign design = TenPositionDesign();
   ASSERT_TRUE(SaveSpreadDesign(state.AppPath, messages, design));

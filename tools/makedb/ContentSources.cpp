@@ -129,10 +129,13 @@ std::vector<SpreadSource> ReadSpreadSources(const QString& path) {
       spread.largeTable = ToInt(line.mid(6), path, i + 1);
     } else {
       const QStringList fields = line.split(u'|');
-      if (fields.size() != 6) Fail(path, i + 1, QStringLiteral("a position has six fields"));
+      if (fields.size() != 6 && fields.size() != 7) Fail(path, i + 1, QStringLiteral("a position has six or seven fields"));
+      if (fields.size() == 7 && fields[6].trimmed() != QStringLiteral("cross")) {
+        Fail(path, i + 1, QStringLiteral("the seventh field of a position is \"cross\""));
+      }
       spread.positions.push_back(PositionSource{ToInt(fields[0], path, i + 1), ToReal(fields[1], path, i + 1),
                                                 ToReal(fields[2], path, i + 1), fields[3].trimmed(),
-                                                fields[4].trimmed(), fields[5].trimmed()});
+                                                fields[4].trimmed(), fields[5].trimmed(), fields.size() == 7});
     }
   }
   return spreads;

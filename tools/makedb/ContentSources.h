@@ -24,6 +24,7 @@ struct PositionSource {
   QString label;
   QString categories;
   QString comment;
+  bool crossing = false;  // a seventh field "cross": the card lies across the one at its place
 };
 
 struct SpreadSource {

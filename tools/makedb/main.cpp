@@ -70,8 +70,8 @@ void WriteSpreads(DatabaseSession& db, const std::vector<SpreadSource>& spreads)
   QSqlQuery layout = db.Prepare(QStringLiteral(
       "INSERT INTO \"Layouts\" (\"ID\", \"Name\", \"Card_Count\", \"DeckSize\", \"LargeTable\") VALUES (?, ?, ?, ?, ?)"));
   QSqlQuery card = db.Prepare(QStringLiteral(
-      "INSERT INTO \"Cards\" (\"ID\", \"Card_Nmbr\", \"Row\", \"Col\", \"posName\", \"Comment\", \"Categories\")"
-      " VALUES (?, ?, ?, ?, ?, ?, ?)"));
+      "INSERT INTO \"Cards\" (\"ID\", \"Card_Nmbr\", \"Row\", \"Col\", \"posName\", \"Comment\", \"Categories\","
+      " \"Crossing\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
   for (const SpreadSource& spread : spreads) {
     layout.addBindValue(spread.id);
     layout.addBindValue(spread.name);
@@ -88,6 +88,7 @@ void WriteSpreads(DatabaseSession& db, const std::vector<SpreadSource>& spreads)
       card.addBindValue(position.comment.isEmpty() ? QStringLiteral(" ") : position.comment);
       card.addBindValue(position.categories.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
                                                       : QVariant(position.categories));
+      card.addBindValue(position.crossing ? 1 : 0);
       Exec(card);
     }
   }
