@@ -37,7 +37,9 @@ bool SaveReading(const ReadingFileParts& parts, Messages& messages, const Readin
   QuestionState& question = parts.question;
   const CategoryNamesOf names = NamesOf(question);
   const std::optional<ReadingDialogResult> chosen =
-      dialog(SaveDialogSetup(folder, question.QuerentName, question.Question, names(question.QuestionCategories)), names);
+      dialog(SaveDialogSetup(folder, question.QuerentName, question.Question, names(question.QuestionCategories),
+                             parts.reading.SpreadName),
+             names);
   if (!chosen) return false;
   question.QuerentName = chosen->fields.name;
   question.Question = chosen->fields.question;
@@ -47,6 +49,7 @@ bool SaveReading(const ReadingFileParts& parts, Messages& messages, const Readin
     messages.Show(problem->text, problem->title, MessageButtons::Ok, MessageIcon::Warning);
     return false;
   }
+  messages.FileWritten(path);
   return true;
 }
 
