@@ -1,6 +1,8 @@
 // Building the RTF and the HTML report of a 78-position large-table spread with every card
 // dealt and categories 1 to 17 on every position, texts read from the shipped database as the
-// report commands read them. The viewer's document (read back with its 78 pictures) is timed too.
+// report commands read them; the RTF file with the 78 cards' small pictures, the HTML page with
+// its pictures at a web address, copied beside it, or inside it (each written to disk). The
+// viewer's document (read back with its 78 pictures) is timed too.
 #include "cards/CardCatalogue.h"
 #include "cards/CurrentDeck.h"
 #include "components/Cp1252.h"
@@ -8,11 +10,17 @@
 #include "interp/InterpStore.h"
 #include "interp/QuestionState.h"
 #include "reading/ReadingLayout.h"
+#include "reports/HtmlPictures.h"
 #include "reports/HtmlReport.h"
+#include "reports/ReportFiles.h"
+#include "reports/ReportPictures.h"
 #include "reports/ReportCommands.h"
 #include "reports/RtfReport.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <memory>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
@@ -33,6 +41,8 @@ struct LargeReading {
       pos.Card = static_cast<qint16>(i % 2 ? i : -i);
     }
   }
+  ReportTitle title{QStringLiteral("Ann"), QStringLiteral("What comes?"), QStringLiteral("Every Card"),
+                    QDateTime::currentDateTime()};
   QString appPath = QStringLiteral(KESWIN_APP_DIR);
   ScriptedMessages messages;
   QuestionState question;
@@ -51,8 +61,9 @@ void RtfReport(benchmark::State& run) {
   for (auto _ : run) {
     DatabaseInterpretations texts(large.appPath, large.deck.Cards, large.messages);
     const ReportParts parts{large.reading, large.question, large.deck.Cards, texts};
-    const QByteArray file = EncodeCp1252(
-        BuildRtfReport(parts, QStringLiteral("Ann"), QStringLiteral("What comes?"), RtfReportKind::File));
+    RtfCardPictures pictures(large.deck.DeckPath, large.deck.Cards);
+    const QByteArray file = EncodeCp1252(BuildRtfReport(parts, large.title, RtfReportKind::File, &pictures));
+    if (!pictures.missing().isEmpty()) run.SkipWithError(pictures.missing().front().toStdString().c_str());
     bytes = file.size();
     benchmark::DoNotOptimize(file.data());
   }
@@ -60,21 +71,33 @@ void RtfReport(benchmark::State& run) {
 }
 BENCHMARK(RtfReport)->Unit(benchmark::kMillisecond);
 
-void HtmlReport(benchmark::State& run) {
+enum class Pictures { Web, Copied, Embedded };
+
+void HtmlReport(benchmark::State& run, Pictures kind) {
   LargeReading large;
   const QString deckPath = QStringLiteral("https://www.keswintarot.example/tarot/decks/dovra/");
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("Ann 2026-12-14 Every Card.html"));
   qsizetype bytes = 0;
   for (auto _ : run) {
     DatabaseInterpretations texts(large.appPath, large.deck.Cards, large.messages);
     const ReportParts parts{large.reading, large.question, large.deck.Cards, texts};
-    const QByteArray page = EncodeCp1252(
-        BuildHtmlReport(parts, QStringLiteral("Ann"), QStringLiteral("What comes?"), deckPath, large.messages));
+    std::unique_ptr<HtmlPictures> pictures;
+    if (kind == Pictures::Web) pictures = std::make_unique<WebHtmlPictures>(deckPath);
+    if (kind == Pictures::Copied) pictures = std::make_unique<CopiedHtmlPictures>(large.deck.DeckPath, path);
+    if (kind == Pictures::Embedded) pictures = std::make_unique<EmbeddedHtmlPictures>(large.deck.DeckPath);
+    const QString page = BuildHtmlReport(parts, large.title, *pictures, large.messages);
+    const QString failure = WriteReportFile(path, page);
+    if (!failure.isEmpty()) run.SkipWithError(failure.toStdString().c_str());
+    if (!pictures->problems().isEmpty()) run.SkipWithError(pictures->problems().front().toStdString().c_str());
+    if (auto* copied = dynamic_cast<CopiedHtmlPictures*>(pictures.get())) copied->Finish();
     bytes = page.size();
-    benchmark::DoNotOptimize(page.data());
   }
   Finish(run, large, bytes);
 }
-BENCHMARK(HtmlReport)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HtmlReport, WebAddress, Pictures::Web)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HtmlReport, PicturesCopied, Pictures::Copied)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HtmlReport, PicturesInside, Pictures::Embedded)->Unit(benchmark::kMillisecond);
 
 void ViewerDocument(benchmark::State& run) {
   LargeReading large;

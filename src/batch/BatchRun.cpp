@@ -16,12 +16,16 @@
 #include "reading/ReadingLayout.h"
 #include "reading/TableGeometry.h"
 #include "reading/TableHost.h"
+#include "reports/HtmlPictures.h"
 #include "reports/HtmlReport.h"
 #include "reports/ReportFiles.h"
 #include "reports/ReportParts.h"
+#include "reports/ReportPictures.h"
+#include "reports/ReportText.h"
 #include "reports/RtfReport.h"
 #include "spreads/SpreadStore.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cerrno>
@@ -154,11 +158,20 @@ BatchResult ProduceOutput(BatchParts& parts, BatchWindows& windows, const BatchC
   DatabaseInterpretations texts(parts.folders.databaseFolder, parts.deck.Cards, messages, cards);
   if (auto failed = DatabaseFailed(parts, failuresBefore, messages)) return *failed;
   const ReportParts report{parts.reading, parts.question, parts.deck.Cards, texts, parts.reversedMeanings};
+  const ReportTitle reading{command.UserName, command.Question, parts.reading.SpreadName,
+                            QDateTime::currentDateTime()};
   if (kind == BatchOutputKind::RtfFile) {
-    return WriteBatchFile(parts.folders, kBatchRtfFile, BatchRtfReport(report, command.UserName, command.Question),
-                          messages);
+    return WriteBatchFile(parts.folders, kBatchRtfFile, BatchRtfReport(report, reading, parts.deck.DeckPath), messages);
   }
-  const QString page = BatchHtmlReport(report, command.UserName, command.Question, parts.htmlDeckPath, messages);
+  // Callers pick up the one file, so its pictures travel inside it unless they are on the web.
+  QString page;
+  if (IsWebPicturesPath(parts.htmlPath)) {
+    WebHtmlPictures pictures(parts.htmlDeckPath);
+    page = BatchHtmlReport(report, reading, pictures, messages);
+  } else {
+    EmbeddedHtmlPictures pictures(parts.htmlPath.trimmed().isEmpty() ? parts.deck.DeckPath : parts.htmlDeckPath);
+    page = BatchHtmlReport(report, reading, pictures, messages);
+  }
   return WriteBatchFile(parts.folders, kBatchHtmlFile, page, messages);
 }
 
@@ -196,25 +209,26 @@ BatchResult RunReading(BatchParts& parts, BatchWindows& windows, TableHost& tabl
 
 }  // namespace
 
-QString BatchRtfReport(const ReportParts& parts, const QString& name, const QString& question) {
+QString BatchRtfReport(const ReportParts& parts, const ReportTitle& reading, const QString& deckPath) {
   QString out;
   out.reserve(1 << 16);
+  RtfCardPictures pictures(deckPath, parts.cards);
   RTF_Header(out);
-  RTF_TitleBlock(out, name, question, true);
-  RTF_Positions(out, parts);
+  RTF_TitleBlock(out, reading, true);
+  RTF_Positions(out, parts, &pictures);
   RTF_End(out);
   return out;
 }
 
-QString BatchHtmlReport(const ReportParts& parts, const QString& name, const QString& question,
-                        const QString& htmlDeckPath, Messages& messages) {
+QString BatchHtmlReport(const ReportParts& parts, const ReportTitle& reading, HtmlPictures& pictures,
+                        Messages& messages) {
   QString out;
   out.reserve(1 << 16);
-  const QString title = HtmlReportTitle(name);
+  const QString title = HtmlReportTitle(reading.name);
   HTML_Head(out, title);
-  HTML_TitleBlock(out, title, question);
+  HTML_TitleBlock(out, title, reading);
   HTML_TableOpen(out);
-  HTML_Loop(out, parts, htmlDeckPath, messages);
+  HTML_Loop(out, parts, pictures, messages);
   HTML_TableClose(out);
   HTML_End(out);
   return out;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class HtmlPictures;
 class Messages;
 class TableHost;
 class TarotRandom;
@@ -12,6 +13,7 @@ struct DeckInPlay;
 struct QuestionState;
 struct ReadingLayout;
 struct ReportParts;
+struct ReportTitle;
 struct ProgramFolders;
 struct RunFlags;
 struct TableGeometry;
@@ -79,7 +81,9 @@ inline constexpr char kBatchRtfFile[] = "Tarot.rtf";
 inline constexpr char kBatchHtmlFile[] = "tarot.htm";
 inline constexpr char kBatchPdfFile[] = "Tarot.pdf";
 
-// The reports a batch run writes: those of the report commands for `name`, without credits.
-QString BatchRtfReport(const ReportParts& parts, const QString& name, const QString& question);
-QString BatchHtmlReport(const ReportParts& parts, const QString& name, const QString& question,
-                        const QString& htmlDeckPath, Messages& messages);
+// The reports a batch run writes: those of the report commands, without credits. The RTF
+// carries the cards' small pictures from `deckPath`; the HTML page's pictures are where
+// `pictures` puts them (inside the page unless "HTML Path" is a web address).
+QString BatchRtfReport(const ReportParts& parts, const ReportTitle& reading, const QString& deckPath);
+QString BatchHtmlReport(const ReportParts& parts, const ReportTitle& reading, HtmlPictures& pictures,
+                        Messages& messages);

@@ -1,6 +1,12 @@
 #include "components/Messages.h"
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
 
 MessageAnswer WidgetMessages::Show(const QString& text, const QString& title, MessageButtons buttons,
                                    MessageIcon icon) {
@@ -52,5 +58,29 @@ MessageAnswer ScriptedMessages::Show(const QString& text, const QString& title, 
     case MessageButtons::YesNoCancel: return MessageAnswer::Yes;
     case MessageButtons::YesNoDefaultNo: return MessageAnswer::No;
     default: return MessageAnswer::Ok;
+  }
+}
+
+QString FileWrittenText(const QString& path) { return QStringLiteral("Written to ") + QDir::toNativeSeparators(path); }
+
+void Messages::FileWritten(const QString& path) {
+  Show(FileWrittenText(path), QStringLiteral("File Written"), MessageButtons::Ok, MessageIcon::Information);
+}
+
+void WidgetMessages::FileWritten(const QString& path) {
+  QMessageBox box(parent_);
+  box.setWindowTitle(QStringLiteral("File Written"));
+  box.setTextFormat(Qt::PlainText);
+  box.setIcon(QMessageBox::Information);
+  box.setText(FileWrittenText(path));
+  box.setStandardButtons(QMessageBox::Ok);
+  // Only a desktop session has a file manager to open the folder in.
+  const QString platform = QGuiApplication::platformName();
+  const bool desktop = platform != u"offscreen" && platform != u"minimal" &&
+                       (qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"));
+  QPushButton* open = desktop ? box.addButton(QStringLiteral("Open &Folder"), QMessageBox::ActionRole) : nullptr;
+  box.exec();
+  if (open && box.clickedButton() == open) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
   }
 }

@@ -23,7 +23,13 @@ class Messages {
   virtual MessageAnswer Show(const QString& text, const QString& title = {},
                              MessageButtons buttons = MessageButtons::Ok,
                              MessageIcon icon = MessageIcon::None) = 0;
+  // Tells briefly that a report or reading was written to `path`. The window version offers
+  // "Open Folder" where a desktop is present; elsewhere it is a plain message.
+  virtual void FileWritten(const QString& path);
 };
+
+// "Written to " and the file's path.
+QString FileWrittenText(const QString& path);
 
 // Real message boxes, modal to `parent` (which may be null).
 class WidgetMessages : public Messages {
@@ -32,6 +38,7 @@ class WidgetMessages : public Messages {
   void SetParent(QWidget* parent) { parent_ = parent; }
   MessageAnswer Show(const QString& text, const QString& title, MessageButtons buttons,
                      MessageIcon icon) override;
+  void FileWritten(const QString& path) override;
 
  private:
   QWidget* parent_;
@@ -51,10 +58,15 @@ class ScriptedMessages : public Messages {
   MessageAnswer Show(const QString& text, const QString& title, MessageButtons buttons,
                      MessageIcon icon) override;
 
+  // Written files are recorded here, not among the boxes shown.
+  void FileWritten(const QString& path) override { written_.push_back(path); }
+
   const std::vector<Shown>& shown() const { return shown_; }
+  const std::vector<QString>& written() const { return written_; }
   void Clear() { shown_.clear(); }
 
  private:
+  std::vector<QString> written_;
   std::deque<MessageAnswer> answers_;
   std::vector<Shown> shown_;
 };

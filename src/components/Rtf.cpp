@@ -5,6 +5,7 @@
 #include "components/RtfText.h"
 
 #include <QBuffer>
+#include <QFont>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -521,7 +522,21 @@ RtfReadResult ReadRtf(const QByteArray& rtf, QTextDocument& document, bool allow
 }
 
 QByteArray WriteRtf(const QTextDocument& document, const RtfPageSetup& page) {
-  QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Liberation Sans;}}\r\n";
+  // The font table names the face the document is shown in, so a word processor sets it alike.
+  const QFont font = document.defaultFont();
+  const QString family = font.family();
+  const bool serif = font.styleHint() == QFont::Serif ||
+                     (family.contains(QStringLiteral("Serif"), Qt::CaseInsensitive) &&
+                      !family.contains(QStringLiteral("Sans"), Qt::CaseInsensitive)) ||
+                     family.contains(QStringLiteral("Times"), Qt::CaseInsensitive);
+  QByteArray face;
+  for (const QChar c : family) {
+    // Font names are plain words; anything that could end the entry is left out.
+    if (c.unicode() >= 32 && c.unicode() < 127 && c != u';' && c != u'{' && c != u'}' && c != u'\\') face += c.toLatin1();
+  }
+  if (face.isEmpty()) face = "Liberation Sans";
+  QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0" + QByteArray(serif ? "\\froman" : "\\fswiss") +
+                   "\\fcharset0 " + face + ";}}\r\n";
   if (page.paperWidth > 0) out += Word("paperw", page.paperWidth) + Word("paperh", page.paperHeight);
   if (page.marginLeft > 0 || page.marginRight > 0 || page.marginTop > 0 || page.marginBottom > 0) {
     out += Word("margl", page.marginLeft) + Word("margr", page.marginRight) + Word("margt", page.marginTop) +

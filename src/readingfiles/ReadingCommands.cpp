@@ -37,7 +37,9 @@ bool SaveReading(const ReadingFileParts& parts, Messages& messages, const Readin
   QuestionState& question = parts.question;
   const CategoryNamesOf names = NamesOf(question);
   const std::optional<ReadingDialogResult> chosen =
-      dialog(SaveDialogSetup(folder, question.QuerentName, question.Question, names(question.QuestionCategories)), names);
+      dialog(SaveDialogSetup(folder, question.QuerentName, question.Question, names(question.QuestionCategories),
+                             parts.reading.SpreadName),
+             names);
   if (!chosen) return false;
   question.QuerentName = chosen->fields.name;
   question.Question = chosen->fields.question;
@@ -48,6 +50,7 @@ bool SaveReading(const ReadingFileParts& parts, Messages& messages, const Readin
     return false;
   }
   MarkReadingKept(parts.kept, parts.reading, question);
+  messages.FileWritten(path);
   return true;
 }
 

@@ -49,9 +49,10 @@ QString ReadingDialogCaption(ReadingDialogMode mode) {
 }
 
 ReadingDialogSetup SaveDialogSetup(const QString& folder, const QString& querent, const QString& question,
-                                   const QString& categoryNames) {
+                                   const QString& categoryNames, const QString& spread) {
   const QStringList names = QDir(ResolvePath(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  return {ReadingDialogMode::Save, folder, {ProposedReadingFileName(names), querent, question, categoryNames}, false};
+  const QString proposed = ProposedReadingFileName(names, querent, QDate::currentDate(), spread);
+  return {ReadingDialogMode::Save, folder, {proposed, querent, question, categoryNames}, false};
 }
 
 ReadingDialogSetup LoadDialogSetup(const QString& folder, const QString& querent, const QString& question,

@@ -40,9 +40,10 @@ struct ReadingDialogResult {
 
 QString ReadingDialogCaption(ReadingDialogMode mode);
 
-// Save: the first free proposed name in the folder; load: "Reading" and the first file previewed.
+// Save: the first free name made of the querent's name, today's date and `spread`; load:
+// "Reading" and the first file previewed.
 ReadingDialogSetup SaveDialogSetup(const QString& folder, const QString& querent, const QString& question,
-                                   const QString& categoryNames);
+                                   const QString& categoryNames, const QString& spread = {});
 ReadingDialogSetup LoadDialogSetup(const QString& folder, const QString& querent, const QString& question,
                                    const QString& categoryNames);
 

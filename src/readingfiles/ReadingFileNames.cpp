@@ -1,5 +1,7 @@
 #include "readingfiles/ReadingFileNames.h"
 
+#include "components/FileNames.h"
+
 #include <QSet>
 
 QString ProposedReadingFileName(const QStringList& namesInFolder) {
@@ -16,4 +18,9 @@ QString ProposedReadingFileName(const QStringList& namesInFolder) {
 QString WithBinExtension(const QString& name) {
   if (name.endsWith(QStringLiteral(".bin"), Qt::CaseInsensitive)) return name;
   return name + QStringLiteral(".bin");
+}
+
+QString ProposedReadingFileName(const QStringList& namesInFolder, const QString& querent, const QDate& date,
+                                const QString& spread) {
+  return FirstFreeFileName(namesInFolder, DatedFileBaseName(querent, date, spread), QStringLiteral(".bin"));
 }

@@ -3,10 +3,13 @@
 #include "cards/CurrentDeck.h"
 #include "components/Paths.h"
 #include "interp/QuestionState.h"
+#include "reading/ReadingLayout.h"
+#include "reports/HtmlPictures.h"
 #include "reports/HtmlReport.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportFiles.h"
 #include "reports/ReportParts.h"
+#include "reports/ReportPictures.h"
 #include "reports/ReportText.h"
 #include "reports/RtfReport.h"
 
@@ -24,34 +27,33 @@ EMailReportFile WriteInTemp(const QString& tempFolder, const QString& name, cons
 
 }  // namespace
 
-QString EMailCategoryLine(const ReportParts& parts) {
-  const int category = parts.question.CurrentCategory;
-  const QString name = category >= 0 && category <= kCategoryCount
-                           ? parts.question.CategoryNames[static_cast<size_t>(category)]
-                           : QString();
-  return QStringLiteral("Question concerning ") + name;
+ReportTitle EMailReportTitle(const ReportParts& parts, const QDateTime& when) {
+  const QString& name = parts.question.QuerentName;
+  return ReportTitle{name.isEmpty() ? ReportDateName(when) : name, parts.question.Question, parts.reading.SpreadName,
+                     when};
 }
 
-QString BuildEMailRtf(const ReportParts& parts, const QDateTime& when) {
+QString BuildEMailRtf(const ReportParts& parts, const QDateTime& when, const QString& deckPath) {
   QString out;
   out.reserve(1 << 16);
+  RtfCardPictures pictures(deckPath, parts.cards);
   RTF_Header(out);
-  // The date stands where the querent's name would, the category line where the question would.
-  RTF_TitleBlock(out, ReportDateName(when), EMailCategoryLine(parts), true);
-  RTF_Positions(out, parts);
+  RTF_TitleBlock(out, EMailReportTitle(parts, when), true);
+  RTF_Positions(out, parts, &pictures);
   RTF_End(out);
   return out;
 }
 
-QString BuildEMailHtml(const ReportParts& parts, const QDateTime& when, const QString& htmlDeckPath,
-                       Messages& messages) {
+QString BuildEMailHtml(const ReportParts& parts, const QDateTime& when, const QString& deckPath, Messages& messages) {
   QString out;
   out.reserve(1 << 16);
-  const QString title = HtmlReportTitle(ReportDateName(when));
+  const ReportTitle reading = EMailReportTitle(parts, when);
+  const QString title = HtmlReportTitle(reading.name);
+  EmbeddedHtmlPictures pictures(deckPath);
   HTML_Head(out, title);
-  HTML_TitleBlock(out, title, EMailCategoryLine(parts));
+  HTML_TitleBlock(out, title, reading);
   HTML_TableOpen(out);
-  HTML_Loop(out, parts, htmlDeckPath, messages);
+  HTML_Loop(out, parts, pictures, messages);
   HTML_TableClose(out);
   HTML_End(out);
   return out;
@@ -62,14 +64,13 @@ EMailReportFile WriteEMailRtf(const ReportContext& context, Messages& messages) 
   DatabaseInterpretations texts(context.folders.databaseFolder, context.deck.Cards, messages);
   const ReportParts parts{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
   return WriteInTemp(context.folders.temp, QStringLiteral("TarotRdg.rtf"),
-                     BuildEMailRtf(parts, QDateTime::currentDateTime()));
+                     BuildEMailRtf(parts, ReportTime(context), context.deck.DeckPath));
 }
 
 EMailReportFile WriteEMailHtml(const ReportContext& context, Messages& messages) {
   WaitPointer wait;
-  context.htmlDeckPath = context.htmlPath + context.deck.DeckName + u'/';
   DatabaseInterpretations texts(context.folders.databaseFolder, context.deck.Cards, messages);
   const ReportParts parts{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
   return WriteInTemp(context.folders.temp, QStringLiteral("TarotRd.HTML"),
-                     BuildEMailHtml(parts, QDateTime::currentDateTime(), context.htmlDeckPath, messages));
+                     BuildEMailHtml(parts, ReportTime(context), context.deck.DeckPath, messages));
 }

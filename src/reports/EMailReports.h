@@ -6,16 +6,20 @@
 class Messages;
 struct ReportContext;
 struct ReportParts;
+struct ReportTitle;
 
-// The reading as the e-mail dialog attaches it: the report's pieces under a title of the date
-// and time and a line naming the category chosen in the Category menu, without the credits.
+// The reading as the e-mail attaches it: the report's pieces under the same title block as the
+// file report (the client's name, the spread with the date and time, the question), without the
+// credits. The RTF carries the cards' small pictures; the HTML page carries its pictures inside
+// it, so each is one whole file.
 
-// "Question concerning " and the name of the current category.
-QString EMailCategoryLine(const ReportParts& parts);
+// The title of a mailed report: the querent's name (the date and time when there is none), the
+// question and the spread, at `when`.
+ReportTitle EMailReportTitle(const ReportParts& parts, const QDateTime& when);
 
-QString BuildEMailRtf(const ReportParts& parts, const QDateTime& when);
-QString BuildEMailHtml(const ReportParts& parts, const QDateTime& when, const QString& htmlDeckPath,
-                       Messages& messages);
+// `deckPath`: the deck's folder, where the pictures are read.
+QString BuildEMailRtf(const ReportParts& parts, const QDateTime& when, const QString& deckPath);
+QString BuildEMailHtml(const ReportParts& parts, const QDateTime& when, const QString& deckPath, Messages& messages);
 
 // A report file written for a sending: its path, or an empty path and why it failed.
 struct EMailReportFile {
@@ -24,7 +28,6 @@ struct EMailReportFile {
 };
 
 // Write "TarotRdg.rtf" and "TarotRd.HTML" into AppPath's Temp folder (created when missing),
-// texts read from the database. The HTML report points its pictures at the HTML path and the
-// deck's name, and keeps that location as the context's deck path.
+// texts read from the database and pictures from the current deck.
 EMailReportFile WriteEMailRtf(const ReportContext& context, Messages& messages);
 EMailReportFile WriteEMailHtml(const ReportContext& context, Messages& messages);

@@ -6,9 +6,11 @@
 #include "interp/CategoryList.h"
 #include "interp/Composer.h"
 #include "interp/QuestionState.h"
+#include "reports/HtmlPictures.h"
 #include "reading/ReadingLayout.h"
 #include "reports/ReportText.h"
 
+#include <QRegularExpression>
 #include <cstdlib>
 
 namespace {
@@ -21,15 +23,23 @@ void HTML_Head(QString& out, const QString& title) {
   out += QStringLiteral(
       "<!-- Document created by Keswin Orvane  -->"
       "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">"
-      "<HTML>\r\n<HEAD>\r\n<TITLE>");
+      "<HTML>\r\n<HEAD>\r\n"
+      "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+      "<TITLE>");
   out += HtmlEscape(title);
   out += QStringLiteral("</TITLE></HEAD><BODY bgcolor=white>");
 }
 
-void HTML_TitleBlock(QString& out, const QString& title, const QString& question) {
+void HTML_TitleBlock(QString& out, const QString& title, const ReportTitle& reading) {
   out += QStringLiteral("<center><font size=4><u><b>") + HtmlEscape(title) + QStringLiteral("</b></u></font>") +
          kRowEnd + kCrLf;
-  out += QStringLiteral("<center><font size=3>") + HtmlEscape(question) + QStringLiteral("</font>") + kRowEnd + kCrLf;
+  out += QStringLiteral("<center><font size=3><i>") + HtmlEscape(ReportSpreadLine(reading)) +
+         QStringLiteral("</i></font>") + kRowEnd + kCrLf;
+  // A question of long words (an address, say) breaks inside them instead of widening the page.
+  out += QStringLiteral("<center><div style=\"max-width:40em;overflow-wrap:anywhere;word-wrap:break-word\">"
+                        "<font size=3>") +
+         HtmlEscape(reading.question).replace(kCrLf, QStringLiteral("<BR>")) + QStringLiteral("</font></div>") +
+         kRowEnd + kCrLf;
 }
 
 void HTML_TableOpen(QString& out) {
@@ -38,7 +48,7 @@ void HTML_TableOpen(QString& out) {
       "<td valign=top><table cellpadding=5 cellspacing=0 border=0>\r\n");
 }
 
-void HTML_Loop(QString& out, const ReportParts& parts, const QString& htmlDeckPath, Messages& messages) {
+void HTML_Loop(QString& out, const ReportParts& parts, HtmlPictures& pictures, Messages& messages) {
   const ReadingLayout& reading = parts.reading;
   const int last = std::min(reading.CardCount, static_cast<int>(reading.Layout.size()) - 1);
   // The step the loop is in, for the message when something fails.
@@ -54,7 +64,8 @@ void HTML_Loop(QString& out, const ReportParts& parts, const QString& htmlDeckPa
     card = std::abs(pos.Card);
     step = "Card_Flnm$()";
     out += QStringLiteral("<tr><td colspan=3>&nbsp;</td></tr><tr><td valign=top><img src=") +
-           HtmlPictureReference(htmlDeckPath + Card_Flnm(card, 1)) + QStringLiteral(" width=186 height=325></td>") +
+           pictures.Reference(card) + QStringLiteral(" width=186 height=325 alt=\"") +
+           HtmlEscape(Card_Name(parts.cards, card)) + QStringLiteral("\"></td>") +
            kCrLf;
     out += QStringLiteral(
         "<td width=60>&nbsp;</td><td valign=top width=100%><table cellpadding=1 cellspacing=0 border=0>"
@@ -75,10 +86,9 @@ void HTML_Loop(QString& out, const ReportParts& parts, const QString& htmlDeckPa
         if (error.isEmpty()) error = QStringLiteral("The reversed meaning could not be read");
         break;
       }
-      EndTextLine(*meaning);
       out += QStringLiteral("<tr><td valign=top><font size=3><b>Reversed</b></font>") + kRowEnd + kCrLf;
-      out += QStringLiteral("<tr><td valign=top><font size=2 face=arial,helvetica>") + HtmlEscape(*meaning) +
-             QStringLiteral("<BR>\r\n");
+      out += QStringLiteral("<tr><td valign=top><font size=2 face=arial,helvetica>") + HtmlParagraphs(*meaning) +
+             QStringLiteral("\r\n");
     }
     step = "Category Loop";
     const QStringList tokens = SplitList(PositionCategoryList(reading, parts.question.QuestionCategories, i));
@@ -96,9 +106,8 @@ void HTML_Loop(QString& out, const ReportParts& parts, const QString& htmlDeckPa
         if (error.isEmpty()) error = QStringLiteral("The interpretation text could not be read");
         break;
       }
-      EndTextLine(*text);
-      out += QStringLiteral("<tr><td valign=top><font size=2 face=arial,helvetica>") + HtmlEscape(*text) +
-             QStringLiteral("<BR>\r\n");
+      out += QStringLiteral("<tr><td valign=top><font size=2 face=arial,helvetica>") + HtmlParagraphs(*text) +
+             QStringLiteral("\r\n");
     }
     if (!error.isEmpty()) break;
     out += QStringLiteral("<p>\r\n</font></td><td>&nbsp;</td></tr></table></td></tr>\r\n");
@@ -134,15 +143,28 @@ void HTML_End(QString& out) { out += QStringLiteral("</BODY></HTML>\r\n"); }
 
 QString HtmlReportTitle(const QString& name) { return QStringLiteral("Tarot Reading for ") + name; }
 
-QString BuildHtmlReport(const ReportParts& parts, const QString& name, const QString& question,
-                        const QString& htmlDeckPath, Messages& messages) {
+QString HtmlParagraphs(const QString& text) {
+  QString body = text;
+  EndTextLine(body);
+  body.chop(2);  // the closing line break
+  // Paragraphs are separated by CR LF in the database; a CR or LF alone breaks as well.
+  static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+  QString out;
+  for (const QString& paragraph : body.split(lineBreak)) {
+    out += QStringLiteral("<p style=\"margin:0 0 0.5em 0\">") + HtmlEscape(paragraph) + QStringLiteral("</p>");
+  }
+  return out;
+}
+
+QString BuildHtmlReport(const ReportParts& parts, const ReportTitle& reading, HtmlPictures& pictures,
+                        Messages& messages) {
   QString out;
   out.reserve(1 << 16);
-  const QString title = HtmlReportTitle(name);
+  const QString title = HtmlReportTitle(reading.name);
   HTML_Head(out, title);
-  HTML_TitleBlock(out, title, question);
+  HTML_TitleBlock(out, title, reading);
   HTML_TableOpen(out);
-  HTML_Loop(out, parts, htmlDeckPath, messages);
+  HTML_Loop(out, parts, pictures, messages);
   HTML_TableClose(out);
   HTML_Credits(out);
   HTML_End(out);

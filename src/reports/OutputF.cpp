@@ -4,7 +4,9 @@
 #include "reports/FileDialog.h"
 #include "reports/ReportText.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -87,7 +89,8 @@ OutputF::OutputF(const QString& appPath, Panel panel, const QString& title, QWid
   setWindowTitle(panel == Panel::HtmlPath ? QStringLiteral("HTML Path") : title);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 12, 16, 12);
-  layout->addWidget(panel == Panel::Reading ? BuildReadingPanel(title) : BuildHtmlPanel(appPath, panel));
+  const bool reading = panel == Panel::Reading || panel == Panel::Output;
+  layout->addWidget(reading ? BuildReadingPanel(title, panel == Panel::Output) : BuildHtmlPanel(appPath, panel));
   QPushButton* ok = nullptr;
   layout->addSpacing(4);
   layout->addLayout(OkCancelRow(this, ok));
@@ -106,7 +109,7 @@ OutputF::OutputF(const QString& appPath, Panel panel, const QString& title, QWid
   CentreOnScreen(*this);
 }
 
-QWidget* OutputF::BuildReadingPanel(const QString& title) {
+QWidget* OutputF::BuildReadingPanel(const QString& title, bool withFile) {
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("elasPrint"));
   auto* layout = new QVBoxLayout(panel);
@@ -118,6 +121,14 @@ QWidget* OutputF::BuildReadingPanel(const QString& title) {
   txtComment_ = QuestionBox(panel, QStringLiteral("txtComment"));
   layout->addWidget(Group(panel, QStringLiteral("elasPName"), QStringLiteral("&Reading for:"), txtNm_));
   layout->addWidget(Group(panel, QStringLiteral("elasPQues"), QStringLiteral("&Question/Comments:"), txtComment_));
+  if (withFile) {
+    txtPFl_ = new QLineEdit;
+    txtPFl_->setObjectName(QStringLiteral("txtPFl"));
+    txtPFl_->setMinimumWidth(300);
+    QPushButton* browse = NamedButton(panel, QStringLiteral("&Browse"), QStringLiteral("cmdPBrowse"));
+    connect(browse, &QPushButton::clicked, this, &OutputF::Browse);
+    layout->addWidget(Group(panel, QStringLiteral("elasPFl"), QStringLiteral("Output &File:"), txtPFl_, browse));
+  }
   txtNm_->installEventFilter(this);
   txtComment_->installEventFilter(this);
   return panel;
@@ -146,9 +157,13 @@ QWidget* OutputF::BuildHtmlPanel(const QString& appPath, Panel panel) {
   cboHTMLPth_->setObjectName(QStringLiteral("cboHTMLPth"));
   cboHTMLPth_->setEditable(true);
   cboHTMLPth_->setInsertPolicy(QComboBox::NoInsert);
+  cboHTMLPth_->addItem(QString());  // pictures copied beside the report
   cboHTMLPth_->addItem(appPath + QStringLiteral("/Decks/"));
   cboHTMLPth_->addItem(kMakerImagesPath);
   cboHTMLPth_->setMinimumWidth(300);
+  cboHTMLPth_->lineEdit()->setPlaceholderText(QStringLiteral("Empty: pictures copied beside the report"));
+  chkSingle_ = new QCheckBox(QStringLiteral("&Single file (pictures inside the page)"));
+  chkSingle_->setObjectName(QStringLiteral("chkSingle"));
 
   QWidget* name = Group(html, QStringLiteral("elasHName"), QStringLiteral("&Reading for:"), txtHNm_);
   QWidget* question = Group(html, QStringLiteral("elasHQues"), QStringLiteral("&Question/Comments:"), txtHQuest_);
@@ -156,10 +171,13 @@ QWidget* OutputF::BuildHtmlPanel(const QString& appPath, Panel panel) {
   QWidget* path =
       Group(html, QStringLiteral("elasHPth"), QStringLiteral("&Pictures Path/URL (.../Decks/):"), cboHTMLPth_);
   for (QWidget* group : {name, question, file, path}) layout->addWidget(group);
+  chkSingle_->setParent(html);
+  layout->addWidget(chkSingle_);
   if (panel == Panel::HtmlPath) {
     name->hide();
     question->hide();
     file->hide();
+    chkSingle_->hide();
   }
   return html;
 }
@@ -172,21 +190,41 @@ void OutputF::SetReading(const QString& name, const QString& question) {
 QString OutputF::name() const { return txtNm_->text(); }
 QString OutputF::question() const { return FromBox(txtComment_); }
 
+void OutputF::SetOutput(const OutputDialogFields& fields) {
+  SetReading(fields.name, fields.question);
+  if (txtPFl_) txtPFl_->setText(fields.outputFile);
+  fileExtension_ = QFileInfo(fields.outputFile).suffix();
+}
+
+OutputDialogFields OutputF::output() const {
+  return {name(), question(), txtPFl_ ? txtPFl_->text() : QString()};
+}
+
 void OutputF::SetHtml(const HtmlDialogFields& fields) {
   txtHNm_->setText(fields.name.isEmpty() ? DateNameNow() : fields.name);
   ToBox(txtHQuest_, fields.question);
   txtOutFl_->setText(fields.outputFile);
   cboHTMLPth_->setEditText(fields.picturesPath);
+  chkSingle_->setChecked(fields.singleFile);
 }
 
 HtmlDialogFields OutputF::html() const {
-  return {txtHNm_->text(), FromBox(txtHQuest_), txtOutFl_->text(), cboHTMLPth_->currentText()};
+  return {txtHNm_->text(), FromBox(txtHQuest_), txtOutFl_->text(), cboHTMLPth_->currentText(), chkSingle_->isChecked()};
 }
 
 void OutputF::SetPicturesPath(const QString& path) { cboHTMLPth_->setEditText(path); }
 QString OutputF::picturesPath() const { return cboHTMLPth_->currentText(); }
 
 void OutputF::Browse() {
+  if (txtPFl_) {
+    QString path = txtPFl_->text();
+    const QString extension = fileExtension_.isEmpty() ? QStringLiteral("*") : fileExtension_.toUpper();
+    if (FileDialog(this, path, windowTitle(), true, extension + QStringLiteral(" Files"),
+                   QStringLiteral("*.") + extension)) {
+      txtPFl_->setText(path);
+    }
+    return;
+  }
   QString path = txtOutFl_->text();
   if (FileDialog(this, path, lblHCap_->text(), true, QStringLiteral("HTML Files"), QStringLiteral("*.HTML"))) {
     txtOutFl_->setText(path);
@@ -216,6 +254,14 @@ bool PrintDialog(QWidget* parent, const QString& title, QString& name, QString& 
   return true;
 }
 
+bool OutputDialog(QWidget* parent, const QString& title, OutputDialogFields& fields) {
+  OutputF dialog({}, OutputF::Panel::Output, title, parent);
+  dialog.SetOutput(fields);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  fields = dialog.output();
+  return true;
+}
+
 bool HTMLDialog(QWidget* parent, const QString& appPath, const QString& title, HtmlDialogFields& fields) {
   OutputF dialog(appPath, OutputF::Panel::Html, title, parent);
   dialog.SetHtml(fields);
@@ -224,7 +270,10 @@ bool HTMLDialog(QWidget* parent, const QString& appPath, const QString& title, H
   return true;
 }
 
-QString HtmlPathWithSlash(const QString& path) { return path.endsWith(u'/') ? path : path + u'/'; }
+QString HtmlPathWithSlash(const QString& path) {
+  // Empty means copies beside the report and stays empty.
+  return path.isEmpty() || path.endsWith(u'/') ? path : path + u'/';
+}
 
 void HTMLPathDialog(QWidget* parent, const QString& appPath, const QString& deckName, QString& htmlPath,
                     QString& htmlDeckPath) {

@@ -96,22 +96,28 @@ void Layout_Printer(const PrintCommandParts& parts, ReportDialogs& dialogs, Prin
 
 void Report_PDF_File(const PrintCommandParts& parts, ReportDialogs& dialogs, PrinterChooser& chooser,
                      Messages& messages) {
+  (void)chooser;  // the file is named in the panel
   const ReportContext& context = parts.report;
   if (NoCardsDealt(context.reading, messages)) return;
   const QString title = QStringLiteral("Report to PDF File");
-  QString name = ReportName(context.question.QuerentName);
-  QString question = context.question.Question;
-  if (!dialogs.AskReading(title, name, question)) return;
   QString failure;
-  EnsureReportFolder(context.folders.output, failure);  // only where the dialog starts
-  QString path = ProposedPdfFile(context.folders.output);
-  if (!chooser.AskPdfFile(path, QStringLiteral("Save PDF File"))) return;
+  const QString folder = EnsureReportFolder(context.folders.output, failure);  // a failure shows when writing
+  const QString outputFolder = folder.isEmpty() ? context.folders.output : folder;
+  OutputDialogFields fields{ReportName(context.question.QuerentName), context.question.Question,
+                            ProposedOutputFile(outputFolder, context, QStringLiteral(".pdf"))};
+  if (!dialogs.AskOutput(title, fields)) return;
+  const QString path = OutputPathFromField(outputFolder, fields.outputFile, QStringLiteral(".pdf"));
+  if (!OutputPathAccepted(path, title, messages)) return;
   QCoreApplication::processEvents();
-  WaitPointer wait;
-  DatabaseInterpretations texts(context.folders.databaseFolder, context.deck.Cards, messages);
-  const ReportParts report{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
-  const PrintSources sources{report, context.deck.DeckPath, parts.geometry};
-  PrintReportToPdf(path, parts.draw, sources, name, question, messages);
+  bool written = false;
+  {
+    WaitPointer wait;
+    DatabaseInterpretations texts(context.folders.databaseFolder, context.deck.Cards, messages);
+    const ReportParts report{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
+    const PrintSources sources{report, context.deck.DeckPath, parts.geometry};
+    written = PrintReportToPdf(path, parts.draw, sources, fields.name, fields.question, messages);
+  }
+  if (written && QFileInfo::exists(path)) messages.FileWritten(path);
 }
 
 void Printer_Test(const PrintCommandParts& parts, PrinterChooser& chooser, Messages& messages) {

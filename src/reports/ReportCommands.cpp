@@ -10,12 +10,17 @@
 #include "reading/Reading.h"
 #include "reading/ReadingLayout.h"
 #include "reports/HtmlReport.h"
+#include "components/FileNames.h"
+#include "reports/HtmlPictures.h"
 #include "reports/ReportFiles.h"
+#include "reports/ReportPictures.h"
 #include "reports/ReportParts.h"
 #include "reports/ReportText.h"
 #include "reports/RtfReport.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -28,96 +33,133 @@
 
 namespace {
 
-constexpr QSize kSmallCard(64, 112);
-
 bool NoCardsDealt(const ReadingLayout& reading, Messages& messages) {
   if (CountDealt(reading) > 0) return false;
   messages.Show(QString::fromLatin1(kNoCardsDealt));
   return true;
 }
 
-QImage GreyCard(const QString& name) {
-  QImage card(kSmallCard, QImage::Format_RGB32);
-  card.fill(QColor(205, 205, 205));
-  QPainter p(&card);
-  p.setPen(QColor(120, 120, 120));
-  p.drawRect(0, 0, card.width() - 1, card.height() - 1);
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(10);
-  p.setFont(font);
-  p.setPen(QColor(60, 60, 60));
-  p.drawText(card.rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, name);
-  return card;
-}
-
-// The card's small picture. A deck that has only large pictures gets its large one at the
-// small size, as on the table.
-QImage ReportPicture(const QString& deckPath, const CardNameTables& cards, int card, QStringList& missing) {
-  const QString smallPath = ResolvePath(deckPath + Card_Flnm(card, 0));
-  QString error;
-  QImage picture = ReadPicture(smallPath, &error);
-  if (!picture.isNull()) return picture;
-  QImage large = ReadPicture(deckPath + Card_Flnm(card, 1));
-  if (!large.isNull()) return large.scaled(kSmallCard, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  missing << QStringLiteral("%1: %2").arg(smallPath, error);
-  return GreyCard(Card_Name(cards, card));
+ReportTitle TitleNow(const ReportContext& context, const QString& name, const QString& question) {
+  return ReportTitle{name, question, context.reading.SpreadName, ReportTime(context)};
 }
 
 }  // namespace
 
+QDateTime ReportTime(const ReportContext& context) {
+  return context.when.isValid() ? context.when : QDateTime::currentDateTime();
+}
+
+QString ProposedOutputFile(const QString& folder, const ReportContext& context, const QString& extension,
+                           const QString& companionSuffix) {
+  const QString base = DatedFileBaseName(context.question.QuerentName, ReportTime(context).date(), context.reading.SpreadName);
+  return folder + u'/' + FirstFreeFileName(FolderEntryNames(folder), base, extension, companionSuffix);
+}
+
+QString OutputPathFromField(const QString& folder, const QString& field, const QString& extension) {
+  const QString typed = field.trimmed();
+  if (typed.isEmpty()) return {};
+  QFileInfo info(typed);
+  if (info.isRelative()) info.setFile(QDir(folder).filePath(typed));
+  QString path = info.absoluteFilePath();
+  if (info.suffix().isEmpty()) path += extension;
+  return ResolvePath(path);
+}
+
+bool OutputPathAccepted(const QString& path, const QString& title, Messages& messages) {
+  if (path.isEmpty()) {
+    messages.Show(QStringLiteral("Enter the name of the file to write."), title, MessageButtons::Ok,
+                  MessageIcon::Warning);
+    return false;
+  }
+  if (!QFileInfo::exists(path)) return true;
+  return messages.Show(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
+                       title, MessageButtons::YesNoDefaultNo, MessageIcon::Question) == MessageAnswer::Yes;
+}
+
 void Report_RTF_File(const ReportContext& context, ReportDialogs& dialogs, Messages& messages) {
   if (NoCardsDealt(context.reading, messages)) return;
   const QString title = QStringLiteral("Report to RTF File");
-  QString name = ReportName(context.question.QuerentName);
-  QString question = context.question.Question;
-  if (!dialogs.AskReading(title, name, question)) return;
+  QString failure;
+  const QString folder = EnsureReportFolder(context.folders.output, failure);  // a failure shows when writing
+  const QString outputFolder = folder.isEmpty() ? context.folders.output : folder;
+  OutputDialogFields fields{ReportName(context.question.QuerentName), context.question.Question,
+                            ProposedOutputFile(outputFolder, context, QStringLiteral(".rtf"))};
+  if (!dialogs.AskOutput(title, fields)) return;
+  const QString path = OutputPathFromField(outputFolder, fields.outputFile, QStringLiteral(".rtf"));
+  if (!OutputPathAccepted(path, title, messages)) return;
   QCoreApplication::processEvents();
 
-  QString failure;
+  QStringList missing;
   {
     WaitPointer wait;
-    const QString folder = EnsureReportFolder(context.folders.output, failure);
-    if (!folder.isEmpty()) {
-      DatabaseInterpretations texts(context.folders.databaseFolder, context.deck.Cards, messages);
-      const ReportParts parts{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
-      failure = WriteReportFile(folder + QStringLiteral("/TarotRdg.rtf"),
-                                BuildRtfReport(parts, name, question, RtfReportKind::File));
-    }
+    DatabaseInterpretations texts(context.folders.databaseFolder, context.deck.Cards, messages);
+    const ReportParts parts{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
+    RtfCardPictures pictures(context.deck.DeckPath, context.deck.Cards);
+    failure = WriteReportFile(
+        path, BuildRtfReport(parts, TitleNow(context, fields.name, fields.question), RtfReportKind::File, &pictures));
+    missing = pictures.missing();
   }
-  if (!failure.isEmpty()) messages.Show(failure, title, MessageButtons::Ok, MessageIcon::Critical);
-}
-
-QString ProposedHtmlFile(const QString& outputFolder) {
-  return (outputFolder + QStringLiteral("/tarotrd.html")).toLower();
+  if (!failure.isEmpty()) {
+    messages.Show(failure, title, MessageButtons::Ok, MessageIcon::Critical);
+    return;
+  }
+  if (!missing.isEmpty()) messages.Show(MissingPicturesMessage(missing), title, MessageButtons::Ok, MessageIcon::Warning);
+  messages.FileWritten(path);
 }
 
 void Report_HTML_File(const ReportContext& context, ReportDialogs& dialogs, Messages& messages) {
   if (NoCardsDealt(context.reading, messages)) return;
   const QString title = QStringLiteral("Report to HTML File");
-  HtmlDialogFields fields{ReportName(context.question.QuerentName), context.question.Question, {},
-                          context.htmlPath};
   QString failure;
-  EnsureReportFolder(context.folders.output, failure);  // a failure shows when writing
-  fields.outputFile = ProposedHtmlFile(context.folders.output);
+  const QString folder = EnsureReportFolder(context.folders.output, failure);  // a failure shows when writing
+  const QString outputFolder = folder.isEmpty() ? context.folders.output : folder;
+  HtmlDialogFields fields{ReportName(context.question.QuerentName), context.question.Question,
+                          ProposedOutputFile(outputFolder, context, QStringLiteral(".html"), QStringLiteral("_files")),
+                          context.htmlPath};
   if (!dialogs.AskHtml(title, fields)) return;
+  const QString path = OutputPathFromField(outputFolder, fields.outputFile, QStringLiteral(".html"));
+  if (!OutputPathAccepted(path, title, messages)) return;
   QCoreApplication::processEvents();
 
   context.htmlPath = fields.picturesPath;  // as typed: no separator is added here
   context.htmlDeckPath = context.htmlPath + context.deck.DeckName + u'/';
+  QStringList problems;
   {
     WaitPointer wait;
     DatabaseInterpretations texts(context.folders.databaseFolder, context.deck.Cards, messages);
     const ReportParts parts{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
-    const QString page = BuildHtmlReport(parts, fields.name, fields.question, context.htmlDeckPath, messages);
-    failure = WriteReportFile(fields.outputFile, page);
+    const ReportTitle reading = TitleNow(context, fields.name, fields.question);
+    const bool web = IsWebPicturesPath(context.htmlPath);
+    // Copies and embedded pictures are read from the deck's folder, or from a folder of this
+    // computer that "HTML Path" names.
+    const QString source = web || context.htmlPath.trimmed().isEmpty() ? context.deck.DeckPath : context.htmlDeckPath;
+    if (fields.singleFile) {
+      EmbeddedHtmlPictures pictures(source);
+      failure = WriteReportFile(path, BuildHtmlReport(parts, reading, pictures, messages));
+      problems = pictures.problems();
+    } else if (web) {
+      WebHtmlPictures pictures(context.htmlDeckPath);
+      failure = WriteReportFile(path, BuildHtmlReport(parts, reading, pictures, messages));
+    } else {
+      CopiedHtmlPictures pictures(source, path);
+      failure = WriteReportFile(path, BuildHtmlReport(parts, reading, pictures, messages));
+      if (failure.isEmpty()) pictures.Finish();
+      problems = pictures.problems();
+    }
   }
-  if (!failure.isEmpty()) messages.Show(failure, title, MessageButtons::Ok, MessageIcon::Critical);
+  if (!failure.isEmpty()) {
+    messages.Show(failure, title, MessageButtons::Ok, MessageIcon::Critical);
+    return;
+  }
+  if (!problems.isEmpty()) messages.Show(MissingPicturesMessage(problems), title, MessageButtons::Ok, MessageIcon::Warning);
+  messages.FileWritten(path);
 }
 
 ViewerReport Report_RTF_View(const ReportParts& parts, const QString& deckPath, const QString& name,
                              const QString& question, QTextDocument& document) {
   ViewerReport report;
-  const QString rtf = BuildRtfReport(parts, name, question, RtfReportKind::Viewer);
+  const ReportTitle title{name, question, parts.reading.SpreadName, QDateTime::currentDateTime()};
+  const QString rtf = BuildRtfReport(parts, title, RtfReportKind::Viewer);
   report.page = ReadRtf(EncodeCp1252(rtf), document).page;
   RTF_Pictures(parts.reading, parts.cards, deckPath, document, report.missingPictures);
   return report;
@@ -156,8 +198,8 @@ void RTF_Pictures(const ReadingLayout& reading, const CardNameTables& cards, con
   std::sort(order.begin(), order.end(),
             [&](int a, int b) { return found[static_cast<size_t>(a)].start > found[static_cast<size_t>(b)].start; });
   for (const int i : order) {
-    const int card = std::abs(reading.Layout[static_cast<size_t>(i)].Card);
-    const QImage picture = ReportPicture(deckPath, cards, card, missing);
+    // The picture lies as the card does: a reversed card's is turned.
+    const QImage picture = ReportSmallPictureAsLaid(deckPath, cards, reading.Layout[static_cast<size_t>(i)].Card, missing);
     const QString name = QStringLiteral("reportpicture:%1").arg(i);
     document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
     QTextImageFormat format;
@@ -170,9 +212,4 @@ void RTF_Pictures(const ReadingLayout& reading, const CardNameTables& cards, con
                        QTextCursor::KeepAnchor);
     cursor.insertImage(format);
   }
-}
-
-QString MissingPicturesMessage(const QStringList& missing) {
-  return QStringLiteral("These card pictures could not be read; the report shows grey cards in their place:\n") +
-         missing.join(u'\n');
 }

@@ -3,6 +3,7 @@
 #include "components/ProgramFolders.h"
 #include "components/Rtf.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -23,14 +24,27 @@ struct ReportContext {
   QString& htmlPath;
   QString& htmlDeckPath;
   bool reversedMeanings = false;  // the "Reversed Meanings" option
+  QDateTime when;                 // the reading's date and time for titles and file names; invalid: now
 };
 
-// The fields of the HTML panel.
+// The context's date and time, or now.
+QDateTime ReportTime(const ReportContext& context);
+
+// The fields of the reading panel when it writes a file: name, question and the file.
+struct OutputDialogFields {
+  QString name;
+  QString question;
+  QString outputFile;
+  friend bool operator==(const OutputDialogFields&, const OutputDialogFields&) = default;
+};
+
+// The fields of the HTML panel. `singleFile`: the pictures go inside the page.
 struct HtmlDialogFields {
   QString name;
   QString question;
   QString outputFile;
   QString picturesPath;
+  bool singleFile = false;
   friend bool operator==(const HtmlDialogFields&, const HtmlDialogFields&) = default;
 };
 
@@ -40,19 +54,30 @@ class ReportDialogs {
  public:
   virtual ~ReportDialogs() = default;
   virtual bool AskReading(const QString& title, QString& name, QString& question) = 0;
+  virtual bool AskOutput(const QString& title, OutputDialogFields& fields) = 0;
   virtual bool AskHtml(const QString& title, HtmlDialogFields& fields) = 0;
 };
 
 inline constexpr char kNoCardsDealt[] = "Must deal some cards first.";
 
-// "Report to File" > "RTF File": asks for the name and question, then writes
-// TarotRdg.rtf in the output folder. Failures are reported; nothing tells of success.
+// The file an output proposes in `folder`: the querent's name, today's date and the spread,
+// with `extension` (".rtf"), numbered when the name is in use (for `companionSuffix` as well).
+QString ProposedOutputFile(const QString& folder, const ReportContext& context, const QString& extension,
+                           const QString& companionSuffix = {});
+// The path the panel's file field names: a bare name lies in `folder`; a name without an
+// extension gets `extension`. Empty when the field is empty.
+QString OutputPathFromField(const QString& folder, const QString& field, const QString& extension);
+// Whether the output may be written to `path`: an empty field is refused with a message, a
+// file that exists is replaced only when the user says so.
+bool OutputPathAccepted(const QString& path, const QString& title, Messages& messages);
+
+// "Report to File" > "RTF File": asks for the name, question and file (proposed by
+// ProposedOutputFile), writes the report with the cards' small pictures and says where.
 void Report_RTF_File(const ReportContext& context, ReportDialogs& dialogs, Messages& messages);
 
-// The file the HTML panel proposes: the output folder and "tarotrd.html", all in lower case.
-QString ProposedHtmlFile(const QString& outputFolder);
-// "Report to File" > "HTML File": asks for name, question, file and pictures location, keeps
-// the location as typed, then writes the page.
+// "Report to File" > "HTML File": asks for name, question, file, pictures location and "Single
+// file", keeps the location as typed, then writes the page: pictures copied beside it, inside
+// it, or referred to at a web location; then says where.
 void Report_HTML_File(const ReportContext& context, ReportDialogs& dialogs, Messages& messages);
 
 // The report as the viewer shows it.
@@ -71,5 +96,4 @@ ViewerReport Report_RTF_View(const ReportParts& parts, const QString& deckPath, 
 // the card's name and listed in `missing`.
 void RTF_Pictures(const ReadingLayout& reading, const CardNameTables& cards, const QString& deckPath,
                   QTextDocument& document, QStringList& missing);
-// The message for pictures that could not be read.
-QString MissingPicturesMessage(const QStringList& missing);
+

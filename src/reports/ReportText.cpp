@@ -2,6 +2,8 @@
 
 #include "components/Cp1252.h"
 
+#include <QLocale>
+
 QString HtmlEscape(const QString& text) {
   QString out;
   out.reserve(text.size() + text.size() / 8);
@@ -40,6 +42,17 @@ QString ReportDateName(const QDateTime& when) { return when.toString(QStringLite
 
 QString ReportName(const QString& querentName) {
   return querentName.isEmpty() ? ReportDateName(QDateTime::currentDateTime()) : querentName;
+}
+
+QString ReportWhenText(const QDateTime& when) {
+  const QLocale locale;
+  return locale.toString(when.date(), QLocale::LongFormat) + QStringLiteral(", ") +
+         when.time().toString(QStringLiteral("HH:mm"));
+}
+
+QString ReportSpreadLine(const ReportTitle& title) {
+  const QString when = ReportWhenText(title.when);
+  return title.spread.isEmpty() ? when : title.spread + QStringLiteral(", ") + when;
 }
 
 const std::array<QString, 4>& CreditLines() {

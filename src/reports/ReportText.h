@@ -15,6 +15,20 @@ QString HtmlPictureReference(const QString& path);
 QString ReportDateName(const QDateTime& when);
 QString ReportName(const QString& querentName);
 
+// What a report's title block says: for whom, the question, the spread and when.
+struct ReportTitle {
+  QString name;
+  QString question;
+  QString spread;
+  QDateTime when;
+};
+
+// The reading's date and time as the title block shows it: the date in the locale's long form
+// and the time as hours and minutes.
+QString ReportWhenText(const QDateTime& when);
+// The spread's name and the date and time on one line: "Celtic Cross, 14 December 2026, 09:30".
+QString ReportSpreadLine(const ReportTitle& title);
+
 // The four closing lines of every report: the program's rights, the texts' author, book and
 // publisher, the pictures' permission, and the pictures' rights holder.
 const std::array<QString, 4>& CreditLines();

@@ -7,6 +7,7 @@
 #include "interp/Composer.h"
 #include "interp/QuestionState.h"
 #include "reading/ReadingLayout.h"
+#include "reports/ReportPictures.h"
 #include "reports/ReportText.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace {
 
 const QString kPar = QStringLiteral("\\par ");
 
-void Positions(QString& out, const ReportParts& parts, bool withPictures) {
+void Positions(QString& out, const ReportParts& parts, bool withMarkers, RtfCardPictures* pictures) {
   const ReadingLayout& reading = parts.reading;
   const int last = std::min(reading.CardCount, static_cast<int>(reading.Layout.size()) - 1);
   QString error;
@@ -24,10 +25,11 @@ void Positions(QString& out, const ReportParts& parts, bool withPictures) {
     const LayoutPos& pos = reading.Layout[static_cast<size_t>(i)];
     const int card = std::abs(pos.Card);
     const bool reversed = parts.reversedMeanings && pos.Card < 0;
-    if (withPictures) out += PictureMarker(i) + kPar;
+    if (withMarkers) out += PictureMarker(i) + kPar;
+    if (pictures) out += pictures->Group(pos.Card) + kPar;
     out += QStringLiteral("\\fs24 \\b1 \\ul1 ");
     out += QString::number(i) + u' ' + ReportRtfEscape(pos.posName) + QStringLiteral(": ") +
-           (withPictures ? QString(8, u' ') : QStringLiteral("\t")) + ReportRtfEscape(Card_Name(parts.cards, card)) +
+           (withMarkers ? QString(8, u' ') : QStringLiteral("\t")) + ReportRtfEscape(Card_Name(parts.cards, card)) +
            (reversed ? QStringLiteral(" (Reversed)") : QString()) + kPar;
     out += QStringLiteral("\\b0 \\ul0 ");
     out += QStringLiteral("\\fs24 \\i1 ");
@@ -59,7 +61,7 @@ void Positions(QString& out, const ReportParts& parts, bool withPictures) {
 void RTF_Header(QString& out) {
   out += QStringLiteral(
       "{\\rtf1\\ansi\\deff0\\deflang1033 {\\fonttbl"
-      "{\\f0\\froman\\fcharset0 TIMES NEW ROMAN;}"
+      "{\\f0\\froman\\fcharset0 Liberation Serif{\\*\\falt Times New Roman};}"
       "{\\f1\\fswiss\\fcharset0 ARIAL;}"
       "{\\f2\\fswiss\\fcharset0 ARIAL NARROW;}"
       "}"
@@ -73,17 +75,21 @@ void RTF_Header(QString& out) {
       "\\margr1800\\margl1800\\margt1440 \\margb1440 \r\n");
 }
 
-void RTF_TitleBlock(QString& out, const QString& name, const QString& question, bool emptyLineAfterQuestion) {
+void RTF_TitleBlock(QString& out, const ReportTitle& reading, bool emptyLineAfterQuestion) {
   out += QStringLiteral("\\plain \\fs24 \\line \\par\\qc\\fs28 \\b1 Tarot Reading for\\par ");
-  out += ReportRtfEscape(name) + QStringLiteral("\\b0 \\par ");
-  out += ReportRtfEscape(question) + kPar;
+  out += ReportRtfEscape(reading.name) + QStringLiteral("\\b0 \\par ");
+  out += QStringLiteral("\\fs24 \\i1 ") + ReportRtfEscape(ReportSpreadLine(reading)) + QStringLiteral("\\i0 \\par \\fs28 ");
+  // The question's own line breaks stay line breaks; the paragraph wraps at the margins.
+  out += ReportRtfEscape(reading.question).replace(kCrLf, QStringLiteral("\\line ")) + kPar;
   if (emptyLineAfterQuestion) out += QStringLiteral("\\line \\par");
   out += QStringLiteral("\\fs24 \\ql \\par ");
 }
 
-void RTF_Positions(QString& out, const ReportParts& parts) { Positions(out, parts, false); }
+void RTF_Positions(QString& out, const ReportParts& parts, RtfCardPictures* pictures) {
+  Positions(out, parts, false, pictures);
+}
 
-void RTF_PositionsPic(QString& out, const ReportParts& parts) { Positions(out, parts, true); }
+void RTF_PositionsPic(QString& out, const ReportParts& parts) { Positions(out, parts, true, nullptr); }
 
 void RTF_Credits(QString& out) {
   out += QStringLiteral("\\plain \\fs24 \\line \\par\\qc\\fs16 ");
@@ -117,13 +123,14 @@ QString RtfInterpretation(const QString& text) {
   return body + kPar;
 }
 
-QString BuildRtfReport(const ReportParts& parts, const QString& name, const QString& question, RtfReportKind kind) {
+QString BuildRtfReport(const ReportParts& parts, const ReportTitle& reading, RtfReportKind kind,
+                       RtfCardPictures* pictures) {
   QString out;
   out.reserve(1 << 16);
   RTF_Header(out);
-  RTF_TitleBlock(out, name, question, kind == RtfReportKind::File);
+  RTF_TitleBlock(out, reading, kind == RtfReportKind::File);
   if (kind == RtfReportKind::File) {
-    RTF_Positions(out, parts);
+    RTF_Positions(out, parts, pictures);
   } else {
     RTF_PositionsPic(out, parts);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/ReportParts.h"
+#include "reports/ReportText.h"
 
 #include <QString>
 
@@ -10,11 +11,14 @@
 
 // Font and colour tables, Letter paper and its margins.
 void RTF_Header(QString& out);
-// The centred "Tarot Reading for" title with the name and the question. The file report has
-// an empty line under the question; the viewer's variant has none.
-void RTF_TitleBlock(QString& out, const QString& name, const QString& question, bool emptyLineAfterQuestion);
-// One section per position 1..CardCount: heading, comment, and per category its name and text.
-void RTF_Positions(QString& out, const ReportParts& parts);
+// The centred "Tarot Reading for" title with the name, the spread with the reading's date and
+// time, and the question. The file report has an empty line under the question; the viewer's
+// variant has none.
+void RTF_TitleBlock(QString& out, const ReportTitle& reading, bool emptyLineAfterQuestion);
+class RtfCardPictures;
+// One section per position 1..CardCount: heading, comment, and per category its name and text;
+// with `pictures`, each section begins with the card's small picture as it lies.
+void RTF_Positions(QString& out, const ReportParts& parts, RtfCardPictures* pictures = nullptr);
 // The same with a picture marker before each section and blanks in place of the heading's tab.
 void RTF_PositionsPic(QString& out, const ReportParts& parts);
 // The centred closing lines.
@@ -33,6 +37,11 @@ QString PictureMarker(int position);
 // at its end dropped, and one closing paragraph mark.
 QString RtfInterpretation(const QString& text);
 
+// The serif face the reports are set in, named first in their font table.
+inline constexpr char kReportSerifFace[] = "Liberation Serif";
+
 enum class RtfReportKind { File, Viewer };
-// The whole document: header, title block, positions, credits, end.
-QString BuildRtfReport(const ReportParts& parts, const QString& name, const QString& question, RtfReportKind kind);
+// The whole document: header, title block, positions, credits, end. The file report carries
+// the cards' small pictures when `pictures` is given.
+QString BuildRtfReport(const ReportParts& parts, const ReportTitle& reading, RtfReportKind kind,
+                       RtfCardPictures* pictures = nullptr);

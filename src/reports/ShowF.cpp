@@ -15,6 +15,7 @@
 #include "reports/ReportCommands.h"
 #include "reports/ReportFiles.h"
 #include "reports/ReportParts.h"
+#include "reports/ReportPictures.h"
 #include "reports/ReportText.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -65,9 +65,15 @@ void LoadSettings(ProgramState& state, QWidget* mainWindow) {
   const qint64 category = NumberOr(ini, kDeckSection, QStringLiteral("Last Category"), 1);
   state.question.CurrentCategory = category >= 0 && category <= kCategoryCount ? static_cast<int>(category) : 1;
   state.options.HTMLPath = ini.ReadString(kDeckSection, QStringLiteral("HTML Path"));
-  if (state.options.HTMLPath.isEmpty()) state.options.HTMLPath = QString::fromLatin1(kDefaultHTMLPath);
-  // Picture addresses are formed as HTMLPath & DeckName & "/", so the path must end in a separator.
-  if (!state.options.HTMLPath.endsWith(u'/') && !state.options.HTMLPath.endsWith(u'\\')) state.options.HTMLPath += u'/';
+  if (state.options.HTMLPath.isEmpty() || state.options.HTMLPath == QLatin1String(kOldDefaultHTMLPath)) {
+    state.options.HTMLPath = QString::fromLatin1(kDefaultHTMLPath);
+  }
+  // Picture addresses are formed as HTMLPath & DeckName & "/", so a path must end in a separator;
+  // an empty one (pictures copied beside the report) stays empty.
+  if (!state.options.HTMLPath.isEmpty() && !state.options.HTMLPath.endsWith(u'/') &&
+      !state.options.HTMLPath.endsWith(u'\\')) {
+    state.options.HTMLPath += u'/';
+  }
   state.options.HTMLDeckPath = state.options.HTMLPath + state.deck.DeckName + u'/';
 
   state.tableTop.BackgroundFile =

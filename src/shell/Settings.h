@@ -9,8 +9,10 @@ class Messages;
 class QWidget;
 struct ProgramState;
 
-// The maker's web location of deck pictures, used by HTML reports when the settings name none.
-inline constexpr char kDefaultHTMLPath[] = "https://www.keswintarot.example/tarot/decks/";
+// "HTML Path" when the settings name none: empty, the HTML report copies its pictures beside it.
+inline constexpr char kDefaultHTMLPath[] = "";
+// The placeholder address earlier versions stored as the default; it reads as the default.
+inline constexpr char kOldDefaultHTMLPath[] = "https://www.keswintarot.example/tarot/decks/";
 
 // The numbers the settings file held for the menu options (nothing where the key reads
 // as empty). An option the user left alone is written back with its number, so a value other

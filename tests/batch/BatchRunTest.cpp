@@ -84,7 +84,7 @@ class BatchRunTest : public ::testing::Test {
   BatchResult RunJob(const QString& commandFile = QStringLiteral("job.ini")) {
     state = ProgramState{};
     state.SetAppPath(app.path());
-    state.options.HTMLPath = QStringLiteral("https://pictures.example/decks/");
+    state.options.HTMLPath = htmlPath;
     BatchParts parts{state.folders,      state.deck,     state.deckInPlay,
                      state.reading,      state.geometry, state.question,
                      state.Random,       state.flags,    state.options.HTMLPath,
@@ -99,6 +99,7 @@ class BatchRunTest : public ::testing::Test {
 
   TestApp app;
   ProgramState state;
+  QString htmlPath = QStringLiteral("https://pictures.example/decks/");
   ScriptedMessages messages;
   FakeWindows windows{state, messages};
 };
@@ -174,6 +175,21 @@ TEST_F(BatchRunTest, TheCommandFileNamesDeckQuestionAndCategories) {
   }
   EXPECT_FALSE(page.contains(QStringLiteral("Keswin Press")));  // no credits
   EXPECT_EQ(windows.calls.at(1), QStringLiteral("ShowStatus Ann"));
+}
+
+TEST_F(BatchRunTest, WithoutAWebAddressTheReportsCarryTheirPicturesInside) {
+  htmlPath.clear();
+  ASSERT_EQ(Run("[QZ Tarot]\r\nUser Name=Ann\r\nSpread=2\r\nOutput=2\r\n").status, BatchStatus::Done);
+  const QString page = QString::fromLatin1(app.folder.read(QStringLiteral("temp/tarot.htm")));
+  const int positions = state.reading.CardCount;
+  ASSERT_GT(positions, 0);
+  EXPECT_EQ(page.count(QStringLiteral("<img src=\"data:image/jpeg;base64,")), positions);
+  EXPECT_EQ(QDir(app.folder.file(QStringLiteral("temp"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("tarot.htm")});
+  ASSERT_EQ(Run("[QZ Tarot]\r\nUser Name=Ann\r\nSpread=2\r\nOutput=1\r\n").status, BatchStatus::Done);
+  const QString rtf = QString::fromLatin1(app.folder.read(QStringLiteral("temp/Tarot.rtf")));
+  EXPECT_EQ(rtf.count(QStringLiteral("{\\pict\\")), positions);
+  EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST_F(BatchRunTest, FailuresEndTheRunWithTheirReason) {

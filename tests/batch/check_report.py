@@ -11,10 +11,12 @@ each number once). Prints the outline found as JSON and any faults on standard e
 exit status is 1 when there is a fault.
 """
 import html.parser
+import os
 import json
 import re
 import sqlite3
 import subprocess
+import tempfile
 import sys
 
 
@@ -47,7 +49,10 @@ def expected_outline(database, spread, categories):
 
 
 def rtf_lines(path):
-    text = subprocess.run(["unrtf", "--text", path], check=True, capture_output=True).stdout.decode("utf-8")
+    # unrtf writes the report's pictures as files into its working folder: a throwaway one.
+    with tempfile.TemporaryDirectory() as pictures:
+        text = subprocess.run(["unrtf", "--text", os.path.abspath(path)], check=True, capture_output=True,
+                              cwd=pictures).stdout.decode("utf-8")
     body = text.split("-----------------", 1)[-1]
     return [line.strip() for line in body.splitlines() if line.strip()]
 

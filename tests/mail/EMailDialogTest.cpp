@@ -38,7 +38,10 @@ struct TwoCards {
     reading.Layout[1].Categories = QStringLiteral("2");
     reading.Layout[2].Card = -23;
     reading.Layout[2].Comment = QStringLiteral("What is coming.");
+    reading.SpreadName = QStringLiteral("Two Card");
     question.CurrentCategory = 5;
+    question.QuerentName = QStringLiteral("Zo\u00EB");
+    question.Question = QStringLiteral("Will the house sell?");
     texts.texts[{1, 2}] = QStringLiteral("A new start in love.");
     texts.reversed[23] = QStringLiteral("Delays.");
   }
@@ -52,33 +55,40 @@ struct TwoCards {
 
 }  // namespace
 
-TEST(EMailReports, RtfHasTheDateAndCategoryAsTitleAndNoCredits) {
+TEST(EMailReports, RtfHasTheTitleBlockOfTheFileReportPicturesAndNoCredits) {
   TwoCards r;
-  QString positions;
-  RTF_Positions(positions, r.Parts(true));
   QString header;
   RTF_Header(header);
-  EXPECT_EQ(BuildEMailRtf(r.Parts(true), kWhen),
-            header +
-                QStringLiteral("\\plain \\fs24 \\line \\par\\qc\\fs28 \\b1 Tarot Reading for\\par 03-07-2026 09:05:04"
-                               "\\b0 \\par Question concerning Money\\par \\line \\par\\fs24 \\ql \\par ") +
-                positions + u'}');
-  EXPECT_TRUE(positions.contains(QStringLiteral("Ace of Wands (Reversed)"))) << positions;
-  EXPECT_TRUE(positions.contains(QStringLiteral("Delays."))) << positions;
+  const QString rtf = BuildEMailRtf(r.Parts(true), kWhen, QString());
+  QString title;
+  RTF_TitleBlock(title, {QStringLiteral("Zo\u00EB"), QStringLiteral("Will the house sell?"), QStringLiteral("Two Card"), kWhen},
+                 true);
+  EXPECT_TRUE(rtf.startsWith(header + title)) << rtf.left(600);
+  EXPECT_TRUE(title.contains(QStringLiteral("Zo\\'eb\\b0 \\par "))) << title;
+  EXPECT_TRUE(title.contains(QStringLiteral("Two Card, "))) << title;
+  EXPECT_FALSE(rtf.contains(QStringLiteral("Question concerning")));
+  EXPECT_EQ(rtf.count(QStringLiteral("{\\pict\\")), 2);  // one picture per position
+  EXPECT_TRUE(rtf.contains(QStringLiteral("Ace of Wands (Reversed)")));
+  EXPECT_TRUE(rtf.contains(QStringLiteral("Delays.")));
+  EXPECT_FALSE(rtf.contains(QStringLiteral("Keswin Tarot, copyright")));
+  EXPECT_TRUE(rtf.endsWith(QStringLiteral("\\par }")));
+  // Without a name the date and time stand in its place.
+  r.question.QuerentName.clear();
+  EXPECT_TRUE(BuildEMailRtf(r.Parts(true), kWhen, QString()).contains(QStringLiteral("03-07-2026 09:05:04\\b0 \\par ")));
 }
 
-TEST(EMailReports, HtmlHasTheDateAndCategoryAsHeadingsAndNoCredits) {
+TEST(EMailReports, HtmlIsOneFileWithTheTitleBlockAndNoCredits) {
   TwoCards r;
   ScriptedMessages messages;
-  const QString page = BuildEMailHtml(r.Parts(false), kWhen, QStringLiteral("https://x.example/decks/dovra/"), messages);
-  QString rows;
-  HTML_Loop(rows, r.Parts(false), QStringLiteral("https://x.example/decks/dovra/"), messages);
-  const QString title = QStringLiteral("Tarot Reading for 03-07-2026 09:05:04");
+  const QString page = BuildEMailHtml(r.Parts(false), kWhen, QString(), messages);
+  const QString title = QStringLiteral("Tarot Reading for Zo\u00EB");
   EXPECT_TRUE(page.contains(QStringLiteral("<TITLE>") + title + QStringLiteral("</TITLE>")));
-  EXPECT_TRUE(page.contains(QStringLiteral("<center><font size=4><u><b>") + title +
-                            QStringLiteral("</b></u></font></td><td>&nbsp;</td></tr>\r\n<center><font size=3>"
-                                           "Question concerning Money</font></td><td>&nbsp;</td></tr>\r\n")));
-  EXPECT_TRUE(page.contains(rows));
+  QString block;
+  HTML_TitleBlock(block, title, {QStringLiteral("Zo\u00EB"), QStringLiteral("Will the house sell?"), QStringLiteral("Two Card"), kWhen});
+  EXPECT_TRUE(page.contains(block));
+  EXPECT_FALSE(page.contains(QStringLiteral("Question concerning")));
+  // The pictures travel inside the page (grey cards here: the deck folder is not given).
+  EXPECT_EQ(page.count(QStringLiteral("<img src=\"data:image/png;base64,")), 2);
   EXPECT_TRUE(page.endsWith(QStringLiteral("<tr><td colspan=3>&nbsp;</td></tr>\r\n</table>\r\n</td></tr>\r\n"
                                            "</table></center></BODY></HTML>\r\n")))
       << page.right(200);
@@ -303,7 +313,7 @@ TEST_F(EMailSendingTest, SendsTheReportAndPickedFilesAndRemembersTheRecipient) {
     EXPECT_EQ(app.read(QStringLiteral("out%1/notes.txt").arg(sent)), app.read("in/notes.txt"));
     const QByteArray report = app.read(QStringLiteral("out%1/").arg(sent) + QString::fromLatin1(c.report));
     EXPECT_EQ(report, app.read(QStringLiteral("temp/") + QString::fromLatin1(c.report))) << c.report;
-    EXPECT_TRUE(report.contains("Question concerning Money")) << c.report;
+    EXPECT_TRUE(report.contains("Will the house sell?")) << c.report;
     EXPECT_TRUE(report.contains("A line that begins with a dot.")) << c.report;
     EXPECT_TRUE(report.contains("Delays.")) << c.report;  // the reversed meaning
 

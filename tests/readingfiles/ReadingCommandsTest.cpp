@@ -10,6 +10,9 @@
 #include "support/TestDatabase.h"
 
 #include <QBuffer>
+#include "components/FileNames.h"
+
+#include <QDate>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -156,7 +159,8 @@ TEST_F(ReadingCommands, SaveAsksInTheReadingsFolderAndWritesWhatWasTyped) {
   const ReadingDialogSetup& setup = dialog.opened[0];
   EXPECT_EQ(setup.mode, ReadingDialogMode::Save);
   EXPECT_EQ(setup.folder, app.file(QStringLiteral("readings")));
-  EXPECT_EQ(setup.fields, (ReadingDialogFields{QStringLiteral("Tarot001.bin"), QStringLiteral("Ann"),
+  const QString proposed = DatedFileBaseName(QStringLiteral("Ann"), QDate::currentDate(), parts.reading.SpreadName);
+  EXPECT_EQ(setup.fields, (ReadingDialogFields{proposed + QStringLiteral(".bin"), QStringLiteral("Ann"),
                                                QStringLiteral("Will it\r\nlast?"), QStringLiteral("Love, Work")}));
   EXPECT_EQ(dialog.categoryNames[0], QStringLiteral("Work, Love"));
 
@@ -164,6 +168,7 @@ TEST_F(ReadingCommands, SaveAsksInTheReadingsFolderAndWritesWhatWasTyped) {
   EXPECT_EQ(parts.question.QuerentName, QStringLiteral(" Bea "));
   EXPECT_EQ(parts.question.Question, QStringLiteral("New\r\nquestion"));
   EXPECT_EQ(parts.question.QuestionCategories, QStringLiteral("1,12"));
+  EXPECT_EQ(messages.written(), std::vector<QString>{app.file(QStringLiteral("readings/mine.bin"))});
   const ReadingFileRead read = ReadReadingFile(app.file(QStringLiteral("readings/mine.bin")));
   ASSERT_TRUE(read.reading);
   ReadingFileData expected = ReadingFileFrom(parts.reading, parts.deck, parts.question);

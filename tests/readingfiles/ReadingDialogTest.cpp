@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
+#include <QDate>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -91,8 +92,10 @@ TEST_F(ReadingFolder, SetupsForSavingAndLoading) {
   Save(QStringLiteral("Tarot001.bin"), {}, {}, {});
   const ReadingDialogSetup save = SaveDialogSetup(folder(), QStringLiteral("Me"), QStringLiteral("Q"), QStringLiteral("C"));
   EXPECT_EQ(save.mode, ReadingDialogMode::Save);
-  EXPECT_EQ(save.fields, (ReadingDialogFields{QStringLiteral("Tarot002.bin"), QStringLiteral("Me"), QStringLiteral("Q"),
-                                              QStringLiteral("C")}));
+  // Named after the querent and today's date (no spread given here).
+  const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+  EXPECT_EQ(save.fields, (ReadingDialogFields{QStringLiteral("Me ") + today + QStringLiteral(".bin"), QStringLiteral("Me"),
+                                              QStringLiteral("Q"), QStringLiteral("C")}));
   ReadingDialogLogic saving(save, messages, Names);
   EXPECT_EQ(saving.selected(), -1);
 
@@ -268,7 +271,8 @@ TEST_F(ReadingFolder, WindowSaveOkAsksAndStaysOpenOnNo) {
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Save Reading"));
   auto* fileName = Child<QLineEdit>(&dialog, "txtFileName");
-  EXPECT_EQ(fileName->text(), QStringLiteral("Tarot.bin"));
+  EXPECT_EQ(fileName->text(), QStringLiteral("Me ") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
+                                  QStringLiteral(".bin"));
   auto* ok = Child<QPushButton>(&dialog, "cmdOK");
 
   fileName->setText(QStringLiteral("  "));

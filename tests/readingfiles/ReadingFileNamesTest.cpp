@@ -29,3 +29,14 @@ TEST(ReadingFileNames, AddsBinUnlessPresentInAnyCase) {
   };
   for (const auto& [typed, name] : cases) EXPECT_EQ(WithBinExtension(typed), name);
 }
+
+TEST(ReadingFileNames, SaveReadingProposesNameDateAndSpreadNumberedWhenInUse) {
+  const QDate date(2026, 12, 14);
+  EXPECT_EQ(ProposedReadingFileName({}, QStringLiteral("Ann"), date, QStringLiteral("Celtic Cross")),
+            QStringLiteral("Ann 2026-12-14 Celtic Cross.bin"));
+  EXPECT_EQ(ProposedReadingFileName({QStringLiteral("ANN 2026-12-14 CELTIC CROSS.BIN")}, QStringLiteral("Ann"), date,
+                                    QStringLiteral("Celtic Cross")),
+            QStringLiteral("Ann 2026-12-14 Celtic Cross (2).bin"));
+  EXPECT_EQ(ProposedReadingFileName({}, QString(), date, QStringLiteral("Past/Future")),
+            QStringLiteral("Tarot 2026-12-14 PastFuture.bin"));
+}

@@ -54,12 +54,18 @@ timeout 100 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   sleep 0.5
   file_menu Down Down Down Down Down Return
   answer_ok "Save Reading"
+  # The short message naming the saved file; Return takes its OK.
+  id=$(window "File Written") || fail "no message naming the saved file"
+  sleep 0.3
+  xdotool windowfocus --sync "$id" key Return
+  closed "File Written" || fail "the \"File Written\" message stayed open"
   sleep 0.5
   file_menu Up Return
   wait "$pid"' _ "$build/keswin-tarot"
 
-saved=$app/Readings/Tarot.bin
-[ -f "$saved" ] || { echo "no Tarot.bin saved"; ls -l "$app/Readings"; exit 1; }
+# Saved under the proposed name: the querent's name, the date and the spread.
+saved=$(ls "$app"/Readings/*\ ????-??-??*.bin 2>/dev/null | head -n 1)
+[ -n "$saved" ] && [ -f "$saved" ] || { echo "no reading saved under the proposed name"; ls -l "$app/Readings"; exit 1; }
 python3 "$here/reading_file.py" compare "$app/Readings/Sample.bin" "$saved" || { echo "the saved reading differs"; exit 1; }
 # The loaded reading's spread is the one the program remembers.
 grep -q '^Last Spread=8' "$app/Tarot.ini" || { echo "the loaded spread is not the current one"; cat "$app/Tarot.ini"; exit 1; }

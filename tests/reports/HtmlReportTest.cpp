@@ -1,5 +1,6 @@
 #include "reports/HtmlReport.h"
 
+#include "reports/HtmlPictures.h"
 #include "components/Messages.h"
 #include "reports/ReportFixtures.h"
 #include "reports/ReportText.h"
@@ -16,7 +17,8 @@ class HtmlReportTest : public ::testing::Test {
   ReportParts Parts() { return ReportParts{reading, question, cards, texts}; }
   QString Loop(const QString& deckPath = kDeckPath) {
     QString out;
-    HTML_Loop(out, Parts(), deckPath, messages);
+    WebHtmlPictures pictures(deckPath);
+    HTML_Loop(out, Parts(), pictures, messages);
     return out;
   }
 
@@ -35,25 +37,33 @@ TEST_F(HtmlReportTest, WholePageOfOneReversedCard) {
   reading.Layout[1].Card = -2;
   reading.Layout[1].Categories = QStringLiteral("5");
   texts.texts[{2, 5}] = QStringLiteral("Skill pays.\r\nSave some.\r\n\r\n");
-  const QString page = BuildHtmlReport(Parts(), QStringLiteral("Ann"), QStringLiteral("Will it rain?"), kDeckPath,
-                                       messages);
+  const ReportTitle title{QStringLiteral("Ann"), QStringLiteral("Will it rain?"), QStringLiteral("Celtic Cross"),
+                          QDateTime(QDate(2026, 12, 14), QTime(9, 30))};
+  WebHtmlPictures pictures(kDeckPath);
+  const QString page = BuildHtmlReport(Parts(), title, pictures, messages);
   const auto& credits = CreditLines();
   const QString expected =
       QStringLiteral(
           "<!-- Document created by Keswin Orvane  --><!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">"
-          "<HTML>\r\n<HEAD>\r\n<TITLE>Tarot Reading for Ann</TITLE></HEAD><BODY bgcolor=white>"
+          "<HTML>\r\n<HEAD>\r\n<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+          "<TITLE>Tarot Reading for Ann</TITLE></HEAD><BODY bgcolor=white>"
           "<center><font size=4><u><b>Tarot Reading for Ann</b></u></font></td><td>&nbsp;</td></tr>\r\n"
-          "<center><font size=3>Will it rain?</font></td><td>&nbsp;</td></tr>\r\n"
+          "<center><font size=3><i>") + HtmlEscape(ReportSpreadLine(title)) + QStringLiteral(
+          "</i></font></td><td>&nbsp;</td></tr>\r\n"
+          "<center><div style=\"max-width:40em;overflow-wrap:anywhere;word-wrap:break-word\"><font size=3>"
+          "Will it rain?</font></div></td><td>&nbsp;</td></tr>\r\n"
           "<center><table cellpadding=5 cellspacing=0 border=0><td width=40> </td>\r\n\r\n"
           "<td valign=top><table cellpadding=5 cellspacing=0 border=0>\r\n"
           "<tr><td colspan=3>&nbsp;</td></tr><tr><td valign=top>"
-          "<img src=\"https://www.keswintarot.example/tarot/decks/dovra/Major01-b.jpg\" width=186 height=325></td>\r\n"
+          "<img src=\"https://www.keswintarot.example/tarot/decks/dovra/Major01-b.jpg\" width=186 height=325 "
+          "alt=\"The Magician I\"></td>\r\n"
           "<td width=60>&nbsp;</td><td valign=top width=100%><table cellpadding=1 cellspacing=0 border=0>"
           "<tr><td valign=top>\r\n"
           "<font size=3><u><b>1 Past:      The Magician I</b></u></font></td><td>&nbsp;</td></tr>\r\n"
           "<tr><td valign=top><font size=3><i>What was</i></font></td><td>&nbsp;</td></tr>\r\n"
           "<tr><td valign=top><font size=3><b>Money</b></font></td><td>&nbsp;</td></tr>\r\n"
-          "<tr><td valign=top><font size=2 face=arial,helvetica>Skill pays.\r\nSave some.\r\n<BR>\r\n"
+          "<tr><td valign=top><font size=2 face=arial,helvetica><p style=\"margin:0 0 0.5em 0\">Skill pays.</p>"
+          "<p style=\"margin:0 0 0.5em 0\">Save some.</p>\r\n"
           "<p>\r\n"
           "</font></td><td>&nbsp;</td></tr></table></td></tr>\r\n"
           "<tr><td colspan=3>&nbsp;</td></tr><tr><td colspan=3>&nbsp;</td></tr><tr><td colspan=3>&nbsp;</td></tr>\r\n"
@@ -74,10 +84,10 @@ TEST_F(HtmlReportTest, PictureReferencesAreQuotedWithBlanksEncoded) {
     const char* src;
   } cases[] = {
       {"https://www.keswintarot.example/tarot/decks/dovra/",
-       "<img src=\"https://www.keswintarot.example/tarot/decks/dovra/Major01-b.jpg\" width=186 height=325>"},
+       "<img src=\"https://www.keswintarot.example/tarot/decks/dovra/Major01-b.jpg\" width=186 height=325 "},
       // A location typed without its separator is glued to the deck folder, as typed.
-      {"file:///home/ann/Decksdovra/", "<img src=\"file:///home/ann/Decksdovra/Major01-b.jpg\" width=186 height=325>"},
-      {"/home/ann/My Decks/dovra/", "<img src=\"/home/ann/My%20Decks/dovra/Major01-b.jpg\" width=186 height=325>"},
+      {"file:///home/ann/Decksdovra/", "<img src=\"file:///home/ann/Decksdovra/Major01-b.jpg\" width=186 height=325 "},
+      {"/home/ann/My Decks/dovra/", "<img src=\"/home/ann/My%20Decks/dovra/Major01-b.jpg\" width=186 height=325 "},
       {"x\" onerror=\"alert(1)&/", "<img src=\"x&quot;%20onerror=&quot;alert(1)&amp;/Major01-b.jpg\" width=186"},
   };
   for (const auto& c : cases) {
@@ -89,7 +99,7 @@ TEST_F(HtmlReportTest, EmptyPositionShowsTheBackWithoutTexts) {
   const QString out = Loop();
   EXPECT_TRUE(out.contains(QStringLiteral("dovra/Back-b.jpg\"")));
   EXPECT_TRUE(out.contains(QStringLiteral("<u><b>1 P1:      Back</b></u>")));
-  EXPECT_TRUE(out.contains(QStringLiteral("<font size=2 face=arial,helvetica>\r\n<BR>\r\n")));
+  EXPECT_TRUE(out.contains(QStringLiteral("<font size=2 face=arial,helvetica><p style=\"margin:0 0 0.5em 0\"></p>\r\n")));
   EXPECT_TRUE(texts.asked.empty());
 }
 
@@ -103,7 +113,7 @@ TEST_F(HtmlReportTest, UserAndDataTextIsEscaped) {
   EXPECT_TRUE(out.contains(QStringLiteral("1 &lt;i&gt;:      The Fool")));
   EXPECT_TRUE(out.contains(QStringLiteral("<i>a &amp; &quot;b&quot; &#39;c&#39; &#922;\u00E9</i>")));
   EXPECT_TRUE(out.contains(QStringLiteral("<b>&lt;/td&gt;&lt;script&gt;</b>")));
-  EXPECT_TRUE(out.contains(QStringLiteral("x &lt; y &amp; z\r\n<BR>")));
+  EXPECT_TRUE(out.contains(QStringLiteral("x &lt; y &amp; z</p>")));
   EXPECT_EQ(HtmlEscape(QStringLiteral("\U0001F600")), QStringLiteral("&#128512;"));
 
   QString head;
@@ -118,7 +128,9 @@ TEST_F(HtmlReportTest, AFailingLookupEndsTheRowsWithItsStepAndThePageIsCompleted
   reading.Layout[2].Categories = QStringLiteral("2,5");
   texts.failure = QStringLiteral("The database could not be opened");
   // The first position's lookup fails at once.
-  const QString page = BuildHtmlReport(Parts(), QStringLiteral("Ann"), QString(), kDeckPath, messages);
+  WebHtmlPictures pictures(kDeckPath);
+  const QString page = BuildHtmlReport(Parts(), {QStringLiteral("Ann"), {}, {}, QDateTime::currentDateTime()}, pictures,
+                                       messages);
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.shown()[0].text,
             QStringLiteral("The database could not be opened in HTML_Loop \r\n at Print Category Interpretation\r\n"
@@ -126,4 +138,31 @@ TEST_F(HtmlReportTest, AFailingLookupEndsTheRowsWithItsStepAndThePageIsCompleted
   EXPECT_FALSE(page.contains(QStringLiteral("Major08-b.jpg")));
   EXPECT_TRUE(page.contains(QStringLiteral("</table>\r\n</td></tr>\r\n</table></center><BR>")));
   EXPECT_TRUE(page.endsWith(QStringLiteral("</BODY></HTML>\r\n")));
+}
+
+TEST(HtmlParagraphsTest, EachLineOfATextIsAParagraphOfItsOwn) {
+  const struct {
+    const char* text;
+    const char* html;
+  } cases[] = {
+      {"One.\r\nTwo.\r\n\r\n", "<p>One.</p><p>Two.</p>"},
+      {"One.\rTwo.\nThree.", "<p>One.</p><p>Two.</p><p>Three.</p>"},
+      {"", "<p></p>"},
+      {"a < b\r\n", "<p>a &lt; b</p>"},
+  };
+  for (const auto& c : cases) {
+    QString html = HtmlParagraphs(QString::fromLatin1(c.text));
+    html.replace(QStringLiteral("<p style=\"margin:0 0 0.5em 0\">"), QStringLiteral("<p>"));
+    EXPECT_EQ(html, QString::fromLatin1(c.html)) << c.text;
+  }
+}
+
+TEST(HtmlPicturesTest, OnlyAddressesWithASchemeAreWebLocations) {
+  EXPECT_TRUE(IsWebPicturesPath(QStringLiteral("https://x.example/decks/")));
+  EXPECT_TRUE(IsWebPicturesPath(QStringLiteral("file:///srv/decks/")));
+  EXPECT_FALSE(IsWebPicturesPath(QString()));
+  EXPECT_FALSE(IsWebPicturesPath(QStringLiteral("/home/ann/Decks/")));
+  EXPECT_FALSE(IsWebPicturesPath(QStringLiteral("C:\\Decks\\")));
+  EXPECT_EQ(CopiedHtmlPictures::FolderFor(QStringLiteral("/out/Ann 2026.html")), QStringLiteral("/out/Ann 2026_files"));
+  EXPECT_EQ(CopiedHtmlPictures::FolderFor(QStringLiteral("/out/page")), QStringLiteral("/out/page_files"));
 }

@@ -745,11 +745,18 @@ TEST_F(PrintCommandTest, NothingIsPrintedWhenADialogIsCancelled) {
 
 TEST_F(PrintCommandTest, ReportToPdfFileWritesTheLayoutThenTheNumberedPages) {
   TenCards(QStringLiteral("1"));
-  chooser.pdfAnswer = Pdf(QStringLiteral("Output/Chosen.pdf"));
+  question.QuerentName = QStringLiteral("Ann");
+  reading.SpreadName = QStringLiteral("Ten");
+  context.when = QDateTime(QDate(2026, 12, 14), QTime(9, 30));
+  // The file is named in the panel: proposed after the name, date and spread; no file dialog.
+  dialogs.outputFile = QStringLiteral("Chosen");
   Report_PDF_File(Parts(), dialogs, chooser, messages);
   EXPECT_EQ(dialogs.askedTitle, QStringLiteral("Report to PDF File"));
-  EXPECT_EQ(chooser.proposedPdf, app.path() + QStringLiteral("/Output/Tarot.pdf"));
-  const QStringList pages = Pages(chooser.pdfAnswer);
+  EXPECT_EQ(dialogs.proposedOutput, app.path() + QStringLiteral("/Output/Ann 2026-12-14 Ten.pdf"));
+  EXPECT_TRUE(chooser.proposedPdf.isEmpty());
+  const QString written = app.path() + QStringLiteral("/Output/Chosen.pdf");
+  EXPECT_EQ(messages.written(), std::vector<QString>{written});
+  const QStringList pages = Pages(written);
   ASSERT_GE(pages.size(), 2);
   EXPECT_TRUE(pages[0].contains(QStringLiteral("Tarot Reading for")));
   EXPECT_TRUE(pages[1].contains(QStringLiteral("Page 1")));

@@ -8,6 +8,9 @@
 #include "support/QtPrint.h"
 #include "support/TestApp.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,6 +33,7 @@ struct Shown {
   QString text;
   int scripts = 0;
   QStringList images;
+  QStringList pictures;  // per img: "jpeg", "png" or why it shows nothing
 };
 
 std::optional<Shown> ReadBack(const char* kind, const QString& file, QString& why) {
@@ -46,6 +50,7 @@ std::optional<Shown> ReadBack(const char* kind, const QString& file, QString& wh
   shown.text = json[QStringLiteral("text")].toString();
   shown.scripts = json[QStringLiteral("scripts")].toInt();
   for (const auto& image : json[QStringLiteral("images")].toArray()) shown.images << image.toString();
+  for (const auto& picture : json[QStringLiteral("pictures")].toArray()) shown.pictures << picture.toString();
   return shown;
 }
 
@@ -67,12 +72,34 @@ class HostileReportTest : public ::testing::Test {
     reading.Layout[1].Comment = kComment;
     reading.Layout[1].Categories = QStringLiteral("6");
     reading.Layout[1].Card = -3;
+    reading.SpreadName = QStringLiteral("Two {\\b} <i>of</i> \"Us\"");
     question.QuerentName = kName;
     question.Question = kQuestion;
   }
   ReportContext Context() {
     folders = ProgramFolders::InAppPath(appPath);
     return ReportContext{folders, reading, question, deck, htmlPath, htmlDeckPath};
+  }
+  // The one file of the output folder with this extension.
+  QString OutputFile(const QString& extension) {
+    const QStringList found =
+        QDir(app.folder.file(QStringLiteral("Output"))).entryList({QStringLiteral("*") + extension}, QDir::Files);
+    return found.size() == 1 ? app.folder.file(QStringLiteral("Output/") + found[0]) : QString();
+  }
+  // The page and its pictures folder copied into another folder, as a user copies them.
+  QString CopyElsewhere(const QString& page) {
+    const QString target = app.folder.file(QStringLiteral("elsewhere/copied"));
+    QDir().mkpath(target);
+    const QFileInfo info(page);
+    QFile::copy(page, target + u'/' + info.fileName());
+    const QString pictures = info.path() + u'/' + info.completeBaseName() + QStringLiteral("_files");
+    if (QFileInfo(pictures).isDir()) {
+      QDir().mkpath(target + u'/' + info.completeBaseName() + QStringLiteral("_files"));
+      for (const QString& name : QDir(pictures).entryList(QDir::Files)) {
+        QFile::copy(pictures + u'/' + name, target + u'/' + info.completeBaseName() + QStringLiteral("_files/") + name);
+      }
+    }
+    return target + u'/' + info.fileName();
   }
   ProgramFolders folders;
 
@@ -93,28 +120,73 @@ TEST_F(HostileReportTest, RtfReportShowsEveryFieldAsTyped) {
   Report_RTF_File(Context(), dialogs, messages);
   ASSERT_TRUE(messages.shown().empty()) << messages.shown().front().text;
   QString why;
-  const auto shown = ReadBack("rtf", app.folder.file(QStringLiteral("Output/TarotRdg.rtf")), why);
+  // The proposed name keeps the readable part of the hostile name and spread, and nothing that
+  // would lead out of the folder.
+  const QString file = OutputFile(QStringLiteral(".rtf"));
+  ASSERT_FALSE(file.isEmpty());
+  EXPECT_EQ(messages.written(), std::vector<QString>{file});
+  EXPECT_FALSE(QFileInfo(file).fileName().contains(u'/'));
+  EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("Ann {} tdscriptalert(n)script it's"))) << file;
+  const auto shown = ReadBack("rtf", file, why);
   ASSERT_TRUE(shown) << why;
-  for (const QString& field : {kName, kQuestion, kLabel, kComment, kCategory, kText, kCardName}) {
+  for (const QString& field : {kName, kQuestion, kLabel, kComment, kCategory, kText, kCardName, reading.SpreadName}) {
     EXPECT_TRUE(shown->text.contains(field)) << field << "\nin\n" << shown->text;
   }
   EXPECT_TRUE(shown->text.contains(QStringLiteral("Second paragraph. 2 P2:")));
   EXPECT_EQ(shown->scripts, 0);
+  // One picture per position, each a picture another program reads.
+  EXPECT_EQ(shown->pictures, (QStringList{QStringLiteral("png"), QStringLiteral("jpeg")})) << shown->pictures.join(u',');
 }
 
 TEST_F(HostileReportTest, HtmlReportShowsEveryFieldAsTypedAndRunsNothing) {
   dialogs.html = HtmlDialogFields{kName, kQuestion, app.folder.file(QStringLiteral("page.html")),
-                                  QStringLiteral("/srv/My Decks/\" onload=\"x()")};
+                                  QStringLiteral("https://x.example/My Decks/\" onload=\"x()")};
   Report_HTML_File(Context(), dialogs, messages);
   ASSERT_TRUE(messages.shown().empty()) << messages.shown().front().text;
   QString why;
   const auto shown = ReadBack("html", app.folder.file(QStringLiteral("page.html")), why);
   ASSERT_TRUE(shown) << why;
   EXPECT_EQ(shown->title, QStringLiteral("Tarot Reading for ") + kName);
-  for (const QString& field : {kName, kQuestion, kLabel, kComment, kCategory, kText, kCardName}) {
+  for (const QString& field : {kName, kQuestion, kLabel, kComment, kCategory, kText, kCardName, reading.SpreadName}) {
     EXPECT_TRUE(shown->text.contains(field)) << field << "\nin\n" << shown->text;
   }
   EXPECT_EQ(shown->scripts, 0);
-  EXPECT_EQ(shown->images, (QStringList{QStringLiteral("/srv/My%20Decks/\"%20onload=\"x()dovra/Major02-b.jpg"),
-                                        QStringLiteral("/srv/My%20Decks/\"%20onload=\"x()dovra/Back-b.jpg")}));
+  EXPECT_EQ(shown->images,
+            (QStringList{QStringLiteral("https://x.example/My%20Decks/\"%20onload=\"x()dovra/Major02-b.jpg"),
+                         QStringLiteral("https://x.example/My%20Decks/\"%20onload=\"x()dovra/Back-b.jpg")}));
+}
+
+TEST_F(HostileReportTest, HtmlReportCopiedToAnotherFolderShowsEveryPicture) {
+  // The default: pictures copied beside the page, under the hostile name made a file name.
+  Report_HTML_File(Context(), dialogs, messages);
+  ASSERT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+  const QString page = OutputFile(QStringLiteral(".html"));
+  ASSERT_FALSE(page.isEmpty());
+  EXPECT_TRUE(QFileInfo(page.chopped(5) + QStringLiteral("_files")).isDir());
+  QString why;
+  const auto shown = ReadBack("html", CopyElsewhere(page), why);
+  ASSERT_TRUE(shown) << why;
+  EXPECT_EQ(shown->pictures, (QStringList{QStringLiteral("jpeg"), QStringLiteral("jpeg")})) << shown->images.join(u'\n');
+  for (const QString& src : shown->images) EXPECT_FALSE(src.contains(app.path())) << src;
+
+  // A second report of another reading refreshes the folder: the back is no longer shown.
+  reading.Layout[2].Card = 5;
+  dialogs.html = HtmlDialogFields{kName, kQuestion, page, QString()};
+  messages.SetNextAnswer(MessageAnswer::Yes);  // replace the page
+  Report_HTML_File(Context(), dialogs, messages);
+  const QStringList files = QDir(page.chopped(5) + QStringLiteral("_files")).entryList(QDir::Files, QDir::Name);
+  EXPECT_EQ(files, (QStringList{QStringLiteral("Major02-b.jpg"), QStringLiteral("Major04-b.jpg")}));
+}
+
+TEST_F(HostileReportTest, SingleFileHtmlReportCarriesItsPicturesInside) {
+  dialogs.html = HtmlDialogFields{kName, kQuestion, app.folder.file(QStringLiteral("one.html")), QString(), true};
+  Report_HTML_File(Context(), dialogs, messages);
+  ASSERT_TRUE(messages.shown().empty()) << messages.shown().front().text;
+  EXPECT_FALSE(QFileInfo::exists(app.folder.file(QStringLiteral("one_files"))));
+  QString why;
+  const auto shown = ReadBack("html", CopyElsewhere(app.folder.file(QStringLiteral("one.html"))), why);
+  ASSERT_TRUE(shown) << why;
+  EXPECT_EQ(shown->pictures, (QStringList{QStringLiteral("jpeg"), QStringLiteral("jpeg")}));
+  for (const QString& src : shown->images) EXPECT_TRUE(src.startsWith(QStringLiteral("data:image/jpeg;base64,")));
+  EXPECT_EQ(shown->scripts, 0);
 }

@@ -63,8 +63,10 @@ class ScriptedDialogs : public ReportDialogs {
   bool answer = true;
   std::optional<QString> name, question;  // typed over the proposed values
   std::optional<HtmlDialogFields> html;
+  std::optional<QString> outputFile;  // typed over the proposed file
   QString askedTitle;
   QString proposedName, proposedQuestion;
+  QString proposedOutput;
   HtmlDialogFields proposedHtml;
 
   bool AskReading(const QString& title, QString& n, QString& q) override {
@@ -74,6 +76,12 @@ class ScriptedDialogs : public ReportDialogs {
     if (!answer) return false;
     if (name) n = *name;
     if (question) q = *question;
+    return true;
+  }
+  bool AskOutput(const QString& title, OutputDialogFields& fields) override {
+    proposedOutput = fields.outputFile;
+    if (!AskReading(title, fields.name, fields.question)) return false;
+    if (outputFile) fields.outputFile = *outputFile;
     return true;
   }
   bool AskHtml(const QString& title, HtmlDialogFields& fields) override {

@@ -5,6 +5,7 @@
 #include "reports/HtmlReport.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportFixtures.h"
+#include "reports/ReportPictures.h"
 #include "reports/RtfReport.h"
 #include "support/QtPrint.h"
 #include "support/TempApp.h"
@@ -17,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextBlock>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,20 +36,25 @@ class ReportFlowTest : public ::testing::Test {
     reading.Layout[1].Card = -3;
     reading.Layout[3].Card = 40;
     reading.Layout[3].Categories = QStringLiteral("14");
+    reading.SpreadName = QStringLiteral("Three Card");
     question.QuerentName = QStringLiteral("Ann");
     question.Question = QStringLiteral("Will it rain?");
   }
   ReportContext Context() {
     folders = ProgramFolders::InAppPath(appPath);
     if (!output.isEmpty()) folders.output = output;
-    return ReportContext{folders, reading, question, deck, htmlPath, htmlDeckPath};
+    return ReportContext{folders, reading, question, deck, htmlPath, htmlDeckPath, false, kWhen};
   }
+  static inline const QDateTime kWhen{QDate(2026, 12, 14), QTime(9, 30)};
   QString output;  // the user's reports folder of a shared install; empty: in appPath
   ProgramFolders folders;
   QString Expected(RtfReportKind kind, const QString& name, const QString& q) {
     ScriptedMessages quiet;
     DatabaseInterpretations texts(app.path(), deck.Cards, quiet);
-    return BuildRtfReport(ReportParts{reading, question, deck.Cards, texts}, name, q, kind);
+    RtfCardPictures pictures(deck.DeckPath, deck.Cards);
+    return BuildRtfReport(ReportParts{reading, question, deck.Cards, texts},
+                          ReportTitle{name, q, reading.SpreadName, kWhen}, kind,
+                          kind == RtfReportKind::File ? &pictures : nullptr);
   }
   // Something in the way of the output folder.
   void BlockFolder(const char* name) { app.folder.write(QString::fromLatin1(name), "not a folder"); }
@@ -93,9 +100,14 @@ TEST_F(ReportFlowTest, RtfFileHasTheDialogsNameAndQuestionAndLeavesTheReadingsOw
   EXPECT_EQ(dialogs.askedTitle, QStringLiteral("Report to RTF File"));
   EXPECT_EQ(dialogs.proposedName, QStringLiteral("Ann"));
   EXPECT_EQ(dialogs.proposedQuestion, QStringLiteral("Will it rain?"));
-  const QByteArray written = app.folder.read(QStringLiteral("Output/TarotRdg.rtf"));
+  // Named after the reading's querent, date and spread; the status names the file.
+  const QString file = app.folder.file(QStringLiteral("Output/Ann 2026-12-14 Three Card.rtf"));
+  EXPECT_EQ(dialogs.proposedOutput, file);
+  EXPECT_EQ(messages.written(), std::vector<QString>{file});
+  const QByteArray written = app.folder.read(QStringLiteral("Output/Ann 2026-12-14 Three Card.rtf"));
   EXPECT_EQ(written, EncodeCp1252(Expected(RtfReportKind::File, QStringLiteral("Bea"), QStringLiteral("Which way?"))));
-  EXPECT_TRUE(written.contains("Priestess focus.\\par \\par \\fs24 \\b1 \\ul1 2 P2: \tBack"));
+  EXPECT_TRUE(written.contains("Priestess focus.\\par \\par {\\pict\\jpegblip"));
+  EXPECT_TRUE(written.contains("}\\par \\fs24 \\b1 \\ul1 2 P2: \tBack"));
   EXPECT_EQ(question.QuerentName, QStringLiteral("Ann"));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -106,10 +118,9 @@ TEST_F(ReportFlowTest, ReportsOutsideTheProgramFolderGoToTheUsersOutputFolder) {
   Report_RTF_File(Context(), dialogs, messages);
   Report_HTML_File(Context(), dialogs, messages);
   EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
-  EXPECT_TRUE(home.exists(QStringLiteral("Documents/Keswin Tarot/Output/TarotRdg.rtf")));
-  // The proposed page is lower case and found on disk whatever its case.
-  EXPECT_EQ(dialogs.proposedHtml.outputFile, output.toLower() + QStringLiteral("/tarotrd.html"));
-  EXPECT_TRUE(home.exists(QStringLiteral("Documents/Keswin Tarot/Output/tarotrd.html")));
+  EXPECT_TRUE(home.exists(QStringLiteral("Documents/Keswin Tarot/Output/Ann 2026-12-14 Three Card.rtf")));
+  EXPECT_EQ(dialogs.proposedHtml.outputFile, output + QStringLiteral("/Ann 2026-12-14 Three Card.html"));
+  EXPECT_TRUE(home.exists(QStringLiteral("Documents/Keswin Tarot/Output/Ann 2026-12-14 Three Card.html")));
   EXPECT_FALSE(app.folder.exists(QStringLiteral("Output")));
 }
 
@@ -126,10 +137,10 @@ TEST_F(ReportFlowTest, CancelWritesNothing) {
   dialogs.answer = false;
   Report_RTF_File(Context(), dialogs, messages);
   Report_HTML_File(Context(), dialogs, messages);
-  EXPECT_FALSE(app.folder.exists(QStringLiteral("Output/TarotRdg.rtf")));
-  EXPECT_FALSE(app.folder.exists(QStringLiteral("output/tarotrd.html")));
+  EXPECT_TRUE(!app.folder.exists(QStringLiteral("Output")) || QDir(app.folder.file(QStringLiteral("Output"))).isEmpty());
   EXPECT_EQ(htmlPath, kWebPath);
   EXPECT_TRUE(messages.shown().empty());
+  EXPECT_TRUE(messages.written().empty());
 }
 
 TEST_F(ReportFlowTest, FailuresNameTheFileAndTheReasonAndTakeTheWaitPointerAway) {
@@ -151,29 +162,53 @@ TEST_F(ReportFlowTest, FailuresNameTheFileAndTheReasonAndTakeTheWaitPointerAway)
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(ReportFlowTest, HtmlProposesALowerCaseFileAndKeepsThePicturesPathAsTyped) {
-  // A program folder with capitals: the proposal is lower case, the file lands in the real folder.
-  appPath = app.folder.file(QStringLiteral("Keswin App"));
-  QDir().mkpath(appPath);
-  ASSERT_TRUE(QFile::copy(app.folder.file(QStringLiteral("RIdara.db")), appPath + QStringLiteral("/RIdara.db")));
-  QDir().mkpath(appPath + QStringLiteral("/Output"));
-  EXPECT_EQ(ProposedHtmlFile(QStringLiteral("/Home/Ann/Tarot/Output")), QStringLiteral("/home/ann/tarot/output/tarotrd.html"));
-
-  HtmlDialogFields typed{QStringLiteral("Bea"), QStringLiteral("Q?"), {}, QStringLiteral("/srv/My Decks")};
+TEST_F(ReportFlowTest, HtmlKeepsAWebPicturesPathAsTyped) {
+  HtmlDialogFields typed{QStringLiteral("Bea"), QStringLiteral("Q?"), {}, QStringLiteral("https://my.example/My Decks")};
   dialogs.html = typed;
-  dialogs.html->outputFile = ProposedHtmlFile(appPath + QStringLiteral("/Output"));
+  dialogs.html->outputFile = QStringLiteral("page");  // a bare name lands in the output folder, with ".html"
   Report_HTML_File(Context(), dialogs, messages);
   EXPECT_TRUE(messages.shown().empty()) << messages.shown().front().text;
   EXPECT_EQ(dialogs.askedTitle, QStringLiteral("Report to HTML File"));
-  EXPECT_EQ(dialogs.proposedHtml.outputFile, ProposedHtmlFile(appPath + QStringLiteral("/Output")));
+  EXPECT_EQ(dialogs.proposedHtml.outputFile, app.folder.file(QStringLiteral("Output/Ann 2026-12-14 Three Card.html")));
   EXPECT_EQ(dialogs.proposedHtml.picturesPath, kWebPath);
   EXPECT_EQ(dialogs.proposedHtml.name, QStringLiteral("Ann"));
-  EXPECT_EQ(htmlPath, QStringLiteral("/srv/My Decks"));
-  EXPECT_EQ(htmlDeckPath, QStringLiteral("/srv/My Decksdovra/"));
-  const QString page = DecodeCp1252(app.folder.read(QStringLiteral("Keswin App/Output/tarotrd.html")));
+  EXPECT_EQ(htmlPath, QStringLiteral("https://my.example/My Decks"));
+  EXPECT_EQ(htmlDeckPath, QStringLiteral("https://my.example/My Decksdovra/"));
+  const QString page = DecodeCp1252(app.folder.read(QStringLiteral("Output/page.html")));
   EXPECT_TRUE(page.contains(QStringLiteral("<TITLE>Tarot Reading for Bea</TITLE>")));
-  EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"/srv/My%20Decksdovra/Major02-b.jpg\"")));
-  EXPECT_TRUE(page.contains(QStringLiteral("Four of Cups, category 14.\r\n<BR>")));
+  EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"https://my.example/My%20Decksdovra/Major02-b.jpg\"")));
+  EXPECT_TRUE(page.contains(QStringLiteral("<p style=\"margin:0 0 0.5em 0\">Four of Cups, category 14.</p>")));
+  EXPECT_FALSE(app.folder.exists(QStringLiteral("Output/page_files")));
+}
+
+TEST_F(ReportFlowTest, ProposedNamesAreNumberedWhenInUseAndATypedExistingFileIsReplacedOnlyOnYes) {
+  app.folder.write(QStringLiteral("Output/ann 2026-12-14 three card.rtf"), "old");
+  app.folder.write(QStringLiteral("Output/Ann 2026-12-14 Three Card (2).html"), "old");
+  QDir().mkpath(app.folder.file(QStringLiteral("Output/Ann 2026-12-14 Three Card_files")));
+  Report_RTF_File(Context(), dialogs, messages);
+  EXPECT_EQ(dialogs.proposedOutput, app.folder.file(QStringLiteral("Output/Ann 2026-12-14 Three Card (2).rtf")));
+  Report_HTML_File(Context(), dialogs, messages);
+  // The page's pictures folder of the plain name is in use, and (2) has its page.
+  EXPECT_EQ(dialogs.proposedHtml.outputFile, app.folder.file(QStringLiteral("Output/Ann 2026-12-14 Three Card (3).html")));
+  EXPECT_EQ(app.folder.read(QStringLiteral("Output/ann 2026-12-14 three card.rtf")), QByteArray("old"));
+
+  // Typing the name of a file that exists asks first; No keeps it.
+  dialogs.outputFile = QStringLiteral("ann 2026-12-14 three card.rtf");
+  messages.SetNextAnswer(MessageAnswer::No);
+  Report_RTF_File(Context(), dialogs, messages);
+  ASSERT_FALSE(messages.shown().empty());
+  EXPECT_TRUE(messages.shown().back().text.contains(QStringLiteral("already exists")));
+  EXPECT_EQ(app.folder.read(QStringLiteral("Output/ann 2026-12-14 three card.rtf")), QByteArray("old"));
+  messages.SetNextAnswer(MessageAnswer::Yes);
+  Report_RTF_File(Context(), dialogs, messages);
+  EXPECT_TRUE(app.folder.read(QStringLiteral("Output/ann 2026-12-14 three card.rtf")).startsWith("{\\rtf1"));
+
+  // An emptied file field writes nothing and says why.
+  messages.Clear();
+  dialogs.outputFile = QString();
+  Report_RTF_File(Context(), dialogs, messages);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("name of the file")));
 }
 
 TEST_F(ReportFlowTest, ViewerReportPutsEachSmallPictureInPlaceOfItsMarker) {
@@ -205,6 +240,27 @@ TEST_F(ReportFlowTest, DecksWithLargePicturesOnlyShowThemSmallAndMissingPictures
       << report.missingPictures[0];
   EXPECT_EQ(Pictures(document), 3);  // a grey card in its place
   EXPECT_TRUE(MissingPicturesMessage(report.missingPictures).contains(report.missingPictures[0]));
+}
+
+TEST_F(ReportFlowTest, TheViewerTurnsAReversedCardsPicture) {
+  QTextDocument document;
+  FakeTexts texts;
+  const ReportParts parts{reading, question, deck.Cards, texts};
+  Report_RTF_View(parts, deck.DeckPath, QStringLiteral("Ann"), QString(), document);
+  QStringList missing;
+  const QImage upright = ReportSmallPicture(deck.DeckPath, deck.Cards, 3, missing);
+  QImage shown;
+  for (QTextBlock block = document.begin(); block.isValid() && shown.isNull(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (!it.fragment().charFormat().isImageFormat()) continue;
+      shown = document.resource(QTextDocument::ImageResource, QUrl(it.fragment().charFormat().toImageFormat().name()))
+                  .value<QImage>();
+      break;
+    }
+  }
+  ASSERT_FALSE(shown.isNull());  // position 1 holds card 3 reversed
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), upright.mirrored(true, true).convertToFormat(QImage::Format_RGB32));
+  EXPECT_NE(shown.convertToFormat(QImage::Format_RGB32), upright.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(ReportFlowTest, PicturesReplaceTheFirstMarkerOfEachPositionInAnyLetterCase) {

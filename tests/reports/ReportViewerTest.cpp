@@ -14,6 +14,7 @@
 #include "support/TestApp.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -266,31 +267,55 @@ TEST(OutputDialogs, TabGoesThroughThePanelsInReadingOrder) {
   }
 }
 
-TEST(OutputDialogs, HtmlPanelShowsAndReturnsItsFourFields) {
-  HtmlDialogFields fields{QStringLiteral("Ann"), QStringLiteral("Q"), QStringLiteral("/tmp/out/tarotrd.html"),
+TEST(OutputDialogs, HtmlPanelShowsAndReturnsItsFields) {
+  HtmlDialogFields fields{QStringLiteral("Ann"), QStringLiteral("Q"), QStringLiteral("/tmp/out/Ann.html"),
                           QStringLiteral("http://pictures/")};
   AnswerNextDialog([&](QDialog* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Report to HTML File"));
     EXPECT_EQ(Child<QLabel>(dialog, "lblHCap")->text(), QStringLiteral("Output to HTML File"));
     auto* paths = Child<QComboBox>(dialog, "cboHTMLPth");
     EXPECT_EQ(paths->currentText(), QStringLiteral("http://pictures/"));
-    ASSERT_EQ(paths->count(), 2);
-    EXPECT_EQ(paths->itemText(0), QStringLiteral("/app/Decks/"));
-    EXPECT_TRUE(paths->itemText(1).endsWith(QStringLiteral("/images/decks/")));
+    // Empty first: pictures copied beside the report.
+    ASSERT_EQ(paths->count(), 3);
+    EXPECT_EQ(paths->itemText(0), QString());
+    EXPECT_EQ(paths->itemText(1), QStringLiteral("/app/Decks/"));
+    EXPECT_TRUE(paths->itemText(2).endsWith(QStringLiteral("/images/decks/")));
     paths->setEditText(QStringLiteral("/app/Decks/"));
     Child<QLineEdit>(dialog, "txtOutFl")->setText(QStringLiteral("/tmp/elsewhere.html"));
+    auto* single = Child<QCheckBox>(dialog, "chkSingle");
+    EXPECT_FALSE(single->isChecked());
+    single->setChecked(true);
     Click(dialog, "cmdOK");
   });
   ASSERT_TRUE(HTMLDialog(nullptr, QStringLiteral("/app"), QStringLiteral("Report to HTML File"), fields));
   EXPECT_EQ(fields, (HtmlDialogFields{QStringLiteral("Ann"), QStringLiteral("Q"), QStringLiteral("/tmp/elsewhere.html"),
-                                      QStringLiteral("/app/Decks/")}));
+                                      QStringLiteral("/app/Decks/"), true}));
+}
+
+TEST(OutputDialogs, FileOutputPanelShowsTheProposedFileAndReturnsWhatWasTyped) {
+  OutputDialogFields fields{QStringLiteral("Ann"), QStringLiteral("Q"), QStringLiteral("/tmp/out/Ann 2026-12-14 Three.pdf")};
+  AnswerNextDialog([&](QDialog* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Report to PDF File"));
+    auto* file = Child<QLineEdit>(dialog, "txtPFl");
+    EXPECT_EQ(file->text(), QStringLiteral("/tmp/out/Ann 2026-12-14 Three.pdf"));
+    file->setText(QStringLiteral("mine.pdf"));
+    Click(dialog, "cmdOK");
+  });
+  ASSERT_TRUE(OutputDialog(nullptr, QStringLiteral("Report to PDF File"), fields));
+  EXPECT_EQ(fields, (OutputDialogFields{QStringLiteral("Ann"), QStringLiteral("Q"), QStringLiteral("mine.pdf")}));
+  // The printer's panel has no file field.
+  OutputF printer({}, OutputF::Panel::Reading, QStringLiteral("Report to Printer"));
+  EXPECT_EQ(printer.findChild<QLineEdit*>(QStringLiteral("txtPFl")), nullptr);
 }
 
 TEST(OutputDialogs, HtmlPathGetsItsSlashOnOkAndStaysOnCancel) {
   const struct {
     const char* typed;
     const char* kept;
-  } cases[] = {{"http://x/decks", "http://x/decks/"}, {"http://x/decks/", "http://x/decks/"}, {"C:\\Decks\\", "C:\\Decks\\/"}};
+  } cases[] = {{"http://x/decks", "http://x/decks/"},
+               {"http://x/decks/", "http://x/decks/"},
+               {"C:\\Decks\\", "C:\\Decks\\/"},
+               {"", ""}};
   for (const auto& c : cases) EXPECT_EQ(HtmlPathWithSlash(QString::fromLatin1(c.typed)), QString::fromLatin1(c.kept));
 
   QString path = QStringLiteral("http://old/"), deckPath = QStringLiteral("http://old/dovra/");

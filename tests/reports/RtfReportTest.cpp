@@ -29,7 +29,7 @@ TEST(RtfPieces, HeaderDeclaresFontsColoursLetterPaperAndMargins) {
   RTF_Header(out);
   EXPECT_EQ(out,
             QStringLiteral(
-                "{\\rtf1\\ansi\\deff0\\deflang1033 {\\fonttbl{\\f0\\froman\\fcharset0 TIMES NEW ROMAN;}"
+                "{\\rtf1\\ansi\\deff0\\deflang1033 {\\fonttbl{\\f0\\froman\\fcharset0 Liberation Serif{\\*\\falt Times New Roman};}"
                 "{\\f1\\fswiss\\fcharset0 ARIAL;}{\\f2\\fswiss\\fcharset0 ARIAL NARROW;}}{\\colortbl"
                 "\\red0\\green0\\blue0;\\red0\\green0\\blue128;\\red0\\green128\\blue0;\\red0\\green128\\blue128;"
                 "\\red128\\green0\\blue0;\\red128\\green0\\blue128;\\red128\\green128\\blue0;\\red192\\green192\\blue192;"
@@ -39,14 +39,20 @@ TEST(RtfPieces, HeaderDeclaresFontsColoursLetterPaperAndMargins) {
 }
 
 TEST(RtfPieces, TitleBlockOfTheFileAndOfTheViewer) {
+  const QDateTime when(QDate(2026, 12, 14), QTime(9, 30));
+  const QString spreadLine = ReportRtfEscape(ReportSpreadLine({{}, {}, QStringLiteral("Celtic Cross"), when}));
+  EXPECT_TRUE(spreadLine.startsWith(QStringLiteral("Celtic Cross, "))) << spreadLine;
+  EXPECT_TRUE(spreadLine.endsWith(QStringLiteral(", 09:30"))) << spreadLine;
   QString file, viewer;
-  RTF_TitleBlock(file, QStringLiteral("Ann"), QStringLiteral("Will it rain?"), true);
-  RTF_TitleBlock(viewer, QStringLiteral("Ann"), QString(), false);
+  RTF_TitleBlock(file, {QStringLiteral("Ann"), QStringLiteral("Will it rain?\r\nAnd when?"), QStringLiteral("Celtic Cross"), when},
+                 true);
+  RTF_TitleBlock(viewer, {QStringLiteral("Ann"), QString(), QStringLiteral("Celtic Cross"), when}, false);
   EXPECT_EQ(file, QStringLiteral("\\plain \\fs24 \\line \\par\\qc\\fs28 \\b1 Tarot Reading for\\par Ann\\b0 \\par "
-                                 "Will it rain?\\par \\line \\par\\fs24 \\ql \\par "));
+                                 "\\fs24 \\i1 ") + spreadLine + QStringLiteral("\\i0 \\par \\fs28 "
+                                 "Will it rain?\\line And when?\\par \\line \\par\\fs24 \\ql \\par "));
   // An empty question is an empty paragraph; the viewer has no empty line under it.
   EXPECT_EQ(viewer, QStringLiteral("\\plain \\fs24 \\line \\par\\qc\\fs28 \\b1 Tarot Reading for\\par Ann\\b0 \\par "
-                                   "\\par \\fs24 \\ql \\par "));
+                                   "\\fs24 \\i1 ") + spreadLine + QStringLiteral("\\i0 \\par \\fs28 \\par \\fs24 \\ql \\par "));
 }
 
 TEST(RtfPieces, CreditsAndEnd) {
@@ -155,8 +161,9 @@ TEST_F(RtfReportTest, FileReportDiffersFromTheViewersOnlyInEmptyLineMarkersAndTa
   reading.Layout[1].Card = 12;
   reading.Layout[3].Card = -70;
   texts.texts[{12, 1}] = QStringLiteral("Balance.\r\n");
-  const QString file = BuildRtfReport(Parts(), QStringLiteral("Ann"), QStringLiteral("Q"), RtfReportKind::File);
-  const QString viewer = BuildRtfReport(Parts(), QStringLiteral("Ann"), QStringLiteral("Q"), RtfReportKind::Viewer);
+  const ReportTitle title{QStringLiteral("Ann"), QStringLiteral("Q"), QStringLiteral("Spread"), QDateTime::currentDateTime()};
+  const QString file = BuildRtfReport(Parts(), title, RtfReportKind::File);
+  const QString viewer = BuildRtfReport(Parts(), title, RtfReportKind::Viewer);
   QString turned = file;
   turned.replace(QStringLiteral("Q\\par \\line \\par"), QStringLiteral("Q\\par "));
   turned.replace(u'\t', QString(8, u' '));

@@ -41,9 +41,10 @@ TEST_F(SettingsTest, NoFileGivesEveryDefault) {
   EXPECT_TRUE(state.options.AutoQuestionOn);
   EXPECT_TRUE(state.options.SoundsOn);
   EXPECT_EQ(state.question.CurrentCategory, 1);
+  // Empty: the HTML report copies its pictures beside it; no "/" is added to an empty path.
   EXPECT_EQ(state.options.HTMLPath, QString::fromLatin1(kDefaultHTMLPath));
-  EXPECT_TRUE(state.options.HTMLPath.endsWith(QStringLiteral("/tarot/decks/")));
-  EXPECT_EQ(state.options.HTMLDeckPath, state.options.HTMLPath + QStringLiteral("dovra/"));
+  EXPECT_TRUE(state.options.HTMLPath.isEmpty());
+  EXPECT_EQ(state.options.HTMLDeckPath, QStringLiteral("dovra/"));
   EXPECT_EQ(state.tableTop.BackgroundFile, app.path() + QStringLiteral("/Tiles/02.jpg"));
   EXPECT_EQ(state.tableTop.BackgroundStyle, 2);
   EXPECT_EQ(state.tableTop.BackgroundColor, 0xC0FFFFu);
@@ -110,6 +111,15 @@ TEST_F(SettingsTest, NotUsedZeroAndJunkFallBackToDefaults) {
   EXPECT_EQ(state.question.CurrentCategory, 1);
   EXPECT_EQ(state.deck.DeckIndex, 0);
   EXPECT_EQ(state.options.HTMLPath, QString::fromLatin1(kDefaultHTMLPath));
+}
+
+TEST_F(SettingsTest, TheOldPlaceholderPicturesAddressReadsAsTheEmptyDefault) {
+  WriteSettings(QByteArray("[Tarot Deck]\r\nHTML Path=") + kOldDefaultHTMLPath + "\r\n");
+  LoadSettings(state, nullptr);
+  EXPECT_TRUE(state.options.HTMLPath.isEmpty());
+  WriteSettings("[Tarot Deck]\r\nHTML Path=https://my.example/decks\r\n");
+  LoadSettings(state, nullptr);
+  EXPECT_EQ(state.options.HTMLPath, QStringLiteral("https://my.example/decks/"));
 }
 
 TEST_F(SettingsTest, ALongValueIsCutTo254Characters) {
