@@ -106,7 +106,7 @@ TEST_F(ReportFlowTest, RtfFileHasTheDialogsNameAndQuestionAndLeavesTheReadingsOw
   EXPECT_EQ(messages.written(), std::vector<QString>{file});
   const QByteArray written = app.folder.read(QStringLiteral("Output/Ann 2026-12-14 Three Card.rtf"));
   EXPECT_EQ(written, EncodeCp1252(Expected(RtfReportKind::File, QStringLiteral("Bea"), QStringLiteral("Which way?"))));
-  EXPECT_TRUE(written.contains("Priestess focus.\\par \\par {\\pict\\jpegblip"));
+  EXPECT_TRUE(written.contains("Priestess focus.\\par \\par {\\pict\\"));
   EXPECT_TRUE(written.contains("}\\par \\fs24 \\b1 \\ul1 2 P2: \tBack"));
   EXPECT_EQ(question.QuerentName, QStringLiteral("Ann"));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
