@@ -12,6 +12,7 @@ const QString kServerKey = QStringLiteral("SMTP Server");
 const QString kReturnKey = QStringLiteral("EMail Return Address");
 const QString kUserKey = QStringLiteral("SMTP User Name");
 const QString kKindKey = QStringLiteral("EMail HTML");
+const QString kUuencodedKey = QStringLiteral("EMail Uuencoded");
 
 }  // namespace
 
@@ -26,9 +27,13 @@ EMailSettings ReadEMailSettings(const QString& iniPath) {
   bool number = false;
   const int kind = ini.ReadString(kEMailSection, kKindKey).trimmed().toInt(&number);
   settings.emailKind = number && (kind == 0 || kind == 1) ? kind : 0;
+  settings.uuencoded = ini.ReadString(kEMailSection, kUuencodedKey).trimmed() == u"1";
   for (int n = 1; n <= kStoredRecentAddresses; ++n) {
     const QString address = ini.ReadString(kAddressSection, RecentAddressKey(n)).trimmed();
-    if (!address.isEmpty()) settings.recentAddresses.append(address);
+    // A list stored with repeats (by an earlier version) shows each address once.
+    if (!address.isEmpty() && !settings.recentAddresses.contains(address, Qt::CaseInsensitive)) {
+      settings.recentAddresses.append(address);
+    }
   }
   return settings;
 }
@@ -39,6 +44,7 @@ bool WriteEMailSettings(const EMailSettings& settings, const QString& iniPath) {
   ini.WriteString(kEMailSection, kReturnKey, settings.returnAddress.trimmed());
   ini.WriteString(kEMailSection, kUserKey, settings.smtpUser.trimmed());
   ini.WriteString(kEMailSection, kKindKey, QString::number(settings.emailKind));
+  ini.WriteString(kEMailSection, kUuencodedKey, settings.uuencoded ? QStringLiteral("1") : QStringLiteral("0"));
   for (int n = 1; n <= kStoredRecentAddresses; ++n) {
     const QString address = n <= settings.recentAddresses.size() ? settings.recentAddresses[n - 1].trimmed() : QString();
     ini.WriteString(kAddressSection, RecentAddressKey(n), address);
@@ -46,7 +52,11 @@ bool WriteEMailSettings(const EMailSettings& settings, const QString& iniPath) {
   return ini.Save(iniPath);
 }
 
-void AddRecentAddress(QStringList& recent, const QString& address) { recent.prepend(address.trimmed()); }
+void AddRecentAddress(QStringList& recent, const QString& address) {
+  const QString trimmed = address.trimmed();
+  recent.removeIf([&trimmed](const QString& entry) { return entry.compare(trimmed, Qt::CaseInsensitive) == 0; });
+  recent.prepend(trimmed);
+}
 
 bool SendFieldsFilled(const QString& server, const QString& from, const QString& to, const QString& subject,
                       const QString& message) {

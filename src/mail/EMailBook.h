@@ -14,6 +14,7 @@ struct EMailSettings {
   QString returnAddress;
   QString smtpUser;             // sign-in name; empty: no sign-in
   int emailKind = 0;            // report format last sent: 0 RTF, 1 HTML
+  bool uuencoded = false;       // attachments uuencoded in the body, for older mail programs
   QStringList recentAddresses;  // most recent first; may repeat an address
 };
 
@@ -21,13 +22,14 @@ struct EMailSettings {
 QString RecentAddressKey(int n);
 
 // Missing keys read as empty; an "EMail HTML" other than 0 or 1 reads as 0; the recent list
-// holds the non-empty values of keys 01 to 30 in that order, trimmed.
+// holds the non-empty values of keys 01 to 30 in that order, trimmed, each address once.
 EMailSettings ReadEMailSettings(const QString& iniPath);
 // Writes the trimmed server and return address, the kind, and keys 01 to 30 from the first
 // 30 recent addresses (empty values past the list's end). False when the file cannot be written.
 bool WriteEMailSettings(const EMailSettings& settings, const QString& iniPath);
 
-// Puts the trimmed address first; every entry moves down one, repeats of it included.
+// Puts the trimmed address first and drops its earlier entry (letter case aside), so each
+// address is listed once, the latest first.
 void AddRecentAddress(QStringList& recent, const QString& address);
 
 // "Send" is enabled exactly when none of the five fields is empty.

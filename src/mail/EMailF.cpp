@@ -4,6 +4,7 @@
 #include "mail/EMailForm.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -87,6 +88,11 @@ EMailF::EMailF(EMailForm& form, QWidget* parent) : QDialog(parent), form_(form) 
   list1_->setObjectName(QStringLiteral("List1"));
   list1_->setMinimumHeight(60);
   fileLayout->addWidget(list1_, 1);
+  chkUuencode_ = new QCheckBox(QStringLiteral("Attachments for older mail programs (uuencoded)"), files);
+  chkUuencode_->setObjectName(QStringLiteral("chkUuencode"));
+  chkUuencode_->setToolTip(QStringLiteral("Sends the attached files as text blocks inside the message instead of "
+                                          "as attachments"));
+  fileLayout->addWidget(chkUuencode_);
 
   btnAttach_ = NamedButton(this, QStringLiteral("Attach File"), QStringLiteral("btnAttach"));
   btnClear_ = NamedButton(this, QStringLiteral("Clear"), QStringLiteral("btnClear"));
@@ -122,6 +128,7 @@ EMailF::EMailF(EMailForm& form, QWidget* parent) : QDialog(parent), form_(form) 
   txtSubject_->setText(form_.fields.subject);
   txtMsg_->setPlainText(form_.fields.message);
   optFile_->button(static_cast<int>(form_.fields.choice))->setChecked(true);
+  chkUuencode_->setChecked(form_.fields.uuencoded);
   RefreshRecent();
   RefreshAttachments();
   filling_ = false;
@@ -144,6 +151,7 @@ EMailF::EMailF(EMailForm& form, QWidget* parent) : QDialog(parent), form_(form) 
   });
   connect(optFile_, &QButtonGroup::idClicked, this,
           [this](int id) { form_.fields.choice = static_cast<AttachChoice>(id); });
+  connect(chkUuencode_, &QCheckBox::toggled, this, [this](bool on) { form_.fields.uuencoded = on; });
   connect(btnAttach_, &QPushButton::clicked, this, &EMailF::Attach);
   connect(btnClear_, &QPushButton::clicked, this, &EMailF::ClearMessage);
   connect(btnSend_, &QPushButton::clicked, this, &EMailF::Send);
@@ -156,7 +164,8 @@ void EMailF::showEvent(QShowEvent* event) {
 }
 
 void EMailF::reject() {
-  if (form_.sending()) return;  // the sending ends first; its own time limits bound the wait
+  // Cancel, Escape and the close box all end a running sending at once; its message follows.
+  form_.CancelSending();
   QDialog::reject();
 }
 
@@ -205,9 +214,7 @@ void EMailF::Send() {
   FieldsChanged();
   if (!form_.SendEnabled()) return;
   btnSend_->setEnabled(false);
-  cmdCancel_->setEnabled(false);
   const bool accepted = form_.Send();
-  cmdCancel_->setEnabled(true);
   FieldsChanged();
   if (accepted) accept();
 }

@@ -4,6 +4,7 @@
 
 class EMailForm;
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -45,6 +46,7 @@ class EMailF : public QDialog {
   QPlainTextEdit* txtMsg_;
   QButtonGroup* optFile_;
   QListWidget* list1_;
+  QCheckBox* chkUuencode_;
   QPushButton* btnAttach_;
   QPushButton* btnClear_;
   QPushButton* btnSend_;

@@ -16,6 +16,7 @@ EMailForm::EMailForm(QString iniPath, SmtpClient& client, ReportWriter writeRepo
   fields.from = settings_.returnAddress;
   fields.user = settings_.smtpUser;
   fields.choice = settings_.emailKind == 1 ? AttachChoice::HtmlFile : AttachChoice::RtfFile;
+  fields.uuencoded = settings_.uuencoded;
 }
 
 bool EMailForm::SendEnabled() const {
@@ -25,6 +26,10 @@ bool EMailForm::SendEnabled() const {
 
 void EMailForm::ChooseRecent(int index) {
   if (index >= 0 && index < settings_.recentAddresses.size()) fields.to = settings_.recentAddresses[index];
+}
+
+void EMailForm::CancelSending() {
+  if (sending_) client_.Cancel();
 }
 
 void EMailForm::Clear() {
@@ -57,7 +62,7 @@ bool EMailForm::Send() {
     return false;
   }
 
-  const MailMessage message{fields.from, fields.to, fields.subject, fields.message, *files};
+  const MailMessage message{fields.from, fields.to, fields.subject, fields.message, *files, fields.uuencoded};
   const SmtpLogin login{fields.user.trimmed(), fields.password};
   sending_ = true;
   const int result = client_.EMailSend(fields.server, message, login);
@@ -68,6 +73,7 @@ bool EMailForm::Send() {
   settings_.returnAddress = fields.from;
   settings_.smtpUser = fields.user;
   settings_.emailKind = EMailKindAfterSend(fields.choice, settings_.emailKind);
+  settings_.uuencoded = fields.uuencoded;
   AddRecentAddress(settings_.recentAddresses, fields.to);
   if (!WriteEMailSettings(settings_, iniPath_)) {
     messages_.Show(QStringLiteral("The message was sent, but the e-mail settings could not be written to %1.")

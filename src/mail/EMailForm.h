@@ -21,6 +21,7 @@ struct EMailFields {
   QString user;      // optional sign-in; kept in the settings
   QString password;  // asked each time, never stored
   AttachChoice choice = AttachChoice::RtfFile;
+  bool uuencoded = false;  // "Attachments for older mail programs (uuencoded)"
 };
 
 // The e-mail dialog without its window: the fields, the recent addresses, the attachments and
@@ -53,6 +54,8 @@ class EMailForm {
   // Writes the report (RTF or HTML choice), sends, and on acceptance puts the recipient first
   // in the recent list and stores the settings. True when the server accepted the message.
   bool Send();
+  // Cancel, Escape or the close box while a sending runs: it ends at once and stores nothing.
+  void CancelSending();
 
  private:
   QString iniPath_;

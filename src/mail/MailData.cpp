@@ -2,17 +2,15 @@
 
 #include "components/Cp1252.h"
 
-#include <QLocale>
 
 bool IsSingleLine(const QString& text) { return !text.contains(u'\r') && !text.contains(u'\n'); }
 
-QString MailDateText(const QDateTime& when, const QLocale& locale) {
-  return locale.toString(when.date(), QStringLiteral("dd MMM yy")) + u' ' +
-         locale.toString(when.time(), QLocale::LongFormat);
-}
-
-QByteArray MailHeaderBlock(const QString& date, const QString& from, const QString& to, const QString& subject) {
-  return EncodeCp1252(QStringLiteral("DATE: %1\r\nFROM: %2\r\nTO: %3\r\nSUBJECT: %4\r\n\r\n").arg(date, from, to, subject));
+QByteArray MailHeaderBlock(const QByteArray& date, const QString& from, const QString& to, const QString& subject) {
+  // Declaring the character set lets today's mail programs show accented letters as typed.
+  return "DATE: " + date +
+         "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain; charset=windows-1252\r\n"
+         "Content-Transfer-Encoding: 8bit\r\n" +
+         EncodeCp1252(QStringLiteral("FROM: %1\r\nTO: %2\r\nSUBJECT: %3\r\n\r\n").arg(from, to, subject));
 }
 
 QByteArray DataEncoder::Feed(QByteArrayView bytes) {

@@ -9,13 +9,10 @@
 // line, or they could add header lines or commands of their own.
 bool IsSingleLine(const QString& text);
 
-// The date as the message's DATE line gives it: "dd MMM yy" and the time in the long format of
-// `locale` (the system's in the program).
-QString MailDateText(const QDateTime& when, const QLocale& locale);
-
-// The header lines DATE, FROM, TO and SUBJECT and the empty line after them. The values must
-// be single lines (see IsSingleLine).
-QByteArray MailHeaderBlock(const QString& date, const QString& from, const QString& to, const QString& subject);
+// The header of a message whose attachments travel uuencoded in its body: the lines DATE,
+// the declaration of its Windows-1252 text, FROM, TO and SUBJECT, and the empty line after
+// them. The values must be single lines (see IsSingleLine).
+QByteArray MailHeaderBlock(const QByteArray& date, const QString& from, const QString& to, const QString& subject);
 
 // The message end mark; it follows the body's own last line end.
 inline constexpr char kEndOfData[] = "\r\n.\r\n";
@@ -28,6 +25,8 @@ class DataEncoder {
   QByteArray Feed(QByteArrayView bytes);
   // Completes a CR left at the very end of the body.
   QByteArray Finish();
+  // The body so far ends with a line end (or nothing has been fed).
+  bool atLineStart() const { return atLineStart_ && !pendingCr_; }
 
  private:
   bool atLineStart_ = true;

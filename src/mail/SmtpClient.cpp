@@ -8,8 +8,8 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QHostAddress>
-#include <QLocale>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -43,10 +43,19 @@ class SendingPointer {
 
 }  // namespace
 
+std::chrono::milliseconds SendingTimeLimit(const SmtpOptions& options, qint64 bodyBytes) {
+  const qint64 rate = std::max<qint64>(1, options.slowLinkBytesPerSecond);
+  constexpr qint64 kLongestMs = 24LL * 3600 * 1000;  // within a timer's range
+  return std::chrono::milliseconds(
+      std::min(kLongestMs, qint64(options.sendingLimit.count()) + std::max<qint64>(0, bodyBytes) / rate * 1000));
+}
+
 SmtpClient::SmtpClient(Messages& messages, MailLog& log, SmtpOptions options)
     : messages_(messages), log_(log), options_(options) {
   deadline_.setSingleShot(true);
   connect(&deadline_, &QTimer::timeout, this, &SmtpClient::OnDeadline);
+  sendingLimit_.setSingleShot(true);
+  connect(&sendingLimit_, &QTimer::timeout, this, &SmtpClient::OnSendingLimit);
   connect(&socket_, &QSslSocket::connected, this, &SmtpClient::OnConnected);
   connect(&socket_, &QSslSocket::readyRead, this, &SmtpClient::OnReadyRead);
   connect(&socket_, &QSslSocket::bytesWritten, this, &SmtpClient::OnBytesWritten);
@@ -85,12 +94,22 @@ int SmtpClient::EMailSend(const QString& server, const MailMessage& message, con
   // The work file lives in a private folder that goes away with the sending.
   std::optional<QTemporaryDir> workDir;
   workFile_.clear();
-  if (!message.attachments.isEmpty()) {
+  contentHeaders_.clear();
+  if (!message.uuencoded || !message.attachments.isEmpty()) {
     workDir.emplace();
-    const QString path = workDir->filePath(QStringLiteral("ATTACH.BIN"));
-    const MailFileError error = workDir->isValid()
-                                    ? BuildAttachmentFile(message.text, message.attachments, path)
-                                    : MailFileError{int(QFileDevice::OpenError), workDir->errorString()};
+    const QString path = workDir->filePath(message.uuencoded ? QStringLiteral("ATTACH.BIN") : QStringLiteral("MESSAGE.EML"));
+    MailFileError error;
+    if (!workDir->isValid()) {
+      error = MailFileError{int(QFileDevice::OpenError), workDir->errorString()};
+    } else if (message.uuencoded) {
+      error = BuildAttachmentFile(message.text, message.attachments, path);
+    } else {
+      QFile body(path);
+      error = body.open(QIODevice::WriteOnly)
+                  ? WriteMimeBody(message.text, message.attachments, body, contentHeaders_)
+                  : MailFileError{int(body.error()), path + QStringLiteral(": ") + body.errorString()};
+      if (error.ok() && !body.flush()) error = MailFileError{int(body.error()), body.errorString()};
+    }
     if (!error.ok()) {
       messages_.Show(QStringLiteral("Error when attaching files: ") + error.text, {}, MessageButtons::Ok,
                      MessageIcon::Warning);
@@ -99,7 +118,14 @@ int SmtpClient::EMailSend(const QString& server, const MailMessage& message, con
     workFile_ = path;
   }
 
-  dialogue_.emplace(message.from, message.to, login);
+  // The envelope names the bare addresses; the display names go into the header only.
+  uuencoded_ = message.uuencoded;
+  typedFrom_ = message.from.trimmed();
+  typedTo_ = message.to.trimmed();
+  from_ = ParseMailbox(message.from);
+  to_ = ParseMailbox(message.to);
+  messageId_ = MakeMessageId(from_.address);
+  dialogue_.emplace(from_.address, to_.address, login);
   reader_.Reset();
   subject_ = message.subject;
   text_ = EncodeCp1252(message.text);
@@ -116,6 +142,8 @@ int SmtpClient::EMailSend(const QString& server, const MailMessage& message, con
   socket_.setPeerVerifyName(host_);
   phase_ = Phase::Connecting;
   Arm(options_.connectTimeout);
+  const qint64 bodyBytes = workFile_.isEmpty() ? text_.size() : QFileInfo(workFile_).size();
+  sendingLimit_.start(SendingTimeLimit(options_, bodyBytes));
   if (IsDottedAddress(host_) || host_.contains(u':')) {
     socket_.connectToHost(QHostAddress(host_), address->port);
   } else {
@@ -149,16 +177,13 @@ void SmtpClient::OnReadyRead() {
     return;
   }
   if (phase_ != Phase::Talking && phase_ != Phase::SendingBody) return;
+  // Replies that came in one piece with the one that made the client send its last command
+  // were on their way before that command: they cannot answer it.
+  bool early = false;
   for (const SmtpReply& reply : reader_.Feed(data)) {
     log_.LogLine(QStringLiteral("Receive (100): ") +
                  DecodeCp1252(reply.lines.isEmpty() ? QByteArray() : reply.lines.front()).left(kLoggedChars));
-    const SmtpDialogue::Step step = dialogue_->OnReply(reply);
-    if (step.result == 1 && phase_ == Phase::SendingBody) {
-      // Only the reply to the end mark accepts the message.
-      Conclude(-1, QStringLiteral("The server answered before the whole message was sent."), kClientTitle,
-               MessageIcon::Information, false);
-      return;
-    }
+    const SmtpDialogue::Step step = dialogue_->OnReply(reply, early);
     if (step.result != 0) {
       Conclude(step.result, step.error, step.errorTitle, MessageIcon::Information, reply.readable());
       return;
@@ -173,6 +198,7 @@ void SmtpClient::OnReadyRead() {
     }
     Follow(step);
     if (phase_ == Phase::Idle) return;
+    if (!step.command.isEmpty() || step.sendMessage) early = true;
   }
 }
 
@@ -253,6 +279,42 @@ void SmtpClient::OnDeadline() {
   }
 }
 
+void SmtpClient::OnSendingLimit() {
+  if (phase_ == Phase::Idle) return;
+  if (phase_ == Phase::Quitting) {
+    End();
+    return;
+  }
+  const int seconds = (sendingLimit_.interval() + 999) / 1000;
+  Stop(QStringLiteral("The sending was stopped after %1 seconds without the server accepting the message.")
+           .arg(seconds));
+}
+
+void SmtpClient::Cancel() {
+  if (phase_ == Phase::Idle) return;
+  if (phase_ == Phase::Quitting) {  // the sending has already ended; only QUIT's answer is awaited
+    End();
+    return;
+  }
+  log_.LogLine(QStringLiteral("Cancelled"));
+  Stop(QStringLiteral("The sending was cancelled before the server accepted the message."));
+}
+
+void SmtpClient::Stop(const QString& error) {
+  result_ = -1;
+  error_ = error;
+  errorTitle_ = kClientTitle;
+  errorIcon_ = MessageIcon::Information;
+  bodyFile_.reset();
+  // Between commands the server is told goodbye; in the middle of the message QUIT would be
+  // taken as part of it, so the connection is only dropped.
+  if (phase_ == Phase::Talking && socket_.state() == QAbstractSocket::ConnectedState) {
+    SmtpCommand(QStringLiteral("QUIT"));
+    socket_.flush();
+  }
+  End();
+}
+
 void SmtpClient::SmtpCommand(const QString& line, bool secret) {
   dialogue_->Sent(line, secret);
   if (secret) log_.LogLine(QStringLiteral("SendData (100): (sign-in data, not logged)"));
@@ -269,8 +331,14 @@ void SmtpClient::StartBody() {
   bodyStarted_ = true;
   phase_ = Phase::SendingBody;
   encoder_ = DataEncoder();
-  QByteArray head = MailHeaderBlock(MailDateText(QDateTime::currentDateTime(), QLocale::system()),
-                                    dialogue_->mailFrom(), dialogue_->mailTo(), subject_);
+  const QDateTime now = QDateTime::currentDateTime();
+  // A 551 may have forwarded the recipient: the header names the address the server took.
+  const bool forwarded = dialogue_->mailTo() != to_.address;
+  QByteArray head = uuencoded_ ? MailHeaderBlock(Rfc5322Date(now), typedFrom_, forwarded ? dialogue_->mailTo() : typedTo_,
+                                                 subject_)
+                               : MimeHeaderBlock(MimeHead{now, messageId_, from_, Mailbox{to_.name, dialogue_->mailTo()},
+                                                          subject_},
+                                                 contentHeaders_);
   if (!workFile_.isEmpty()) {
     bodyFile_ = std::make_unique<QFile>(workFile_);
     if (!bodyFile_->open(QIODevice::ReadOnly)) {
@@ -278,7 +346,7 @@ void SmtpClient::StartBody() {
                MessageIcon::Warning, false);
       return;
     }
-    head += "\r\n";  // the empty first body line before the work file
+    if (uuencoded_) head += "\r\n";  // the empty first body line before the work file
   }
   SendData(head);
   PumpBody();
@@ -302,7 +370,10 @@ void SmtpClient::PumpBody() {
     if (chunk.isEmpty()) {
       bodyFile_.reset();
       phase_ = Phase::Talking;
-      SendData(encoder_.Finish() + kEndOfData);
+      // A MIME body ends with its own line end; the uuencoded body keeps its empty last line.
+      const QByteArray last = encoder_.Finish();
+      SendData(last + (!uuencoded_ && encoder_.atLineStart() ? QByteArray(".\r\n") : QByteArray(kEndOfData)));
+      dialogue_->MessageSent();
       Arm(options_.replyTimeout);
       return;
     }
@@ -337,6 +408,7 @@ void SmtpClient::CouldNotConnect() {
 void SmtpClient::End() {
   phase_ = Phase::Idle;
   deadline_.stop();
+  sendingLimit_.stop();
   SocketDisconnect();
   emit exchangeEnded();
 }

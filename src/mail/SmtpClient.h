@@ -2,6 +2,7 @@
 
 #include "components/Messages.h"
 #include "mail/MailData.h"
+#include "mail/MimeMessage.h"
 #include "mail/SmtpDialogue.h"
 #include "mail/SmtpReply.h"
 
@@ -20,13 +21,16 @@
 
 class MailLog;
 
-// What one sending sends. The attachments go out uuencoded after the text, in the body.
+// What one sending sends: a MIME message with the text and one part per attachment, or, for
+// older mail programs, the text with the attachments uuencoded after it in the body. The
+// addresses may carry display names ("Name <address>").
 struct MailMessage {
   QString from;
   QString to;
   QString subject;
   QString text;
   QStringList attachments;
+  bool uuencoded = false;
 };
 
 struct SmtpOptions {
@@ -37,7 +41,15 @@ struct SmtpOptions {
   // Certificates trusted besides the system's, for a server whose certificate a private
   // authority signed. Verification itself is never switched off.
   QList<QSslCertificate> extraCaCertificates;
+  // The whole sending may take this long, plus the time its message needs at a slow link, so
+  // a server that answers each command just within the reply time cannot hold it for minutes.
+  std::chrono::milliseconds sendingLimit{120'000};
+  qint64 slowLinkBytesPerSecond = 4'000;  // about 32 kbit/s
 };
+
+// How long a sending with a message of `bodyBytes` may take in all: the options' limit and
+// the time the message needs at their slow link (never more than a day).
+std::chrono::milliseconds SendingTimeLimit(const SmtpOptions& options, qint64 bodyBytes);
 
 // Sends one message at a time through an SMTP server, driven by the server's replies on a
 // socket that turns to TLS when the server offers STARTTLS. A sending waits in a local event loop, so windows stay alive meanwhile. Failures
@@ -59,6 +71,10 @@ class SmtpClient : public QObject {
   QString mailTo() const { return dialogue_ ? dialogue_->mailTo() : QString(); }
   bool sending() const { return phase_ != Phase::Idle; }
 
+  // Ends a running sending at once: QUIT when the server is between commands, then the
+  // connection is closed. EMailSend returns -1 and says that the sending was cancelled.
+  void Cancel();
+
  signals:
   void exchangeEnded();
 
@@ -74,6 +90,9 @@ class SmtpClient : public QObject {
   void Follow(const SmtpDialogue::Step& step);
   void OnDisconnected();
   void OnDeadline();
+  void OnSendingLimit();
+  // Ends the sending now with `error`, telling the server QUIT without waiting for its answer.
+  void Stop(const QString& error);
 
   void SmtpCommand(const QString& line, bool secret = false);
   void SendData(const QByteArray& bytes, bool logged = true);
@@ -92,12 +111,20 @@ class SmtpClient : public QObject {
   SmtpOptions options_;
   QSslSocket socket_;
   QTimer deadline_;
+  QTimer sendingLimit_;
   Phase phase_ = Phase::Idle;
 
   // One sending.
   std::optional<SmtpDialogue> dialogue_;
   SmtpReplyReader reader_;
   QString subject_;
+  bool uuencoded_ = false;
+  QString typedFrom_;
+  QString typedTo_;
+  Mailbox from_;
+  Mailbox to_;
+  QByteArray messageId_;
+  QByteArray contentHeaders_;  // the MIME body's own header lines
   QByteArray text_;
   qsizetype textSent_ = 0;
   QString workFile_;

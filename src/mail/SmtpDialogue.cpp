@@ -149,13 +149,22 @@ SmtpDialogue::Step SmtpDialogue::Fail(const QString& title, const QString& text)
   return step;
 }
 
-SmtpDialogue::Step SmtpDialogue::OnReply(const SmtpReply& reply) {
+SmtpDialogue::Step SmtpDialogue::OnReply(const SmtpReply& reply, bool early) {
   if (!reply.readable()) {
     const QString line = reply.lines.isEmpty() ? QString() : QString::fromLatin1(reply.lines.back());
     return Fail(kClientTitle, QStringLiteral("The server's reply could not be read (%1):\n%2")
                                   .arg(reply.problem, line.left(kShownReplyChars)));
   }
   const int code = reply.code;
+  if (code == 220 && greeted_ && lastVerb_ != u"STARTTLS") return {};  // further greeting lines
+  if (early || !awaiting_) {
+    // A server that answers ahead of time could make the client take a reply to one command
+    // as the answer to the next, and so end with "sent" when the message never went out.
+    return Fail(kClientTitle, QStringLiteral("The server sent a reply before the command it answers:\n%1 %2")
+                                  .arg(code)
+                                  .arg(reply.Text().trimmed().left(kShownReplyChars)));
+  }
+  awaiting_ = false;
   if (code == 220) {
     if (lastVerb_ == u"STARTTLS") {
       lastVerb_.clear();  // nothing more is expected until the handshake is done
@@ -163,9 +172,15 @@ SmtpDialogue::Step SmtpDialogue::OnReply(const SmtpReply& reply) {
       step.startTls = true;
       return step;
     }
-    if (greeted_) return {};  // further greeting lines
     greeted_ = true;
     return Ehlo();
+  }
+  if (lastVerb_ == u"DATA" && code != 354 && code < 400) {
+    // Only 354 lets the message go out; anything else would end the sending with nothing sent.
+    return Fail(kClientTitle, QStringLiteral("The server answered DATA with \"%1 %2\" instead of letting the "
+                                             "message go out, so the message was not sent.")
+                                  .arg(code)
+                                  .arg(reply.Text().trimmed().left(kShownReplyChars)));
   }
   if (lastVerb_ == u"EHLO" && (code == 500 || code == 501 || code == 502 || code == 504 || code == 550)) {
     // A server that does not know EHLO refuses it with one of these; it is greeted the older way.
@@ -192,7 +207,7 @@ SmtpDialogue::Step SmtpDialogue::OnReply(const SmtpReply& reply) {
     if (lastVerb_ == u"HELO") return Proceed({});
     if (lastVerb_ == u"MAIL") return Command(QStringLiteral("RCPT TO: <%1>").arg(mailTo_));
     if (lastVerb_ == u"RCPT") return Command(QStringLiteral("DATA"));
-    if (lastVerb_ == u"DATA") {
+    if (lastVerb_ == u".") {
       greeted_ = false;
       Step accepted;
       accepted.result = 1;
@@ -200,9 +215,9 @@ SmtpDialogue::Step SmtpDialogue::OnReply(const SmtpReply& reply) {
     }
     return {};
   }
-  if (code == 354) {
+  if (code == 354 && lastVerb_ == u"DATA") {
     Step step;
-    step.sendMessage = lastVerb_ == u"DATA";
+    step.sendMessage = true;
     return step;
   }
   if (code == 551) {

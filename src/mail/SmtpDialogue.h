@@ -57,13 +57,21 @@ class SmtpDialogue {
 
   SmtpDialogue(QString mailFrom, QString mailTo, SmtpLogin login = {});
 
-  Step OnReply(const SmtpReply& reply);
+  // `early` marks a reply that reached the client before its last command went out (it came
+  // in one piece with the reply that command answers): it cannot answer that command.
+  Step OnReply(const SmtpReply& reply, bool early = false);
   // The TLS handshake has succeeded: greet the server again over the encrypted connection.
   Step OnEncrypted();
   // Called for every command actually sent: remembers its first word. The bare base64 lines
   // of AUTH LOGIN (secret, and never holding a blank) continue the AUTH command.
   void Sent(const QString& command, bool secret = false) {
     if (!secret || command.contains(u' ')) lastVerb_ = GetField(command, QStringLiteral(" "), 1);
+    awaiting_ = true;
+  }
+  // The message and its end mark have been sent: only now can a 250 accept it.
+  void MessageSent() {
+    lastVerb_ = QStringLiteral(".");
+    awaiting_ = true;
   }
 
   const QString& mailFrom() const { return mailFrom_; }
@@ -83,6 +91,7 @@ class SmtpDialogue {
   QString mailTo_;
   QString lastVerb_;
   bool greeted_ = false;
+  bool awaiting_ = true;  // a command (at first the greeting) waits for its reply
   int forwards_ = 0;
   SmtpLogin login_;
   bool encrypted_ = false;

@@ -79,11 +79,44 @@ TEST(EMailSettings, WritesThirtyAddressesAndKeepsTheRestOfTheFile) {
   EXPECT_EQ(ReadEMailSettings(app.file("Tarot.ini")).recentAddresses, QStringList{QStringLiteral("only@example.org")});
 }
 
-TEST(AddRecentAddress, PutsTheAddressFirstAndKeepsEarlierCopies) {
-  QStringList recent = {QStringLiteral("a@x"), QStringLiteral("b@x"), QStringLiteral("c@x"), QStringLiteral("d@x")};
-  AddRecentAddress(recent, QStringLiteral("  c@x "));
-  EXPECT_EQ(recent, (QStringList{QStringLiteral("c@x"), QStringLiteral("a@x"), QStringLiteral("b@x"),
-                                 QStringLiteral("c@x"), QStringLiteral("d@x")}));
+TEST(AddRecentAddress, KeepsEachAddressOnceTheLatestFirst) {
+  const struct {
+    const char* name;
+    QStringList before;
+    const char* added;
+    QStringList after;
+  } cases[] = {
+      {"new address", {"a@x", "b@x"}, "c@x", {"c@x", "a@x", "b@x"}},
+      {"address further down moves up", {"a@x", "b@x", "c@x", "d@x"}, "  c@x ", {"c@x", "a@x", "b@x", "d@x"}},
+      {"address already first", {"a@x", "b@x"}, "a@x", {"a@x", "b@x"}},
+      {"letter case aside", {"a@x", "Reader@Example.net"}, "reader@example.net", {"reader@example.net", "a@x"}},
+  };
+  for (const auto& c : cases) {
+    QStringList recent = c.before;
+    AddRecentAddress(recent, QString::fromLatin1(c.added));
+    EXPECT_EQ(recent, c.after) << c.name;
+  }
+}
+
+TEST(AddRecentAddress, EightSendingsToOneAddressStoreItOnce) {
+  TempApp app;
+  EMailSettings settings;
+  settings.recentAddresses = {QStringLiteral("other@example.org")};
+  for (int sending = 0; sending < 8; ++sending) {
+    AddRecentAddress(settings.recentAddresses, QStringLiteral("reader@example.net"));
+    ASSERT_TRUE(WriteEMailSettings(settings, app.file("Tarot.ini")));
+    settings = ReadEMailSettings(app.file("Tarot.ini"));
+  }
+  const QString ini = QString::fromLatin1(app.read("Tarot.ini"));
+  EXPECT_TRUE(ini.contains(u"EMail Address #01=reader@example.net\r\n")) << ini.toStdString();
+  EXPECT_TRUE(ini.contains(u"EMail Address #02=other@example.org\r\n")) << ini.toStdString();
+  EXPECT_TRUE(ini.contains(u"EMail Address #03=\r\n")) << ini.toStdString();
+
+  // A list stored with repeats reads each address once.
+  app.write("Tarot.ini", "[EMail Addresses]\r\nEMail Address #01=a@x\r\nEMail Address #02=b@x\r\n"
+                         "EMail Address #03=a@x\r\nEMail Address #04=B@X\r\n");
+  EXPECT_EQ(ReadEMailSettings(app.file("Tarot.ini")).recentAddresses,
+            (QStringList{QStringLiteral("a@x"), QStringLiteral("b@x")}));
 }
 
 TEST(SendFieldsFilled, WantsAllFiveFields) {

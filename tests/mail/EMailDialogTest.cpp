@@ -5,6 +5,7 @@
 #include "components/ProgramFolders.h"
 #include "mail/EMailF.h"
 #include "mail/EMailForm.h"
+#include "mail/FakeSmtpServer.h"
 #include "mail/MailLog.h"
 #include "mail/MailServer.h"
 #include "mail/SmtpClient.h"
@@ -17,7 +18,9 @@
 #include "support/TempApp.h"
 #include "support/TestDatabase.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -293,6 +296,9 @@ TEST_F(EMailSendingTest, SendsTheReportAndPickedFilesAndRemembersTheRecipient) {
     text->setPlainText(QStringLiteral("Dear reader,\n.\n..two dots\nbye"));
     form->AttachFile(app.file("in/notes.txt"));
     Child<QRadioButton>(c.option)->click();
+    // Remembered from the first sending on.
+    EXPECT_EQ(Child<QCheckBox>("chkUuencode")->isChecked(), sent > 0) << c.report;
+    Child<QCheckBox>("chkUuencode")->setChecked(true);
     QTest::mouseClick(Child<QPushButton>("btnSend"), Qt::LeftButton);
 
     ASSERT_TRUE(messages.shown().empty()) << c.report << ": " << messages.shown().front().text.toStdString();
@@ -320,11 +326,12 @@ TEST_F(EMailSendingTest, SendsTheReportAndPickedFilesAndRemembersTheRecipient) {
     const QString ini = QString::fromLatin1(app.read("Tarot.ini"));
     EXPECT_TRUE(ini.contains(QStringLiteral("EMail Address #01=reader@example.net\r\n"))) << ini;
     EXPECT_TRUE(ini.contains(QString::fromLatin1(c.storedKind))) << ini;
+    EXPECT_TRUE(ini.contains(QStringLiteral("EMail Uuencoded=1\r\n"))) << ini;
     EXPECT_TRUE(ini.contains(QStringLiteral("SMTP Server=") + server.address())) << ini;
   }
   EXPECT_EQ(server.Quits(), sent);  // QUIT after every accepted message
-  // The second sending was to the same address: it is both first and second now.
-  EXPECT_TRUE(QString::fromLatin1(app.read("Tarot.ini")).contains(u"EMail Address #02=reader@example.net\r\n"));
+  // The second sending was to the same address: it is listed once.
+  EXPECT_TRUE(QString::fromLatin1(app.read("Tarot.ini")).contains(u"EMail Address #02=\r\n"));
 }
 
 TEST_F(EMailSendingTest, StaysOpenAfterARefusalAndAttachesTheReportOnceOnTheNextPress) {
@@ -348,8 +355,8 @@ TEST_F(EMailSendingTest, StaysOpenAfterARefusalAndAttachesTheReportOnceOnTheNext
   const std::vector<Received> received = server.Messages();
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received.front().rcptTos, QStringList{QStringLiteral("forwarded@example.com")});
-  EXPECT_TRUE(received.front().data.contains("\r\nTO: forwarded@example.com\r\n"));
-  EXPECT_EQ(Body(received.front().data).count("begin 600 "), 2);
+  EXPECT_TRUE(received.front().data.contains("\r\nTo: <forwarded@example.com>\r\n"));
+  EXPECT_EQ(Body(received.front().data).count("Content-Disposition: attachment;"), 2);
   // The recipient remembered is the one typed.
   EXPECT_TRUE(QString::fromLatin1(app.read("Tarot.ini")).contains(u"EMail Address #01=moved@example.net\r\n"));
 }
@@ -366,4 +373,119 @@ TEST_F(EMailSendingTest, CancelAfterAFailureStoresNothing) {
   QTest::mouseClick(Child<QPushButton>("cmdCancel"), Qt::LeftButton);
   EXPECT_EQ(window->result(), QDialog::Rejected);
   EXPECT_EQ(app.read("Tarot.ini"), "[EMail]\r\nSMTP Server=old.example.org\r\n");
+}
+
+TEST_F(EMailSendingTest, SendsTheReportAsAPartOfAStandardMessage) {
+  const struct {
+    const char* option;
+    const char* report;
+    const char* type;
+  } cases[] = {{"optFile0", "TarotRdg.rtf", "application/rtf"}, {"optFile1", "TarotRd.HTML", "text/html"}};
+  int sent = 0;
+  for (const auto& c : cases) {
+    if (sent > 0) Open(SmtpOptions{25, std::chrono::milliseconds(30000), std::chrono::milliseconds(10000)});
+    EXPECT_FALSE(Child<QCheckBox>("chkUuencode")->isChecked()) << c.report;  // off by default
+    Type("txtHost", server.address());
+    Type("txtFrom", QStringLiteral("Querent <querent@example.org>"));
+    Type("txtTo", QStringLiteral("reader@example.net"));
+    Child<QPlainTextEdit>("txtMsg")->setPlainText(QStringLiteral("Zo\u00eb's cards.\n.\nBye"));
+    form->AttachFile(app.file("in/notes.txt"));
+    Child<QRadioButton>(c.option)->click();
+    QTest::mouseClick(Child<QPushButton>("btnSend"), Qt::LeftButton);
+    ASSERT_TRUE(messages.shown().empty()) << c.report << ": " << messages.shown().front().text.toStdString();
+    ++sent;
+
+    const std::vector<Received> received = server.Messages();
+    ASSERT_EQ(received.size(), static_cast<size_t>(sent)) << c.report;
+    EXPECT_EQ(received.back().mailFrom, QStringLiteral("querent@example.org"));
+    QByteArray errors;
+    const QJsonObject read = ReadMime(received.back().data, QStringLiteral("C.UTF-8"), &errors);
+    ASSERT_FALSE(read.isEmpty()) << errors.toStdString();
+    EXPECT_EQ(read[u"defects"].toArray().size(), 0) << c.report;
+    // As typed: the line end after the last line belongs to the boundary that follows.
+    EXPECT_EQ(read[u"text"].toString(), QStringLiteral("Zo\u00eb's cards.\n.\nBye"));
+    const QJsonArray attachments = read[u"attachments"].toArray();
+    ASSERT_EQ(attachments.size(), 2) << c.report;
+    EXPECT_EQ(attachments[0].toObject()[u"filename"].toString(), QStringLiteral("notes.txt"));
+    EXPECT_EQ(QByteArray::fromBase64(attachments[0].toObject()[u"data"].toString().toLatin1()), app.read("in/notes.txt"));
+    const QJsonObject report = attachments[1].toObject();
+    EXPECT_EQ(report[u"filename"].toString(), QString::fromLatin1(c.report));
+    EXPECT_EQ(report[u"type"].toString(), QString::fromLatin1(c.type));
+    EXPECT_EQ(QByteArray::fromBase64(report[u"data"].toString().toLatin1()),
+              app.read(QStringLiteral("temp/") + QString::fromLatin1(c.report)))
+        << c.report;
+    EXPECT_TRUE(QString::fromLatin1(app.read("Tarot.ini")).contains(u"EMail Uuencoded=0\r\n"));
+  }
+}
+
+namespace {
+
+// The window over the scripted server, for replies no real server gives.
+class EMailScriptedTest : public EMailWindowTest {
+ protected:
+  void OpenAndFill(std::chrono::milliseconds replyTimeout) {
+    SmtpOptions options;
+    options.port = server.port();
+    options.replyTimeout = replyTimeout;
+    Open(options);
+    Type("txtHost", QStringLiteral("127.0.0.1"));
+    Type("txtFrom", QStringLiteral("querent@example.org"));
+    Type("txtTo", QStringLiteral("reader@example.net"));
+    Type("txtSubject", QStringLiteral("Your cards"));
+    Child<QPlainTextEdit>("txtMsg")->setPlainText(QStringLiteral("Typed with care."));
+  }
+
+  FakeSmtpServer server;
+};
+
+}  // namespace
+
+TEST_F(EMailScriptedTest, A250ToDataIsNotASendingAndTheWindowKeepsEverything) {
+  server.replies["DATA"] = {"250 OK"};
+  OpenAndFill(std::chrono::milliseconds(5000));
+  QTest::mouseClick(Child<QPushButton>("btnSend"), Qt::LeftButton);
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown().front().text.contains(u"\"250 OK\"")) << messages.shown().front().text.toStdString();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(Child<QLineEdit>("txtTo")->text(), QStringLiteral("reader@example.net"));
+  EXPECT_EQ(Child<QLineEdit>("txtSubject")->text(), QStringLiteral("Your cards"));
+  EXPECT_EQ(Child<QPlainTextEdit>("txtMsg")->toPlainText(), QStringLiteral("Typed with care."));
+  EXPECT_TRUE(SendEnabled());
+  EXPECT_TRUE(server.data.isEmpty());
+  EXPECT_FALSE(app.exists("Tarot.ini"));
+}
+
+TEST_F(EMailScriptedTest, CancelEscapeAndTheCloseBoxEndAWaitingSending) {
+  const char* ways[] = {"Cancel", "Escape", "close box"};
+  server.replies["DATA"] = {};  // DATA is never answered
+  for (const char* way : ways) {
+    messages.Clear();
+    OpenAndFill(std::chrono::milliseconds(20000));
+    const std::string name(way);
+    QTimer::singleShot(500, window.get(), [this, name] {
+      EXPECT_TRUE(form->sending()) << name;
+      EXPECT_TRUE(Child<QPushButton>("cmdCancel")->isEnabled()) << name;
+      if (name == "Cancel") {
+        QTest::mouseClick(Child<QPushButton>("cmdCancel"), Qt::LeftButton);
+      } else if (name == "Escape") {
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+      } else {
+        window->close();
+      }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(Child<QPushButton>("btnSend"), Qt::LeftButton);
+    EXPECT_LT(clock.elapsed(), 10000) << way;
+    ASSERT_EQ(messages.shown().size(), 1u) << way;
+    EXPECT_EQ(messages.shown().front().text,
+              QStringLiteral("The sending was cancelled before the server accepted the message."))
+        << way;
+    EXPECT_FALSE(window->isVisible()) << way;
+    EXPECT_EQ(window->result(), QDialog::Rejected) << way;
+    EXPECT_FALSE(form->sending()) << way;
+    EXPECT_FALSE(app.exists("Tarot.ini")) << way;  // a cancelled sending stores nothing
+    QTest::qWait(100);
+    EXPECT_EQ(server.commands.back(), QByteArray("QUIT")) << way;
+  }
 }

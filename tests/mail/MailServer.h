@@ -105,6 +105,27 @@ class MailServer {
   bool ready_ = false;
 };
 
+// A received message as Python's email package reads it (tests/mail/read_mime.py), with
+// LC_ALL set to `locale`; an empty object when the reader failed.
+inline QJsonObject ReadMime(const QByteArray& data, const QString& locale, QByteArray* errors = nullptr) {
+  QTemporaryDir dir;
+  QFile file(dir.filePath(QStringLiteral("message.eml")));
+  if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) return {};
+  file.close();
+  QProcess python;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LC_ALL"), locale);
+  env.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
+  python.setProcessEnvironment(env);
+  python.start(QStringLiteral(KESWIN_AIOSMTPD_PYTHON),
+               {QStringLiteral(KESWIN_MAIL_TEST_DIR "/read_mime.py"), file.fileName()});
+  if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+    if (errors) *errors = python.readAllStandardError();
+    return {};
+  }
+  return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
 // A self-signed certificate for 127.0.0.1 and localhost, made with openssl in a temporary
 // folder: cert.pem and key.pem.
 class TestCertificate {

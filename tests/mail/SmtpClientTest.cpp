@@ -1,9 +1,13 @@
+#include "mail/FakeSmtpServer.h"
 #include "mail/MailLog.h"
 #include "mail/SmtpClient.h"
 #include "support/QtPrint.h"
 #include "support/TempApp.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QTest>
+#include <QTimer>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -15,83 +19,6 @@
 #include <memory>
 
 namespace {
-
-// A scripted SMTP server on the loopback address. It sends `greeting` to each connection and
-// answers every command line with the reply scripted for its first word (the next in the
-// list, the last one repeating); "." stands for the end of the message data and "<close>"
-// closes the connection instead of answering. It records what it received.
-class FakeSmtpServer {
- public:
-  FakeSmtpServer() {
-    EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
-    QObject::connect(&server_, &QTcpServer::newConnection, [this] { Accept(); });
-  }
-  quint16 port() const { return server_.serverPort(); }
-
-  QByteArray greeting = "220 fake.example ready\r\n";
-  std::map<QByteArray, QList<QByteArray>> replies = {
-      {"EHLO", {"250 fake.example"}}, {"HELO", {"250 fake.example"}}, {"MAIL", {"250 OK"}},     {"RCPT", {"250 OK"}},
-      {"DATA", {"354 Go ahead"}},     {".", {"250 Accepted"}}, {"QUIT", {"221 Bye"}},
-  };
-
-  int connections = 0;
-  QList<QByteArray> commands;  // command lines as received
-  QByteArray data;             // the message data, end mark included
-  QByteArray afterData;        // everything received after the end mark
-
- private:
-  void Accept() {
-    while (QTcpSocket* socket = server_.nextPendingConnection()) {
-      ++connections;
-      sockets_.emplace_back(socket);
-      QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { Read(*socket); });
-      if (!greeting.isEmpty()) socket->write(greeting);
-    }
-  }
-
-  void Answer(QTcpSocket& socket, const QByteArray& verb) {
-    QList<QByteArray>& list = replies[verb];
-    if (list.isEmpty()) return;
-    const QByteArray reply = list.size() > 1 ? list.takeFirst() : list.front();
-    if (reply == "<close>") {
-      socket.disconnectFromHost();
-      return;
-    }
-    socket.write(reply.endsWith('\n') ? reply : reply + "\r\n");
-    if (verb == "DATA" && reply.startsWith("354")) inData_ = true;
-  }
-
-  void Read(QTcpSocket& socket) {
-    const QByteArray incoming = socket.readAll();
-    if (dataDone_) afterData += incoming;
-    buffer_ += incoming;
-    while (true) {
-      if (inData_) {
-        const qsizetype end = buffer_.indexOf("\r\n.\r\n");
-        if (end < 0) return;
-        data = buffer_.left(end + 5);
-        buffer_.remove(0, end + 5);
-        inData_ = false;
-        dataDone_ = true;
-        afterData = buffer_;
-        Answer(socket, ".");
-        continue;
-      }
-      const qsizetype lf = buffer_.indexOf("\r\n");
-      if (lf < 0) return;
-      const QByteArray line = buffer_.left(lf);
-      buffer_.remove(0, lf + 2);
-      commands.append(line);
-      Answer(socket, line.split(' ').front().toUpper());
-    }
-  }
-
-  QTcpServer server_;
-  std::vector<std::unique_ptr<QTcpSocket>> sockets_;
-  QByteArray buffer_;
-  bool inData_ = false;
-  bool dataDone_ = false;
-};
 
 MailMessage Message() {
   return MailMessage{QStringLiteral("me@example.org"), QStringLiteral("you@example.net"),
@@ -123,13 +50,14 @@ TEST(SmtpClient, SendsTheMessageThroughTheWholeDialogue) {
   SmtpClient client(messages, log, Options(server.port()));
   MailMessage message = Message();
   message.text = QStringLiteral("First line\n.\n..dots\nLast line");
+  message.uuencoded = true;  // the body as typed, after the four header lines
 
   EXPECT_EQ(client.EMailSend(QStringLiteral("127.0.0.1"), message), 1);
   EXPECT_TRUE(messages.shown().empty());
   EXPECT_EQ(server.commands, Commands({"EHLO example.org", "MAIL FROM: <me@example.org>",
                                        "RCPT TO: <you@example.net>", "DATA", "QUIT"}));
   ASSERT_TRUE(server.data.startsWith("DATE: ")) << server.data.toStdString();
-  const QByteArray afterDate = server.data.mid(server.data.indexOf("\r\n") + 2);
+  const QByteArray afterDate = server.data.mid(server.data.indexOf("\r\nFROM: ") + 2);
   EXPECT_EQ(afterDate.toStdString(),
             "FROM: me@example.org\r\nTO: you@example.net\r\nSUBJECT: Tarot Reading\r\n\r\n"
             "First line\r\n..\r\n...dots\r\nLast line\r\n.\r\n");
@@ -169,6 +97,20 @@ TEST(SmtpClient, EndsEveryFailedSendingWithAClearMessage) {
        "The server closed the connection before the message was accepted",
        Commands({"EHLO example.org", "MAIL FROM: <me@example.org>", "RCPT TO: <you@example.net>", "DATA"})},
       {"no greeting", "", {}, "SMTP Client", "The server did not answer in time", {}},
+      {"250 instead of 354 to DATA", "220 hi\r\n", {{"DATA", {"250 OK"}}}, "SMTP Client",
+       "The server answered DATA with \"250 OK\" instead of letting the message go out",
+       Commands({"EHLO example.org", "MAIL FROM: <me@example.org>", "RCPT TO: <you@example.net>", "DATA", "QUIT"})},
+      {"221 to DATA", "220 hi\r\n", {{"DATA", {"221 Bye"}}}, "SMTP Client", "The server answered DATA with \"221 Bye\"",
+       Commands({"EHLO example.org", "MAIL FROM: <me@example.org>", "RCPT TO: <you@example.net>", "DATA", "QUIT"})},
+      {"answers ahead of time after the greeting", "220 hi\r\n250 OK\r\n250 OK\r\n250 OK\r\n354 Go\r\n250 OK\r\n", {},
+       "SMTP Client", "The server sent a reply before the command it answers:\n250 OK",
+       Commands({"EHLO example.org", "QUIT"})},
+      {"answers ahead of time after EHLO", "220 hi\r\n", {{"EHLO", {"250 fake\r\n250 OK\r\n250 OK\r\n354 Go\r\n"}}},
+       "SMTP Client", "The server sent a reply before the command it answers",
+       Commands({"EHLO example.org", "MAIL FROM: <me@example.org>", "QUIT"})},
+      {"answer while the message goes out", "220 hi\r\n", {{"DATA", {"354 Go\r\n250 OK\r\n"}}}, "SMTP Client",
+       "The server sent a reply before the command it answers",
+       Commands({"EHLO example.org", "MAIL FROM: <me@example.org>", "RCPT TO: <you@example.net>", "DATA", "QUIT"})},
       {"551 without an address", "220 hi\r\n", {{"RCPT", {"551 User not local"}}}, "SMTP Client",
        "The server did not answer in time",
        Commands({"EHLO example.org", "MAIL FROM: <me@example.org>", "RCPT TO: <you@example.net>"})},
@@ -202,7 +144,7 @@ TEST(SmtpClient, Follows551ToTheForwardAddress) {
   EXPECT_EQ(client.EMailSend(QStringLiteral("127.0.0.1"), Message()), 1);
   EXPECT_EQ(server.commands, Commands({"EHLO example.org", "MAIL FROM: <me@example.org>", "RCPT TO: <you@example.net>",
                                        "RCPT TO: <other@example.com>", "DATA", "QUIT"}));
-  EXPECT_TRUE(server.data.contains("\r\nTO: other@example.com\r\n")) << server.data.toStdString();
+  EXPECT_TRUE(server.data.contains("\r\nTo: <other@example.com>\r\n")) << server.data.toStdString();
   EXPECT_EQ(client.mailTo(), QStringLiteral("other@example.com"));
 }
 
@@ -303,6 +245,7 @@ TEST(SmtpClient, SendsAttachmentsUuencodedAfterAnEmptyFirstLine) {
   SmtpClient client(messages, log, Options(server.port()));
   MailMessage message = Message();
   message.attachments = {app.file("reading.rtf")};
+  message.uuencoded = true;
 
   EXPECT_EQ(client.EMailSend(QStringLiteral("127.0.0.1"), message), 1);
   const QByteArray body = server.data.mid(server.data.indexOf("\r\n\r\n") + 4);
@@ -321,4 +264,47 @@ TEST(SmtpClient, WritesTheDebugLogWhenAsked) {
   EXPECT_TRUE(text.contains("\tSendData (100): EHLO example.org\r\n")) << text.toStdString();
   EXPECT_TRUE(text.contains("\tSendData (100): MAIL FROM: <me@example.org>\r\n"));
   EXPECT_TRUE(text.contains("\tSocketDisconnect\r\n"));
+}
+
+TEST(SmtpClient, EndsAWaitingSendingWhenCancelledOrPastItsLimit) {
+  const struct {
+    const char* name;
+    bool cancel;  // else the sending limit ends it
+    const char* text;
+  } cases[] = {
+      {"cancelled", true, "The sending was cancelled before the server accepted the message."},
+      {"past the limit", false, "The sending was stopped after 1 seconds without the server accepting the message."},
+  };
+  for (const auto& c : cases) {
+    FakeSmtpServer server;
+    server.replies["DATA"] = {};  // DATA is never answered
+    server.delay = std::chrono::milliseconds(50);
+    ScriptedMessages messages;
+    MailLog log(false, {});
+    SmtpOptions options = Options(server.port());
+    options.replyTimeout = std::chrono::milliseconds(30000);
+    options.sendingLimit = std::chrono::milliseconds(c.cancel ? 30000 : 800);
+    SmtpClient client(messages, log, options);
+    if (c.cancel) QTimer::singleShot(800, &client, [&client] { client.Cancel(); });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(client.EMailSend(QStringLiteral("127.0.0.1"), Message()), -1) << c.name;
+    EXPECT_LT(clock.elapsed(), 20000) << c.name;
+    ASSERT_EQ(messages.shown().size(), 1u) << c.name;
+    EXPECT_EQ(messages.shown().front().text, QString::fromLatin1(c.text)) << c.name;
+    EXPECT_EQ(messages.shown().front().title, QStringLiteral("SMTP Client")) << c.name;
+    EXPECT_FALSE(client.sending()) << c.name;
+    // The server is told QUIT before the connection closes.
+    QTest::qWait(100);
+    EXPECT_EQ(server.commands, Commands({"EHLO example.org", "MAIL FROM: <me@example.org>", "RCPT TO: <you@example.net>",
+                                         "DATA", "QUIT"}))
+        << c.name;
+  }
+}
+
+TEST(SendingTimeLimit, AddsTheMessagesTimeAtASlowLink) {
+  const SmtpOptions options;  // 120 s and 4,000 bytes a second
+  EXPECT_EQ(SendingTimeLimit(options, 0), std::chrono::milliseconds(120'000));
+  EXPECT_EQ(SendingTimeLimit(options, 4'000'000), std::chrono::milliseconds(120'000 + 1'000'000));
+  EXPECT_EQ(SendingTimeLimit(options, qint64(1) << 50), std::chrono::hours(24));
 }

@@ -5,7 +5,6 @@
 #include "support/QtPrint.h"
 #include "support/TempApp.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -125,13 +124,13 @@ TEST(DataEncoder, EndsEveryLineInCrLfAndDoublesLeadingDots) {
   }
 }
 
-TEST(MailHeaderBlock, WritesTheFourHeaderLinesAndAnEmptyLine) {
-  EXPECT_EQ(MailHeaderBlock(QStringLiteral("05 Mar 24 14:03:07"), QStringLiteral("me@example.org"),
-                            QStringLiteral("you@example.net"), QStringLiteral("Tarot Reading"))
+TEST(MailHeaderBlock, WritesTheHeaderLinesWithTheCharacterSetAndAnEmptyLine) {
+  EXPECT_EQ(MailHeaderBlock("Tue, 5 Mar 2024 14:03:07 +0000", QStringLiteral("me@example.org"),
+                            QStringLiteral("you@example.net"), QStringLiteral("Tarot Reading f\u00fcr Zo\u00eb"))
                 .toStdString(),
-            "DATE: 05 Mar 24 14:03:07\r\nFROM: me@example.org\r\nTO: you@example.net\r\n"
-            "SUBJECT: Tarot Reading\r\n\r\n");
-  EXPECT_TRUE(MailDateText(QDateTime(QDate(2024, 3, 5), QTime(14, 3, 7)), QLocale::c()).startsWith(u"05 Mar 24 14:03:07"));
+            "DATE: Tue, 5 Mar 2024 14:03:07 +0000\r\nMIME-Version: 1.0\r\n"
+            "Content-Type: text/plain; charset=windows-1252\r\nContent-Transfer-Encoding: 8bit\r\n"
+            "FROM: me@example.org\r\nTO: you@example.net\r\nSUBJECT: Tarot Reading f\xfcr Zo\xeb\r\n\r\n");
   EXPECT_TRUE(IsSingleLine(QStringLiteral("Tarot Reading")));
   EXPECT_FALSE(IsSingleLine(QStringLiteral("Tarot\r\nBcc: x@example.org")));
   EXPECT_FALSE(IsSingleLine(QStringLiteral("Tarot\nBcc: x@example.org")));
@@ -165,7 +164,17 @@ TEST(SmtpDialogue, AnswersEachReplyByTheLastCommand) {
       {"domain after the first @", "a@b@c", {{"220 hi", "EHLO b@c"}}, "", ""},
       {"second greeting ignored", "me@example.org",
        {{"220 hi", "EHLO example.org"}, {"220 again", {}}, {"250 hello", "MAIL FROM: <me@example.org>"}}, "", ""},
-      {"354 before DATA ignored", "me@example.org", {{"220 hi", "EHLO example.org"}, {"354 what", {}}}, "", ""},
+      {"354 before DATA", "me@example.org", {{"220 hi", "EHLO example.org"}, {"354 what", {}, -1}}, "SMTP Client",
+       "The server gave an unexpected reply:\n354 what"},
+      {"250 instead of 354 to DATA", "me@example.org",
+       {{"220 hi", "EHLO example.org"},
+        {"250 hello", "MAIL FROM: <me@example.org>"},
+        {"250 ok", "RCPT TO: <you@example.net>"},
+        {"250 ok", "DATA"},
+        {"250 OK", {}, -1}},
+       "SMTP Client",
+       "The server answered DATA with \"250 OK\" instead of letting the message go out, so the message was not "
+       "sent."},
       {"551 forwards the recipient", "me@example.org",
        {{"220 hi", "EHLO example.org"},
         {"250 hello", "MAIL FROM: <me@example.org>"},
@@ -201,9 +210,42 @@ TEST(SmtpDialogue, AnswersEachReplyByTheLastCommand) {
       EXPECT_EQ(step.result, e.result) << c.name << ": " << e.reply.toStdString();
       EXPECT_EQ(step.sendMessage, e.sendMessage) << c.name << ": " << e.reply.toStdString();
       if (!step.command.isEmpty()) dialogue.Sent(step.command);
+      if (step.sendMessage) dialogue.MessageSent();
     }
     EXPECT_EQ(step.errorTitle, QString::fromLatin1(c.errorTitle)) << c.name;
     EXPECT_EQ(step.error, QString::fromLatin1(c.error)) << c.name;
+  }
+}
+
+// A reply counts only as the answer to a command already sent.
+TEST(SmtpDialogue, RefusesRepliesThatCameBeforeTheirCommand) {
+  const QString before = QStringLiteral("The server sent a reply before the command it answers:\n");
+  {
+    // In one piece with the reply that made the client send MAIL FROM.
+    SmtpDialogue dialogue(QStringLiteral("me@example.org"), QStringLiteral("you@example.net"));
+    dialogue.Sent(dialogue.OnReply(Reply("220 hi")).command);
+    dialogue.Sent(dialogue.OnReply(Reply("250 hello")).command);
+    const SmtpDialogue::Step step = dialogue.OnReply(Reply("250 OK"), true);
+    EXPECT_EQ(step.result, -1);
+    EXPECT_EQ(step.error, before + QStringLiteral("250 OK"));
+  }
+  {
+    // While the message is still going out, and again after an answered command.
+    SmtpDialogue dialogue(QStringLiteral("me@example.org"), QStringLiteral("you@example.net"));
+    for (const char* reply : {"220 hi", "250 hello", "250 ok", "250 ok"}) {
+      dialogue.Sent(dialogue.OnReply(Reply(reply)).command);
+    }
+    EXPECT_TRUE(dialogue.OnReply(Reply("354 go")).sendMessage);
+    const SmtpDialogue::Step step = dialogue.OnReply(Reply("250 Accepted"));
+    EXPECT_EQ(step.result, -1);
+    EXPECT_EQ(step.error, before + QStringLiteral("250 Accepted"));
+  }
+  {
+    // A second greeting is still only a greeting, early or not.
+    SmtpDialogue dialogue(QStringLiteral("me@example.org"), QStringLiteral("you@example.net"));
+    dialogue.Sent(dialogue.OnReply(Reply("220 hi")).command);
+    EXPECT_EQ(dialogue.OnReply(Reply("220 still"), true).result, 0);
+    EXPECT_EQ(dialogue.OnReply(Reply("250 hello")).command, QStringLiteral("MAIL FROM: <me@example.org>"));
   }
 }
 
@@ -320,7 +362,12 @@ TEST(SmtpDialogue, KeepsTheForwardAddressAndGivesUpOnEndlessForwarding) {
   dialogue.Sent(QStringLiteral("RCPT TO: <you@example.net>"));
   ASSERT_EQ(dialogue.OnReply(Reply("551 try <other@example.com>")).command, QStringLiteral("RCPT TO: <other@example.com>"));
   EXPECT_EQ(dialogue.mailTo(), QStringLiteral("other@example.com"));
-  for (int i = 1; i < kMaxForwards; ++i) ASSERT_EQ(dialogue.OnReply(Reply("551 try <x@example.com>")).result, 0);
+  dialogue.Sent(QStringLiteral("RCPT TO: <other@example.com>"));
+  for (int i = 1; i < kMaxForwards; ++i) {
+    const SmtpDialogue::Step step = dialogue.OnReply(Reply("551 try <x@example.com>"));
+    ASSERT_EQ(step.result, 0);
+    dialogue.Sent(step.command);
+  }
   EXPECT_EQ(dialogue.OnReply(Reply("551 try <x@example.com>")).result, -1);
 
   // A reply line can carry a lone CR; it must not reach the RCPT command or the TO header.

@@ -64,12 +64,86 @@ TEST_F(SmtpServerTest, DeliversEnvelopeHeadersAndBody) {
   EXPECT_EQ(r.helo, QStringLiteral("example.org"));
   EXPECT_EQ(r.mailFrom, QStringLiteral("querent@example.org"));
   EXPECT_EQ(r.rcptTos, QStringList{QStringLiteral("reader@example.net")});
-  EXPECT_EQ(Header(r.data, "FROM"), QByteArray("querent@example.org"));
-  EXPECT_EQ(Header(r.data, "TO"), QByteArray("reader@example.net"));
-  EXPECT_EQ(Header(r.data, "SUBJECT"), QByteArray("Tarot Reading"));
-  EXPECT_TRUE(Header(r.data, "DATE").has_value());
+  EXPECT_EQ(Header(r.data, "From"), QByteArray("<querent@example.org>"));
+  EXPECT_EQ(Header(r.data, "To"), QByteArray("<reader@example.net>"));
+  EXPECT_EQ(Header(r.data, "Subject"), QByteArray("Tarot Reading"));
+  EXPECT_EQ(Header(r.data, "Content-Type"), QByteArray("text/plain; charset=UTF-8"));
+  EXPECT_TRUE(Header(r.data, "Date").has_value());
   // Lines beginning with "." arrive as written.
   EXPECT_EQ(Body(r.data).toStdString(), "Three cards.\r\n.\r\n.hidden line\r\nThe end\r\n");
+}
+
+// The whole message as a mail program reads it: Python's email package, with LC_ALL set to a
+// plain and a German locale.
+TEST_F(SmtpServerTest, SendsAStandardMimeMessageThatMailProgramsRead) {
+  TempApp app;
+  QByteArray values;
+  for (int v = 0; v < 256 * 3; ++v) values += static_cast<char>(v % 256);
+  const struct {
+    QString name;
+    QByteArray bytes;
+    const char* type;
+  } files[] = {
+      {QStringLiteral("TarotRdg.rtf"), "{\\rtf1 Zo\\'eb}\n", "application/rtf"},
+      {QStringLiteral("values.bin"), values, "application/octet-stream"},
+      {QStringLiteral("empty.txt"), {}, "text/plain"},
+      {QStringLiteral("Zo\u00eb's reading.html"), "<p>Zo\xc3\xab</p>\n.\n", "text/html"},
+      {QStringLiteral("my \"notes\"; x=1.txt"), "quoted name", "text/plain"},
+      {QStringLiteral("evil\r\nBcc: all@example.com.txt"), "hostile name", "text/plain"},
+  };
+  const QString text = QStringLiteral("Dear reader,\n.\n..two dots\nZo\u00eb \U0001F0A1\ntrailing  \n") + QString(150, u'x');
+  MailMessage message{QStringLiteral("Zo\u00eb Querent <querent@example.org>"),
+                      QStringLiteral("\"Reader, \\\"the\\\" Seer\" <reader@example.net>"),
+                      QStringLiteral("Tarot f\u00fcr Zo\u00eb \u263d =?not?= encoded"), text, {}};
+  for (const auto& f : files) {
+    app.write(QStringLiteral("in/") + f.name, f.bytes);
+    message.attachments.append(app.file(QStringLiteral("in/") + f.name));
+  }
+  ASSERT_EQ(Send(message), 1) << (messages.shown().empty() ? "" : messages.shown().front().text.toStdString());
+
+  const std::vector<Received> received = server.Messages();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received.front().mailFrom, QStringLiteral("querent@example.org"));
+  EXPECT_EQ(received.front().rcptTos, QStringList{QStringLiteral("reader@example.net")});
+  const QByteArray& data = received.front().data;
+  const QByteArray head = data.left(data.indexOf("\r\n\r\n"));
+  for (const char c : head) EXPECT_LT(static_cast<unsigned char>(c), 128) << "8-bit header: " << head.toStdString();
+  EXPECT_FALSE(head.contains("Bcc:")) << head.toStdString();
+
+  for (const QString locale : {QStringLiteral("C.UTF-8"), QStringLiteral("de_DE.UTF-8")}) {
+    QByteArray errors;
+    const QJsonObject read = ReadMime(data, locale, &errors);
+    ASSERT_FALSE(read.isEmpty()) << locale.toStdString() << ": " << errors.toStdString();
+    const std::string where = locale.toStdString();
+    EXPECT_EQ(read[u"defects"].toArray().size(), 0) << where << ": " << QJsonDocument(read[u"defects"].toArray()).toJson().toStdString();
+    EXPECT_EQ(read[u"mime_version"].toString(), QStringLiteral("1.0")) << where;
+    EXPECT_EQ(read[u"subject"].toString(), message.subject) << where;
+    const QJsonObject from = read[u"from"].toArray().at(0).toObject();
+    EXPECT_EQ(from[u"name"].toString(), QStringLiteral("Zo\u00eb Querent")) << where;
+    EXPECT_EQ(from[u"address"].toString(), QStringLiteral("querent@example.org")) << where;
+    ASSERT_EQ(read[u"to"].toArray().size(), 1) << where;
+    const QJsonObject to = read[u"to"].toArray().at(0).toObject();
+    EXPECT_EQ(to[u"name"].toString(), QStringLiteral("Reader, \"the\" Seer")) << where;
+    EXPECT_EQ(to[u"address"].toString(), QStringLiteral("reader@example.net")) << where;
+    EXPECT_TRUE(read[u"message_id"].toString().endsWith(u"@example.org>")) << where;
+    const QDateTime date = QDateTime::fromString(read[u"date"].toString(), Qt::ISODate);
+    EXPECT_TRUE(date.isValid()) << where << ": " << read[u"date_header"].toString().toStdString();
+    EXPECT_LT(std::abs(date.secsTo(QDateTime::currentDateTime())), 300) << where;
+    EXPECT_EQ(read[u"content_type"].toString(), QStringLiteral("multipart/mixed")) << where;
+    EXPECT_EQ(read[u"text_charset"].toString(), QStringLiteral("utf-8")) << where;
+    EXPECT_EQ(read[u"text_encoding"].toString(), QStringLiteral("quoted-printable")) << where;
+    EXPECT_EQ(read[u"text"].toString(), text) << where;  // as typed, blanks at the line ends too
+    const QJsonArray attachments = read[u"attachments"].toArray();
+    ASSERT_EQ(attachments.size(), static_cast<qsizetype>(std::size(files))) << where;
+    for (qsizetype i = 0; i < attachments.size(); ++i) {
+      const QJsonObject a = attachments[i].toObject();
+      const auto& f = files[i];
+      EXPECT_EQ(a[u"filename"].toString(), f.name) << where;
+      EXPECT_EQ(a[u"type"].toString(), QString::fromLatin1(f.type)) << where << ": " << f.name.toStdString();
+      EXPECT_EQ(a[u"encoding"].toString(), QStringLiteral("base64")) << where;
+      EXPECT_EQ(QByteArray::fromBase64(a[u"data"].toString().toLatin1()), f.bytes) << where << ": " << f.name.toStdString();
+    }
+  }
 }
 
 TEST_F(SmtpServerTest, AttachmentsDecodeWithUudecode) {
@@ -87,7 +161,7 @@ TEST_F(SmtpServerTest, AttachmentsDecodeWithUudecode) {
       {"empty.txt", {}},
   };
   MailMessage message{QStringLiteral("querent@example.org"), QStringLiteral("reader@example.net"),
-                      QStringLiteral("Tarot Reading"), QStringLiteral("Your reading is attached."), {}};
+                      QStringLiteral("Tarot Reading"), QStringLiteral("Your reading is attached."), {}, true};
   for (const auto& f : files) {
     app.write(QStringLiteral("in/") + f.name, f.bytes);
     message.attachments.append(app.file(QStringLiteral("in/") + f.name));
@@ -136,7 +210,7 @@ TEST_F(SmtpServerTest, FollowsAForwardAndAddressesTheMessageThere) {
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received.front().helo, QStringLiteral("localhost"));  // no "@" in the return address
   EXPECT_EQ(received.front().rcptTos, QStringList{QStringLiteral("forwarded@example.com")});
-  EXPECT_EQ(Header(received.front().data, "TO"), QByteArray("forwarded@example.com"));
+  EXPECT_EQ(Header(received.front().data, "To"), QByteArray("<forwarded@example.com>"));
 }
 
 TEST_F(SmtpServerTest, AnswersOneOfTwoGreetingsAndSaysQuitAfterTheMessage) {
