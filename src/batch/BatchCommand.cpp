@@ -77,6 +77,7 @@ BatchCommand ReadBatchCommand(const IniFile& file) {
   command.Categories = text("Category").trimmed();
   command.Output = ClampToInt16(number("Output", 0));
   command.ShuffleCount = ClampToInt16(number("Shuffle Count", 0));
+  command.KeepInJournal = number("Keep In Journal", 0) != 0;
   if (const QString seed = text("Seed"); !seed.isEmpty()) {
     command.Seed = static_cast<quint32>(LenientNumber(seed) & 0xFFFFFFFF);
   }

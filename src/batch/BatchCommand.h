@@ -39,6 +39,8 @@ struct BatchCommand {
   int ShuffleCount = 0;
   // Makes every random draw of the run, and so its files, repeatable.
   std::optional<quint32> Seed;
+  // "Keep In Journal": the reading goes into the reading journal, tagged "batch".
+  bool KeepInJournal = false;
 };
 BatchCommand ReadBatchCommand(const class IniFile& file);
 

@@ -1,6 +1,7 @@
 #include "batch/BatchRun.h"
 
 #include "cards/CardCatalogue.h"
+#include "journal/JournalKeep.h"
 #include "cards/CurrentDeck.h"
 #include "cards/DeckRegistry.h"
 #include "components/Database.h"
@@ -273,6 +274,11 @@ BatchResult RunBatch(const BatchSwitch& command, BatchParts& parts, BatchWindows
   BatchResult result;
   if (job) {
     result = RunReading(parts, windows, table, *job, databaseFailures, messages);
+    if (job->KeepInJournal && result.status != BatchStatus::NoSpread) {
+      TableJournal notes;
+      KeepBatchReading(parts.folders, {parts.reading, parts.deckInPlay, parts.question, parts.deck, notes}, job->UserName,
+                       messages);
+    }
   } else {
     windows.WaitForOk();
     result = BatchResult{BatchStatus::NoCommandFile, OneLine(missing), true};

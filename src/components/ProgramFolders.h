@@ -24,6 +24,8 @@ struct ProgramFolders {
 
   // A work file in the temporary folder ("Tarot.rtf", "TarotRdg.rtf", ...).
   QString TempFile(const QString& name) const { return temp + u'/' + name; }
+  // The reading journal: beside the user's copy of the database, never the shipped file.
+  QString JournalFile() const { return userDatabaseFolder + QStringLiteral("/Journal.db"); }
   // The batch command file named on the command line: an absolute name as given; a relative one
   // inside the program folder when that is the user's own, else in the current folder.
   QString CommandFile(const QString& name) const;

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -167,12 +168,15 @@ Card2F::Card2F(const ComposerSources& sources, ReadingLayout& reading, Messages&
   connect(next_, &QPushButton::clicked, this, [this] { Step(false); });
   connect(categories_, &QPushButton::clicked, this, &Card2F::ChooseCategories);
   connect(reset_, &QPushButton::clicked, this, &Card2F::ResetCategories);
-  connect(close_, &QPushButton::clicked, this, &QDialog::hide);
+  connect(close_, &QPushButton::clicked, this, [this] {
+    if (Leave()) hide();
+  });
   resize(571, 394);
 }
 
 void Card2F::ShowViewerCard(int position, int slot) {
   if (!HasCard(reading_, {position, slot})) return;
+  KeepShownNote();
   ViewerPos = position;
   ViewerSlot = slot;
   const QImage image = ViewerPicture(sources_.deck, reading_.Layout[position].Slot(slot));
@@ -184,10 +188,47 @@ void Card2F::ShowViewerCard(int position, int slot) {
 
   const auto rtf = PositionInterpretationRtf(sources_, reading_, messages_, position, slot);
   ShowViewerText(*text_, rtf.value_or(QString()));
+  if (notes_) {
+    notes_->setPlainText(notesHooks_.read ? notesHooks_.read(position, slot) : QString());
+    notes_->document()->setModified(false);
+  }
   Relayout();
 }
 
+void Card2F::SetNotes(CardNotesHooks notes) {
+  notesHooks_ = std::move(notes);
+  if (!notesHooks_.read || notes_) return;
+  notesLabel_ = new QLabel(QStringLiteral("Your &notes on this card (kept with the reading in the journal):"), this);
+  notes_ = new QPlainTextEdit(this);
+  notes_->setObjectName(QStringLiteral("txtCardNotes"));
+  notes_->setTabChangesFocus(true);
+  notesLabel_->setBuddy(notes_);
+  setTabOrder(text_, notes_);
+  setTabOrder(notes_, categories_);
+  notes_->setPlainText(notesHooks_.read(ViewerPos, ViewerSlot));
+  notes_->document()->setModified(false);
+  notesLabel_->show();
+  notes_->show();
+  Relayout();
+}
+
+void Card2F::KeepShownNote() {
+  if (!notes_ || !notes_->document()->isModified() || !notesHooks_.write) return;
+  notesHooks_.write(ViewerPos, ViewerSlot, notes_->toPlainText());
+  notes_->document()->setModified(false);
+}
+
+bool Card2F::Leave() {
+  KeepShownNote();
+  return !notesHooks_.leaving || notesHooks_.leaving();
+}
+
+void Card2F::reject() {
+  if (Leave()) QDialog::reject();
+}
+
 void Card2F::Step(bool previous) {
+  KeepShownNote();
   ViewerPlace next = ViewerStep(reading_, {ViewerPos, ViewerSlot}, previous);
   // Cards still lying face down on the table are passed over: only the table turns them.
   auto faceDown = [&](ViewerPlace place) {
@@ -243,13 +284,24 @@ void Card2F::Relayout() {
   reset_->move(x + categories_->width() + kGap, bottom);
   close_->move(std::max(reset_->geometry().right() + kGap, this->width() - kMargin - close_->width()), bottom);
   const int top = header_->geometry().bottom() + 1 + kGap;
-  text_->setGeometry(x, top, width, std::max(20, bottom - kGap - top));
+  int textBottom = bottom - kGap;
+  if (notes_) {
+    // The notes box takes three lines above the buttons, its caption above it.
+    const int notesHeight = 3 * notes_->fontMetrics().lineSpacing() + 10;
+    const int labelHeight = notesLabel_->sizeHint().height();
+    notes_->setGeometry(x, bottom - kGap - notesHeight, width, notesHeight);
+    notesLabel_->setGeometry(x, notes_->y() - labelHeight - 2, width, labelHeight);
+    textBottom = notesLabel_->y() - kGap;
+  }
+  text_->setGeometry(x, top, width, std::max(20, textBottom - top));
 }
 
 void OpenCardViewer(QWidget* parent, const ComposerSources& sources, ReadingLayout& reading, const PlacementStore& places,
-                    Messages& messages, StoredCategories storedCategories, int position, int slot) {
+                    Messages& messages, StoredCategories storedCategories, int position, int slot,
+                    const CardNotesHooks& notes) {
   if (!HasCard(reading, {position, slot})) return;
   Card2F viewer(sources, reading, messages, std::move(storedCategories), parent);
+  viewer.SetNotes(notes);
   RestoreWindowPlacement(places, viewer, kBrowseWindow, false);
   viewer.ShowViewerCard(position, slot);
   viewer.exec();

@@ -37,6 +37,14 @@ ViewerPlace ViewerStep(const ReadingLayout& reading, ViewerPlace from, bool prev
 // position is not stored); nothing when the store could not be read.
 using StoredCategories = std::function<std::optional<QString>(int position)>;
 
+// The reader's notes on the cards of the reading, kept by the caller (the journal): read and
+// written by position and slot; `leaving` is asked when the viewer closes and may keep it open.
+struct CardNotesHooks {
+  std::function<QString(int position, int slot)> read;
+  std::function<void(int position, int slot, const QString& note)> write;
+  std::function<bool()> leaving;
+};
+
 // "Show Cards": a dealt card's large picture, captions, the position's comment and the
 // interpretation texts for its categories.
 class Card2F : public QDialog {
@@ -52,6 +60,11 @@ class Card2F : public QDialog {
   void Step(bool previous);
   void ChooseCategories();
   void ResetCategories();
+  // Shows the notes box for the shown card; without hooks there is none.
+  void SetNotes(CardNotesHooks notes);
+  // Keeps the notes typed for the shown card and asks whether the viewer may close.
+  bool Leave();
+  void reject() override;
 
   ViewerPlace place() const { return {ViewerPos, ViewerSlot}; }
   QTextEdit* text() const { return text_; }
@@ -59,6 +72,7 @@ class Card2F : public QDialog {
   QLabel* cardCaption() const { return cardCaption_; }
   QLabel* comment() const { return comment_; }
   QLabel* picture() const { return picture_; }
+  class QPlainTextEdit* notes() const { return notes_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -85,9 +99,14 @@ class Card2F : public QDialog {
   QPushButton* categories_;
   QPushButton* reset_;
   QPushButton* close_;
+  CardNotesHooks notesHooks_;
+  QLabel* notesLabel_ = nullptr;
+  class QPlainTextEdit* notes_ = nullptr;
+  void KeepShownNote();
 };
 
 // Opens the viewer on slot s of position p, unless that slot is empty. Its placement comes
 // from and goes back to the settings.
 void OpenCardViewer(QWidget* parent, const ComposerSources& sources, ReadingLayout& reading, const PlacementStore& places,
-                    Messages& messages, StoredCategories storedCategories, int position, int slot);
+                    Messages& messages, StoredCategories storedCategories, int position, int slot,
+                    const CardNotesHooks& notes = {});

@@ -1,6 +1,8 @@
 #include "reading/Reading.h"
 
 #include "reading/DeckOps.h"
+
+#include <cstdlib>
 #include "reading/TableHost.h"
 #include "reading/DeckInPlay.h"
 #include "reading/ReadingLayout.h"
@@ -87,6 +89,7 @@ bool NewReading(ReadingLayout& reading, DeckInPlay& deck, TarotRandom& random, T
     reading.PrintName.clear();
     reading.PrintQuestion.clear();
   }
+  ++reading.ReadingSerial;
   host.PaintTableTop();
   host.ReloadSpread();
   RedrawEmptySpread(host);
@@ -146,4 +149,42 @@ void RestartWithDeckSize(DeckInPlay& deck, TarotRandom& random, TableHost& host)
   deck.DeckSizeMode = chosenMode;  // the user's choice beats the spread's own deck size
   RedrawEmptySpread(host);
   FreshShuffledDeck(deck, random, host);
+}
+
+std::vector<int> PlaceChosenCard(ReadingLayout& reading, DeckInPlay& deck, int position, int card) {
+  std::vector<int> changed;
+  const int last = LastPosition(reading);
+  const int wanted = std::abs(card);
+  if (position < 1 || position > last || wanted < 1 || wanted > 78) return changed;
+  LayoutPos& into = reading.Layout[static_cast<size_t>(position)];
+  changed.push_back(position);
+  if (std::abs(into.Card) != wanted) {
+    deck.DeckString.replace(QByteArray(1, static_cast<char>(wanted)), QByteArray());
+    for (int i = 1; i <= last; ++i) {
+      LayoutPos& pos = reading.Layout[static_cast<size_t>(i)];
+      for (int slot = 0; slot < 4; ++slot) {
+        if (std::abs(pos.Slot(slot)) != wanted) continue;
+        pos.Slot(slot) = 0;
+        pos.SetFaceDown(slot, false);
+        if (i != position) changed.push_back(i);
+      }
+    }
+    if (into.Card != 0) deck.DeckString.append(static_cast<char>(std::abs(into.Card)));
+  }
+  into.Card = static_cast<qint16>(card);
+  into.SetFaceDown(0, false);  // the user named the card
+  return changed;
+}
+
+bool TurnAllCardsUp(ReadingLayout& reading) {
+  bool turned = false;
+  for (int i = 1; i <= LastPosition(reading); ++i) {
+    LayoutPos& pos = reading.Layout[static_cast<size_t>(i)];
+    for (int slot = 0; slot < 4; ++slot) {
+      if (!pos.IsFaceDown(slot)) continue;
+      pos.SetFaceDown(slot, false);
+      turned = true;
+    }
+  }
+  return turned;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <vector>
 
 class TableHost;
 class TarotRandom;
@@ -35,5 +36,12 @@ void DealCardsQuiet(ReadingLayout& reading, DeckInPlay& deck, TarotRandom& rando
 // Lays a card taken from the deck at stackIndex on the first empty position, face down when
 // asked. Returns false (no room) and changes nothing when every position holds a card.
 bool PlacePickedCard(ReadingLayout& reading, TableHost& host, int stackIndex, int card, bool faceDown = false);
+// The Cards menu's choice: `card` (negative: reversed) lies face up as the position's main
+// card. It is taken out of the deck, or off the place on the table where it lay; the card it
+// replaces goes back to the bottom of the deck, so no card is both on the table and in the
+// deck. Returns the positions whose cards changed.
+std::vector<int> PlaceChosenCard(ReadingLayout& reading, DeckInPlay& deck, int position, int card);
+// Turns every face-down card on the table face up; false when none lay face down.
+bool TurnAllCardsUp(ReadingLayout& reading);
 // Rebuilds the reading for the DeckSizeMode just chosen; name and question are kept.
 void RestartWithDeckSize(DeckInPlay& deck, TarotRandom& random, TableHost& host);

@@ -17,6 +17,9 @@ struct ReadingLayout {
   qint32 LastSpreadId = 1;
   QString PrintName;
   QString PrintQuestion;
+  // Counts the readings laid on the table (new, rebuilt or loaded), so that what belongs to
+  // one reading (its journal notes) can tell when another has taken its place.
+  quint32 ReadingSerial = 0;
 };
 
 // Whether the program is in the middle of something that other commands must not interleave

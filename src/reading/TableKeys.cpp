@@ -46,9 +46,11 @@ bool TableKeys::Key(int key, Qt::KeyboardModifiers modifiers) {
   }
   const bool enter = (key == Qt::Key_Return || key == Qt::Key_Enter) && held == Qt::NoModifier;
   const bool menu = (key == Qt::Key_Menu && held == Qt::NoModifier) || (key == Qt::Key_F10 && held == Qt::ShiftModifier);
-  if (!enter && !menu) return false;
+  const bool place = key == Qt::Key_P && held == Qt::NoModifier && placeCard;
+  if (!enter && !menu && !place) return false;
   if (!frameShown()) return true;
   if (enter && openViewer) openViewer(focused());
   if (menu && showCardsMenu) showCardsMenu(focused());
+  if (place) placeCard(focused());
   return true;
 }

@@ -7,7 +7,7 @@ struct ReadingLayout;
 
 // The keyboard on the table: the arrows, Page Up / Page Down and Home / End move a focus frame
 // between the positions, Enter opens the card viewer on the framed position, and the menu key
-// (or Shift+F10) opens its Cards menu. The frame shows from the first such key on.
+// (or Shift+F10) opens its Cards menu and P places a card on it by name. The frame shows from the first such key on.
 class TableKeys {
  public:
   explicit TableKeys(const ReadingLayout& reading) : reading_(reading) {}
@@ -22,6 +22,8 @@ class TableKeys {
 
   std::function<void(int position)> openViewer;
   std::function<void(int position)> showCardsMenu;
+  // "P": choose the card that lies on the framed position.
+  std::function<void(int position)> placeCard;
 
   // True when the key was the table's; a key the table does not use is left to the window.
   bool Key(int key, Qt::KeyboardModifiers modifiers);

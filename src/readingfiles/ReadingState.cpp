@@ -23,6 +23,7 @@ ReadingFileData ReadingFileFrom(const ReadingLayout& reading, const DeckInPlay& 
 }
 
 void TakeReadingFile(ReadingFileData file, ReadingLayout& reading, DeckInPlay& deck, QuestionState& question) {
+  ++reading.ReadingSerial;
   reading.Layout = std::move(file.Layout);
   reading.CardCount = file.CardCount;
   reading.SpreadId = file.SpreadId;

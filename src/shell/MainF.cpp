@@ -18,6 +18,7 @@
 #include "readingfiles/ReadingF.h"
 #include "shell/AboutF.h"
 #include "shell/HelpF.h"
+#include "shell/JournalMenus.h"
 #include "shell/MailMenus.h"
 #include "shell/PictureWidgets.h"
 #include "shell/ProgramState.h"
@@ -89,6 +90,7 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
   ConnectMenus();
   ConnectReportMenus(menus_, state_, messages_, this, *draw_);
   ConnectMailMenus(menus_, state_, messages_, this);
+  journal_ = &ConnectJournalMenus(*this, state_, messages_);
   steps_->showSpreadName = [this] { UpdateLabels(); };
   view_->onLayoutChanged = [this] { SyncFloatingWidgets(); };
   view_->onOuterColor = [this](quint32 color) {
@@ -107,7 +109,7 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
           if (read.lookup == StoreLookup::Failed) return std::nullopt;
           return read.categories;  // empty when not stored
         },
-        position, slot);
+        position, slot, viewerNotes);
   };
   readingDialog = [this](const ReadingDialogSetup& setup, const CategoryNamesOf& names) {
     return RunReadingDialog(this, setup, messages_, names);
@@ -546,11 +548,10 @@ void MainF::GridSizeCommand(int size) {
 void MainF::ChooseCardCommand(int card) {
   const int position = MenuPosition;
   MenuPosition = 0;
-  if (position < 1 || position > state_.reading.CardCount) return;
-  LayoutPos& pos = state_.reading.Layout[position];
-  pos.Card = static_cast<qint16>(card);
-  pos.SetFaceDown(0, false);  // the user named the card
-  view_->DrawCardAt(view_->AsLaid(pos, view_->CardPicture(card)), pos.X1, pos.Y1);
+  // The card leaves the deck (or its other place) and the one it replaces goes to the bottom.
+  if (PlaceChosenCard(state_.reading, state_.deckInPlay, position, card).empty()) return;
+  view_->RedrawTable();
+  view_->DrawDeckStack();
 }
 
 void MainF::ReverseCommand() {
@@ -615,7 +616,7 @@ void MainF::LoadReadingCommand() {
 
 void MainF::SaveReadingCommand() {
   if (CommandsBlocked()) return;
-  SaveReading(state_.Files(), messages_, readingDialog);
+  if (SaveReading(state_.Files(), messages_, readingDialog) && readingSaved) readingSaved();
 }
 
 void MainF::AskForTestMenu() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interp/CardViewer.h"
 #include "reading/TableKeys.h"
 #include "reading/TableScale.h"
 #include "readingfiles/ReadingCommands.h"
@@ -66,6 +67,9 @@ class MainF : public QMainWindow {
   void SaveReadingCommand();
   // The reading file dialog; tests answer it without a window.
   ReadingDialogRunner readingDialog;
+  // Runs after a reading was saved to a file; the viewer's notes on the cards.
+  std::function<void()> readingSaved;
+  CardNotesHooks viewerNotes;
 
   // Deck- and position-changing commands wait while a deal or an animation runs.
   bool CommandsBlocked() const;
@@ -81,6 +85,8 @@ class MainF : public QMainWindow {
   // How the panel, the table and the cards are scaled to the window's present size.
   const TableScale& scale() const { return scale_; }
   TableKeys& tableKeys() { return keys_; }
+  // The journal's commands; whether the table's reading is kept is asked here.
+  class JournalCommands& journal() { return *journal_; }
   // The position whose Cards menu was opened by a right click; 0 for none.
   int MenuPosition = 0;
   // Set by "Edit Spreads..."; the Spreads button opens the designer once its menu has closed.
@@ -134,6 +140,7 @@ class MainF : public QMainWindow {
   QLabel* lblDeckNm_ = nullptr;
   QLabel* lblSpreadNm_ = nullptr;
   HelpF* help_ = nullptr;
+  class JournalCommands* journal_ = nullptr;
 
   TableScale scale_;
   double pixelRatio_ = 1.0;

@@ -8,6 +8,7 @@
 #include "draw/TableTop.h"
 #include "interp/ComposerSources.h"
 #include "interp/QuestionState.h"
+#include "journal/TableJournal.h"
 #include "reading/DeckInPlay.h"
 #include "reading/CardPointer.h"
 #include "reading/ReadingLayout.h"
@@ -28,6 +29,7 @@ struct ProgramOptions {
   bool SoundsOn = true;
   bool ReversedMeaningsOn = false;  // reversed cards show their reversed meaning
   bool ScaleTableOn = false;        // the table grows with a window larger than 800 x 600
+  bool KeepEveryReadingOn = false;  // each reading dealt complete goes into the journal
 };
 
 // Everything that lives for the whole run, composed from the parts each library owns. One
@@ -50,6 +52,7 @@ struct ProgramState {
   TableTop tableTop;
   ProgramOptions options;
   StoredOptionNumbers storedOptions;
+  TableJournal journal;  // the journal's notes on the reading on the table
 
   // Tarot.ini was too large to read at start: this run writes nothing over it.
   bool SettingsLeftAlone = false;
@@ -73,4 +76,5 @@ struct ProgramState {
   TableParts Table() { return TableParts{AppPath, deck, geometry, reading, deckInPlay, tableTop, options.SoundsOn}; }
   PointerParts Hand() { return PointerParts{reading, geometry, deckInPlay, Random, flags}; }
   ReadingFileParts Files() { return ReadingFileParts{folders, reading, deckInPlay, question, keptReading}; }
+  JournalTableParts Journal() { return JournalTableParts{reading, deckInPlay, question, deck, journal}; }
 };

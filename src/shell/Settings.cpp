@@ -62,6 +62,7 @@ void LoadSettings(ProgramState& state, QWidget* mainWindow) {
       Option(ini, QStringLiteral("Reversed Meanings"), false, stored.ReversedMeanings);
   state.deckInPlay.DealFaceDownOn = Option(ini, QStringLiteral("Deal Face Down"), false, stored.DealFaceDown);
   state.options.ScaleTableOn = Option(ini, QStringLiteral("Scale Table"), false, stored.ScaleTable);
+  state.options.KeepEveryReadingOn = Option(ini, QStringLiteral("Keep Every Reading"), false, stored.KeepEveryReading);
   const qint64 category = NumberOr(ini, kDeckSection, QStringLiteral("Last Category"), 1);
   state.question.CurrentCategory = category >= 0 && category <= kCategoryCount ? static_cast<int>(category) : 1;
   state.options.HTMLPath = ini.ReadString(kDeckSection, QStringLiteral("HTML Path"));
@@ -136,6 +137,8 @@ bool SaveSettings(ProgramState& state, QWidget* mainWindow, QString* error) {
   ini.WriteString(kDeckSection, QStringLiteral("Deal Face Down"),
                   OptionText(state.deckInPlay.DealFaceDownOn, stored.DealFaceDown));
   ini.WriteString(kDeckSection, QStringLiteral("Scale Table"), OptionText(state.options.ScaleTableOn, stored.ScaleTable));
+  ini.WriteString(kDeckSection, QStringLiteral("Keep Every Reading"),
+                  OptionText(state.options.KeepEveryReadingOn, stored.KeepEveryReading));
   ini.WriteString(kDeckSection, QStringLiteral("Last Category"), QString::number(state.question.CurrentCategory));
   ini.WriteString(kDeckSection, QStringLiteral("HTML Path"), state.options.HTMLPath);
 

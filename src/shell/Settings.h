@@ -25,6 +25,7 @@ struct StoredOptionNumbers {
   std::optional<qint64> ReversedMeanings;
   std::optional<qint64> DealFaceDown;
   std::optional<qint64> ScaleTable;
+  std::optional<qint64> KeepEveryReading;
 };
 
 // Reads the "Tarot Deck" and "Table Top" sections of Tarot.ini into the state, with the

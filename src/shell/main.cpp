@@ -4,6 +4,7 @@
 #include "components/ProgramFolders.h"
 #include "mail/MailLog.h"
 #include "shell/BatchProgram.h"
+#include "shell/JournalProgram.h"
 #include "shell/MainF.h"
 #include "shell/ProgramState.h"
 #include "shell/SingleInstance.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     std::fputs(text->toLocal8Bit().constData(), stdout);
     return 0;
   }
+  if (IsJournalExport(arguments)) return RunJournalExport(argc, argv, arguments);
   const BatchSwitch command = ParseBatchSwitch(CommandLineText(arguments));
   // Without a display a batch run draws off screen; an interactive start has nothing to show on.
   if (command.BatchMode) {
