@@ -105,8 +105,9 @@ bool IsUtf8Text(const QByteArray& bytes) {
     }
   }
   if (!high) return false;
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  (void)decoder.decode(bytes);
+  QStringDecoder decoder(QStringDecoder::Utf8);
+  // The decoder works when its result is taken, and only then knows of errors.
+  const QString decoded = decoder.decode(bytes);
   return !decoder.hasError();
 }
 

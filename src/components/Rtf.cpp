@@ -24,6 +24,9 @@ constexpr int kMaxWordLength = 32;
 constexpr int kMaxParamDigits = 10;
 constexpr int kDefaultHalfPoints = 24;
 constexpr double kTwipsPerPixel = 15.0;
+// Format runs in one document: each is a fragment the viewer lays out on its own, and a
+// million of them in one paragraph take minutes. Past this the text keeps the format it has.
+constexpr int kMaxRuns = 50000;
 
 enum class Destination { Text, Skip, Picture, FontTable, ColorTable };
 
@@ -100,6 +103,11 @@ class RtfReader {
                     .arg(colorEntries_)
                     .arg(kRtfMaxTableEntries);
     }
+    if (keptFormat_ > 0) {
+      limits << QStringLiteral("The text changes its format more than %1 times; %2 later format changes were left out.")
+                    .arg(kMaxRuns)
+                    .arg(keptFormat_);
+    }
     if (boxedPictures_ > 0) {
       limits << QStringLiteral("%1 picture(s) past %2 pixels in all are shown as grey boxes.")
                     .arg(boxedPictures_)
@@ -125,7 +133,7 @@ class RtfReader {
       return;
     }
     if (stack_.empty()) return;  // an unbalanced brace
-    Flush();
+    SoftFlush();
     const bool endsPicture = state_.destination == Destination::Picture && stack_.back().destination != Destination::Picture;
     if (endsPicture) InsertPicture();
     state_ = stack_.back();
@@ -232,10 +240,10 @@ class RtfReader {
     } else if (word == "ulnone") {
       SetFormat(state_.underline, false);
     } else if (word == "fs") {
-      Flush();
+      SoftFlush();
       state_.halfPoints = hasParam ? std::clamp(param, 2, 3276) : kDefaultHalfPoints;
     } else if (word == "plain") {
-      Flush();
+      SoftFlush();
       state_.bold = state_.italic = state_.underline = false;
       state_.halfPoints = kDefaultHalfPoints;
     } else if (word == "pard") {
@@ -327,7 +335,7 @@ class RtfReader {
 
   void SetFormat(bool& flag, bool on) {
     if (flag == on) return;
-    Flush();
+    SoftFlush();
     flag = on;
   }
 
@@ -335,7 +343,10 @@ class RtfReader {
   void Text(QStringView text) {
     if (state_.destination != Destination::Text) return;
     if (pending_.isEmpty()) pendingState_ = state_;
-    else if (!SameFormat(pendingState_, state_)) {
+    else if (!SameFormat(pendingState_, state_) && runs_ >= kMaxRuns) {
+      if (!SameFormat(lastState_, state_)) ++keptFormat_;
+      lastState_ = state_;
+    } else if (!SameFormat(pendingState_, state_)) {
       Flush();
       pendingState_ = state_;
     }
@@ -356,8 +367,16 @@ class RtfReader {
     return format;
   }
 
+  // A flush for a change of format only: past kMaxRuns runs the text goes on in the format
+  // it has, and only paragraphs, pictures and the end insert it.
+  void SoftFlush() {
+    if (runs_ >= kMaxRuns) return;
+    Flush();
+  }
+
   void Flush() {
     if (pending_.isEmpty()) return;
+    ++runs_;
     cursor_.insertText(pending_, Format(pendingState_));
     pending_.clear();
   }
@@ -445,6 +464,9 @@ class RtfReader {
   int colorEntries_ = 0;
   int boxedPictures_ = 0;
   qint64 pixelsShown_ = 0;
+  int runs_ = 0;
+  int keptFormat_ = 0;
+  GroupState lastState_;
   int skip_ = 0;
   int pictures_ = 0;
   bool destinationPending_ = false;

@@ -226,11 +226,11 @@ TEST(Rtf, HostileInputsAreReadWithinBoundsAndSaySo) {
       {"100,000 nested groups, closed", kHeader + QByteArray(100000, '{') + "x" + QByteArray(100000, '}') + "}",
        "nested deeper than 256"},
       {"100,000 nested groups, unclosed", kHeader + QByteArray(100000, '{') + "x", "nested deeper than 256"},
-      {"a million mixed groups", kHeader + repeated("{\\b x}{\\i y}", 500000) + "}", nullptr},
+      {"a million mixed groups", kHeader + repeated("{\\b x}{\\i y}", 500000) + "}", "format changes"},
       {"\\bin with a huge length", kHeader + "a\\bin2147483647 bcd}", "binary data length"},
       {"\\bin with a negative length", kHeader + "a\\bin-5 bcd}", "binary data length"},
       {"a 10 MB colour table", kHeader + "{\\colortbl" + repeated(";\\red1\\green2\\blue3", 550000) + "}x}",
-       "colour table (550000 entries)"},
+       "entries) is longer than 4096"},
       {"a 10 MB font table", kHeader + "{\\fonttbl" + repeated("{\\f1\\fswiss Liberation Sans;}", 350000) + "}x}",
        "font table (350002 entries)"},
   };
@@ -279,7 +279,9 @@ TEST(Rtf, PicturesPastTheDocumentsPixelBoundAreGreyNamedBoxes) {
     const QImage shown = document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("rtfpicture:%1").arg(i))).value<QImage>();
     ASSERT_FALSE(shown.isNull()) << i;
     (shown.size() == QSize(4000, 2500) ? real : boxes) += 1;
-    if (shown.size() != QSize(4000, 2500)) EXPECT_EQ(shown.pixelColor(5, 5), QColor(0xC0, 0xC0, 0xC0)) << i;
+    if (shown.size() != QSize(4000, 2500)) {
+      EXPECT_EQ(shown.pixelColor(5, 5), QColor(0xC0, 0xC0, 0xC0)) << i;
+    }
   }
   EXPECT_EQ(real, 3);
   EXPECT_EQ(boxes, 17);

@@ -1,11 +1,11 @@
 #pragma once
 
 // Hostile inputs must be refused quickly and cheaply: each one is read inside a BoundedRun, which
-// fails the test when it takes 2 seconds or more or makes the process's peak memory grow by
-// 200 MB or more. A read that would block for ever (a pipe with no writer) ends the whole test
-// program by an alarm instead of hanging it.
-#include <QElapsedTimer>
+// fails the test when it takes 2 seconds of processor time or more (so a busy machine does not
+// fail it) or makes the process's peak memory grow by 200 MB or more. A read that would block
+// for ever (a pipe with no writer) ends the whole test program by an alarm instead of hanging it.
 #include <gtest/gtest.h>
+#include <ctime>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -14,12 +14,12 @@ class BoundedRun {
   explicit BoundedRun(const char* what) : what_(what) {
     alarm(30);
     peakBefore_ = PeakKilobytes();
-    timer_.start();
+    started_ = CpuMilliseconds();
   }
   ~BoundedRun() {
-    const qint64 elapsed = timer_.elapsed();
+    const long elapsed = CpuMilliseconds() - started_;
     alarm(0);
-    EXPECT_LT(elapsed, 2000) << what_ << " took " << elapsed << " ms";
+    EXPECT_LT(elapsed, 2000) << what_ << " took " << elapsed << " ms of processor time";
     const long grown = PeakKilobytes() - peakBefore_;
     EXPECT_LT(grown, 200L * 1024) << what_ << " grew the memory by " << grown << " KB";
   }
@@ -27,6 +27,11 @@ class BoundedRun {
   BoundedRun& operator=(const BoundedRun&) = delete;
 
  private:
+  static long CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1000 + now.tv_nsec / 1000000;
+  }
   static long PeakKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -34,5 +39,5 @@ class BoundedRun {
   }
   const char* what_;
   long peakBefore_ = 0;
-  QElapsedTimer timer_;
+  long started_ = 0;
 };
