@@ -68,13 +68,14 @@ void Fool(QPainter& p, const Ink& ink) {
   fool.head = Headwear::Cap;
   fool.mantle = ink.leaf;
   fool.left = Arm::Offer;
-  fool.right = Arm::Raised;
+  fool.right = Arm::Out;
   const Reach at = DrawPerson(p, fool, ink);
+  // The staff rests on the shoulder away from the face, the bundle hanging behind.
   QPainterPath staff;
-  staff.moveTo(at.right + QPointF(-14, 18));
-  staff.lineTo(at.right + QPointF(8, -10));
+  staff.moveTo(at.right + QPointF(-6, 10));
+  staff.lineTo(at.right + QPointF(8, -16));
   Limb(p, staff, Wood(ink), ink, 2.2);
-  const QPointF tip = at.right + QPointF(8, -10);
+  const QPointF tip = at.right + QPointF(8, -16);
   QPainterPath bundle;
   bundle.moveTo(tip);
   bundle.cubicTo(tip + QPointF(-6, 4), tip + QPointF(-2, 16), tip + QPointF(5, 15));

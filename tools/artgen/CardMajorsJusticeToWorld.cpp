@@ -297,14 +297,14 @@ void Temperance(QPainter& p, const Ink& ink) {
   Ink cupInk = Recoloured(ink, ink.metal);
   cupInk.bodyLight = ink.metal.lighter(135);
   cupInk.bodyDark = ink.metalDark;
-  const QPointF to = TippedCup(p, cupInk, at.right + QPointF(2, -4), 14, -10, {0, -0.42});
-  const QPointF from = QTransform().translate(at.left.x(), at.left.y() + 4).rotate(40).map(QPointF(0.27 * 14, -0.42 * 14));
+  const QPointF to = TippedCup(p, cupInk, at.right + QPointF(2, -6), 20, -10, {0, -0.42});
+  const QPointF from = QTransform().translate(at.left.x(), at.left.y() + 6).rotate(40).map(QPointF(0.27 * 20, -0.42 * 20));
   QPainterPath stream;
   stream.moveTo(from);
   stream.cubicTo(from + QPointF(8, 6), to + QPointF(-10, -14), to + QPointF(0, 1));
   Stroke(p, stream, ink.line, 3.2);
   Stroke(p, stream, ink.water.lighter(130), 1.8);
-  TippedCup(p, cupInk, at.left + QPointF(0, 4), 14, 40, {0, 0});
+  TippedCup(p, cupInk, at.left + QPointF(0, 6), 20, 40, {0, 0});
 }
 
 void Devil(QPainter& p, const Ink& ink) {
