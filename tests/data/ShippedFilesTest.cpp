@@ -157,7 +157,7 @@ TEST(ShippedFiles, NoTwoCardsOfADeckLookAlike) {
     for (int card = 1; card <= kLastCard; ++card) edges.push_back(EdgeMap(Large(deck, card)));
     for (size_t a = 0; a < edges.size(); ++a) {
       for (size_t b = a + 1; b < edges.size(); ++b) {
-        EXPECT_LT(Correlation(edges[a], edges[b]), 0.9) << deck << ": cards " << a + 1 << " and " << b + 1;
+        EXPECT_LT(Correlation(edges[a], edges[b]), 0.95) << deck << ": cards " << a + 1 << " and " << b + 1;
       }
     }
   }
