@@ -129,7 +129,10 @@ QString Card_Flnm(int card, int size) {
   } else if (c == kGrayCard) {
     base = QStringLiteral("Gray");
   }
-  const QString suffix = size == 0 ? QStringLiteral("-T") : size == 1 ? QStringLiteral("-b") : QString();
+  const QString suffix = size == 0               ? QStringLiteral("-T")
+                         : size == 1             ? QStringLiteral("-b")
+                         : size == kSharpPicture ? QStringLiteral("-3x")
+                                                 : QString();
   return base + suffix + QStringLiteral(".jpg");
 }
 

@@ -42,7 +42,9 @@ inline constexpr qint64 kMaxListFileBytes = 1024 * 1024;
 QString ListFileProblem(const QString& why);
 
 QString Card_Name(const CardNameTables& names, int card);
-// Picture file name without folder; size 0 small ("-T"), 1 large ("-b"), else no suffix.
+// Picture file name without folder; size 0 small ("-T"), 1 large ("-b"), kSharpPicture the
+// large picture drawn at three times its size ("-3x"), else no suffix.
+inline constexpr int kSharpPicture = 3;
 QString Card_Flnm(int card, int size);
 // The astrological key of the card's key word, "" when there is none.
 QString CardAstroKey(const QString& appPath, const CardNameTables& names, int card);

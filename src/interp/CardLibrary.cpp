@@ -1,6 +1,7 @@
 #include "interp/CardLibrary.h"
 
 #include "cards/CardCatalogue.h"
+#include "cards/CardPictures.h"
 #include "cards/CurrentDeck.h"
 #include "components/Pictures.h"
 #include "components/DialogParts.h"
@@ -48,7 +49,8 @@ QString LibraryTextRtf(const ComposerSources& sources, Messages& messages, int c
 
 QImage LibraryThumbnail(const CurrentDeck& deck, int card, QSize size) {
   for (int pictureSize : {0, 1}) {
-    const QImage picture = ReadPicture(deck.DeckPath + Card_Flnm(card, pictureSize));
+    const QImage picture = ReadPicture(pictureSize == 1 ? SharpestCardPicture(deck.DeckPath, card, size)
+                                                        : deck.DeckPath + Card_Flnm(card, pictureSize));
     if (!picture.isNull()) return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   QImage grey(size, QImage::Format_RGB32);
@@ -164,9 +166,9 @@ void CardLibraryF::ShowCard(int card) {
   if (card < 1 || card > kLastCard || card == shown_) return;
   shown_ = card;
   cards_->setCurrentRow(card - 1);
-  const QImage image = ViewerPicture(sources_.deck, card);
+  const QImage image = ViewerPicture(sources_.deck, card, devicePixelRatioF());
   picture_->setPixmap(QPixmap::fromImage(image));
-  picture_->setFixedSize(image.size());
+  picture_->setFixedSize(image.deviceIndependentSize().toSize());
   caption_->setText(CardCaption(sources_, card));
   ShowText();
 }

@@ -1,6 +1,7 @@
 #include "interp/CardViewer.h"
 
 #include "cards/CardCatalogue.h"
+#include "cards/CardPictures.h"
 #include "components/Cp1252.h"
 #include "components/Paths.h"
 #include "components/Pictures.h"
@@ -49,10 +50,17 @@ QImage MissingPicture(const QString& name) {
 
 }  // namespace
 
-QImage ViewerPicture(const CurrentDeck& deck, int card) {
+QImage ViewerPicture(const CurrentDeck& deck, int card, double pixelRatio) {
   const int c = std::abs(card);
-  QImage image = ReadPicture(deck.DeckPath + Card_Flnm(c, 1));
-  return image.isNull() ? MissingPicture(Card_Name(deck.Cards, c)) : image;
+  const QSize pixels = (QSizeF(kLargePictureSize) * pixelRatio).toSize();
+  QImage image = ReadPicture(SharpestCardPicture(deck.DeckPath, c, pixels));
+  if (image.isNull()) return MissingPicture(Card_Name(deck.Cards, c));
+  if (image.size() != kLargePictureSize) {
+    // A sharp copy, fitted to a dense screen: the same size on screen, finer in detail.
+    image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(pixelRatio);
+  }
+  return image;
 }
 
 void ShowViewerText(QTextEdit& text, const QString& rtf) {
@@ -179,9 +187,9 @@ void Card2F::ShowViewerCard(int position, int slot) {
   KeepShownNote();
   ViewerPos = position;
   ViewerSlot = slot;
-  const QImage image = ViewerPicture(sources_.deck, reading_.Layout[position].Slot(slot));
+  const QImage image = ViewerPicture(sources_.deck, reading_.Layout[position].Slot(slot), devicePixelRatioF());
   picture_->setPixmap(QPixmap::fromImage(image));  // always upright
-  picture_->resize(image.size());
+  picture_->resize(image.deviceIndependentSize().toSize());
   cardCaption_->setText(CardCaption(sources_, reading_.Layout[position].Slot(slot)));
   positionCaption_->setText(PositionCaption(reading_, position, slot));
   comment_->setText(reading_.Layout[position].Comment);

@@ -25,7 +25,7 @@ struct ViewerPlace {
 
 // A card's large picture as the viewer shows it, always upright; a grey card with the card's
 // name where the picture is missing.
-QImage ViewerPicture(const CurrentDeck& deck, int card);
+QImage ViewerPicture(const CurrentDeck& deck, int card, double pixelRatio = 1);
 // Composed RTF in the viewer's text box: slightly inset, at the viewer's text size, read from the top.
 void ShowViewerText(QTextEdit& text, const QString& rtf);
 

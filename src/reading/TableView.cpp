@@ -1,6 +1,7 @@
 #include "reading/TableView.h"
 
 #include "cards/CardCatalogue.h"
+#include "cards/CardPictures.h"
 #include "components/Messages.h"
 #include "components/NumberText.h"
 #include "components/Paths.h"
@@ -342,11 +343,11 @@ QImage TableView::CardPicture(int card) {
   QImage picture = pictures_.Get(deck_.DeckPath, card, pixels, [&] {
     const int c = std::abs(card);
     bool big = geometry_.BigPicturesOnly;
-    QImage picture = LoadPicture(deck_.DeckPath + Card_Flnm(c, big ? 1 : 0));
+    QImage picture = LoadPicture(big ? SharpestCardPicture(deck_.DeckPath, c, pixels) : deck_.DeckPath + Card_Flnm(c, 0));
     // A small picture that would be enlarged (a grown window, a dense screen) gives way to the
     // large one, scaled down.
     if (!big && !picture.isNull() && pixels != size && (picture.width() < pixels.width() || picture.height() < pixels.height())) {
-      const QImage large = LoadPicture(deck_.DeckPath + Card_Flnm(c, 1));
+      const QImage large = LoadPicture(SharpestCardPicture(deck_.DeckPath, c, pixels));
       if (!large.isNull()) {
         picture = large;
         big = true;

@@ -1,6 +1,7 @@
 #include "reports/PrintedReport.h"
 
 #include "cards/CardCatalogue.h"
+#include "cards/CardPictures.h"
 #include "components/Pictures.h"
 #include "components/Messages.h"
 #include "components/NumberText.h"
@@ -81,7 +82,8 @@ QImage JobPictures::Large(int card, QString& error) {
     return pictures_[card] = upright.mirrored(true, true);
   }
   QString failure;
-  QImage picture = ReadPicture(deckPath_ + Card_Flnm(card, 1), &failure);
+  // The printer draws far finer than the screen: the sharp copy where the deck has one.
+  QImage picture = ReadPicture(SharpestCardPicture(deckPath_, card, kLargePictureSize * 3), &failure);
   if (picture.isNull()) {
     error = errors_[card] = failure;
     return {};

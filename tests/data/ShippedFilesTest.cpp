@@ -12,7 +12,9 @@
 #include <QImageReader>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -74,9 +76,9 @@ TEST(ShippedFiles, EveryCardPictureInItsSizesAllDifferent) {
     const QString folder = kApp + QStringLiteral("/Decks/%1/").arg(QString::fromLatin1(deck.folder));
     std::set<QByteArray> seen;
     for (int card = 0; card <= 79; ++card) {
-      for (int size = 0; size <= 1; ++size) {
+      for (int size : {0, 1, kSharpPicture}) {
         const QString path = folder + Card_Flnm(card, size);
-        if (size == 0 && !deck.small) {
+        if ((size == 0 && !deck.small) || (size == kSharpPicture && card == kGrayCard)) {
           EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
           continue;
         }
@@ -84,7 +86,8 @@ TEST(ShippedFiles, EveryCardPictureInItsSizesAllDifferent) {
         const QImage picture = Picture(path, &format);
         ASSERT_FALSE(picture.isNull()) << path.toStdString();
         EXPECT_EQ(format, QByteArray("jpeg")) << path.toStdString();
-        EXPECT_EQ(picture.size(), size == 0 ? QSize(64, 112) : QSize(186, 325)) << path.toStdString();
+        const QSize expected = size == 0 ? QSize(64, 112) : size == 1 ? QSize(186, 325) : QSize(558, 975);
+        EXPECT_EQ(picture.size(), expected) << path.toStdString();
         const QByteArray hash = QCryptographicHash::hash(
             QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()), QCryptographicHash::Sha1);
         EXPECT_TRUE(seen.insert(hash).second) << "a repeated picture: " << path.toStdString();
@@ -92,6 +95,71 @@ TEST(ShippedFiles, EveryCardPictureInItsSizesAllDifferent) {
     }
     // Without "Major01-t.jpg" the table draws the deck from its large pictures.
     EXPECT_EQ(QFile::exists(folder + QStringLiteral("Major01-T.jpg")), deck.small);
+  }
+}
+
+namespace {
+
+// The edges of a picture's greys at a coarse size: what stays of a drawing whatever its colours.
+std::vector<double> EdgeMap(const QImage& picture) {
+  const QImage grey = picture.scaled(62, 108, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_Grayscale8);
+  std::vector<double> edges;
+  for (int y = 1; y < grey.height() - 1; ++y) {
+    for (int x = 1; x < grey.width() - 1; ++x) {
+      auto at = [&](int dx, int dy) { return double(grey.constScanLine(y + dy)[x + dx]); };
+      edges.push_back(std::abs(at(1, 0) - at(-1, 0)) + std::abs(at(0, 1) - at(0, -1)));
+    }
+  }
+  return edges;
+}
+
+double Correlation(const std::vector<double>& a, const std::vector<double>& b) {
+  double ma = 0, mb = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    ma += a[i];
+    mb += b[i];
+  }
+  ma /= a.size();
+  mb /= b.size();
+  double ab = 0, aa = 0, bb = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    ab += (a[i] - ma) * (b[i] - mb);
+    aa += (a[i] - ma) * (a[i] - ma);
+    bb += (b[i] - mb) * (b[i] - mb);
+  }
+  return ab / std::sqrt(aa * bb);
+}
+
+QImage Large(const char* deck, int card) {
+  return Picture(kApp + QStringLiteral("/Decks/%1/").arg(QString::fromLatin1(deck)) + Card_Flnm(card, 1));
+}
+
+}  // namespace
+
+// The second deck is drawn, not recoloured: its drawing of a card (turned back the right way
+// round) has edges unlike the first deck's. A recolour of the same drawing scores near 1.
+TEST(ShippedFiles, TheTwoDecksAreDrawnDifferentlyCardByCard) {
+  for (int card = 1; card <= kLastCard; ++card) {
+    const QImage dovra = Large("dovra", card);
+    const QImage aldermoor = Large("aldermoor", card);
+    ASSERT_FALSE(dovra.isNull() || aldermoor.isNull());
+    const double same = Correlation(EdgeMap(dovra), EdgeMap(aldermoor));
+    const double mirrored = Correlation(EdgeMap(dovra), EdgeMap(aldermoor.mirrored(true, false)));
+    EXPECT_LT(std::max(same, mirrored), 0.75) << "card " << card;
+  }
+}
+
+// No two cards of a deck are near copies of each other, which a hash of the bytes would miss.
+TEST(ShippedFiles, NoTwoCardsOfADeckLookAlike) {
+  for (const char* deck : {"dovra", "aldermoor"}) {
+    std::vector<std::vector<double>> edges;
+    for (int card = 1; card <= kLastCard; ++card) edges.push_back(EdgeMap(Large(deck, card)));
+    for (size_t a = 0; a < edges.size(); ++a) {
+      for (size_t b = a + 1; b < edges.size(); ++b) {
+        EXPECT_LT(Correlation(edges[a], edges[b]), 0.95) << deck << ": cards " << a + 1 << " and " << b + 1;
+      }
+    }
   }
 }
 

@@ -9,8 +9,8 @@
 // Decks/<folder>/ pictures of every deck listed in dataDir/Decks/Decks.txt, using each deck's
 // own dataDir/Decks/<folder>/CardNms.Txt for the names on the cards.
 bool WriteDecks(const QString& dataDir, const QString& appDir);
-// All pictures of one deck folder on one PNG, for review.
-bool WriteContactSheet(const QString& deckFolder, const QString& outputPng);
+// All pictures of one deck folder on one PNG, for review; `sharp` shows the three-times pictures.
+bool WriteContactSheet(const QString& deckFolder, const QString& outputPng, bool sharp);
 
 // Tiles/00.jpg .. Tiles/21.jpg.
 bool WriteTiles(const QString& appDir);

@@ -86,10 +86,12 @@ cardart::CardSpec DescribeCard(const CardNameTables& names, int number) {
   cardart::CardSpec card;
   card.number = number;
   card.name = Card_Name(names, number).simplified();
+  card.title = card.name;
   if (number <= kMajorCount) {
     QStringList words = card.name.split(u' ', Qt::SkipEmptyParts);
     card.numeral = QStringLiteral("0");
     if (words.size() > 1 && IsRoman(words.last())) card.numeral = words.takeLast();
+    card.title = words.join(u' ');
     if (words.size() > 1 && words.first().compare(QStringLiteral("The"), Qt::CaseInsensitive) == 0) {
       words.removeFirst();
     }
@@ -157,6 +159,13 @@ bool WriteDeck(const QString& sourceFolder, const QString& targetFolder, const Q
       }
       ok = SaveJpeg(image, targetFolder + u'/' + Card_Flnm(number, size)) && ok;
     }
+    // The sharp copy of every large picture but the grey blank, for the viewer, reports and printing.
+    if (number == kGrayCard) continue;
+    const QSize sharpSize = cardart::kLargeSize * cardart::kSharpFactor;
+    const QImage sharp = number == kCardBack
+                             ? cardart::DrawBack(style, sharpSize)
+                             : cardart::DrawLargeCard(style, DescribeCard(*names, number), cardart::kSharpFactor);
+    ok = SaveJpeg(sharp, targetFolder + u'/' + Card_Flnm(number, kSharpPicture)) && ok;
   }
   return ok;
 }
@@ -227,19 +236,19 @@ bool WriteDecks(const QString& dataDir, const QString& appDir) {
   return ok;
 }
 
-bool WriteContactSheet(const QString& deckFolder, const QString& outputPng) {
+bool WriteContactSheet(const QString& deckFolder, const QString& outputPng, bool sharp) {
   const QDir dir(deckFolder);
   if (!dir.exists()) {
     Complain(QStringLiteral("no folder %1").arg(deckFolder));
     return false;
   }
-  const QStringList large = PicturesInCardOrder(dir, 1);
-  const QStringList small = PicturesInCardOrder(dir, 0);
+  const QStringList large = PicturesInCardOrder(dir, sharp ? kSharpPicture : 1);
+  const QStringList small = sharp ? QStringList() : PicturesInCardOrder(dir, 0);
   if (large.isEmpty() && small.isEmpty()) {
     Complain(QStringLiteral("no card pictures in %1").arg(deckFolder));
     return false;
   }
-  const int width = 10 * (cardart::kLargeSize.width() + 10) + 40;
+  const int width = 10 * (cardart::kLargeSize.width() * (sharp ? cardart::kSharpFactor : 1) + 10) + 40;
   const int titleHeight = 40;
   const int largeHeight = DrawGrid(nullptr, dir, large, 10, 0, width);
   const int smallHeight = DrawGrid(nullptr, dir, small, 16, 0, width);

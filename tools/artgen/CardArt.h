@@ -28,6 +28,10 @@ struct Ink {
   QColor ground;
   QColor water;
   double width = 1.6;  // outline width in emblem units
+  // The deck's manner of drawing people and beasts: rounded and robed, or tall, hooded and angular.
+  bool slender = false;
+  QColor skin{240, 207, 168};
+  QColor hair{92, 58, 34};
 };
 
 enum class Sky { Day, Dawn, Dusk, Night, Storm };
@@ -53,17 +57,21 @@ QColor SkyColour(const DeckStyle& style, Sky sky, bool top);
 struct CardSpec {
   int number = 0;   // 1..78
   QString name;     // as the deck's card-name file gives it
+  QString title;    // on the name ribbon: the name without the numeral the top plaque already shows
   QString numeral;  // top of the large card: Roman numeral, "" for the Ace and the court cards
   QString corner;   // index of the small card: numeral, "A", "2".."10", court initial
   QString caption;  // short name under the small card's picture
 };
 
-QImage DrawLargeCard(const DeckStyle& style, const CardSpec& card);
+// `factor` 1 gives the table's picture; larger factors draw the same card sharper for the
+// viewer, the reports and the printer.
+QImage DrawLargeCard(const DeckStyle& style, const CardSpec& card, int factor = 1);
 QImage DrawSmallCard(const DeckStyle& style, const CardSpec& card);
 
 // Large and small layouts in one place.
 constexpr QSize kLargeSize{186, 325};
 constexpr QSize kSmallSize{64, 112};
+constexpr int kSharpFactor = 3;
 
 // ---- Pieces drawn in emblem units: the painter maps the box (-50, -60) .. (50, 60).
 constexpr QRectF kEmblemBox{-50, -60, 100, 120};
@@ -98,6 +106,9 @@ Sky SkyForMajor(Major major);
 void DrawMajorEmblem(QPainter& p, Major major, const Ink& ink);
 void DrawMajorsFoolToWheel(QPainter& p, Major major, const Ink& ink);
 void DrawMajorsJusticeToWorld(QPainter& p, Major major, const Ink& ink);
+
+// The scene under the pips of ranks 2..10, in scene units: ground at y = 0, 100 wide, 55 tall.
+void DrawMinorScene(QPainter& p, Suit suit, int rank, const Ink& ink);
 
 // Court ranks 11..14.
 void DrawCourtEmblem(QPainter& p, int rank, Suit suit, const Ink& ink);

@@ -50,15 +50,15 @@ void ParchmentBack(QPainter& p, const DeckStyle& style) {
   p.setClipRect(field);
   const double dx = 11;
   const double dy = 17;
-  QPainterPath lattice;
+  // Line by line: one path of many crossing strokes is very slow to fill at the sharp size.
+  QPen latticePen(WithAlpha(style.frameLight, 60), 0.7);
+  latticePen.setCapStyle(Qt::RoundCap);
+  p.setPen(latticePen);
   for (int n = -40; n <= 40; ++n) {
     const QPointF base = kCentre + QPointF(n * 2 * dx, 0);
-    lattice.moveTo(base + QPointF(-dx * 12, -dy * 12));
-    lattice.lineTo(base + QPointF(dx * 12, dy * 12));
-    lattice.moveTo(base + QPointF(dx * 12, -dy * 12));
-    lattice.lineTo(base + QPointF(-dx * 12, dy * 12));
+    p.drawLine(base + QPointF(-dx * 12, -dy * 12), base + QPointF(dx * 12, dy * 12));
+    p.drawLine(base + QPointF(dx * 12, -dy * 12), base + QPointF(-dx * 12, dy * 12));
   }
-  Stroke(p, lattice, WithAlpha(style.frameLight, 60), 0.7);
   p.setPen(Qt::NoPen);
   for (int i = -10; i <= 10; ++i) {
     for (int j = -10; j <= 10; ++j) {

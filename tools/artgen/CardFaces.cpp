@@ -194,15 +194,15 @@ void DrawSuitBackdrop(QPainter& p, const DeckStyle& style, const QRectF& r, Suit
   const Ink& ink = style.suits[s];
   if (style.look == Look::Parchment) {
     // A faint diamond lattice, like a woven cloth behind the pips.
-    QPainterPath lattice;
+    // Line by line: one path of many crossing strokes is very slow to fill at the sharp size.
+    QPen pen(WithAlpha(ink.body, 22), 0.8);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
     const double step = 15;
     for (double d = -r.height(); d < r.width() + r.height(); d += step) {
-      lattice.moveTo(r.left() + d, r.top());
-      lattice.lineTo(r.left() + d - r.height(), r.bottom());
-      lattice.moveTo(r.left() + d - r.height(), r.top());
-      lattice.lineTo(r.left() + d, r.bottom());
+      p.drawLine(QPointF(r.left() + d, r.top()), QPointF(r.left() + d - r.height(), r.bottom()));
+      p.drawLine(QPointF(r.left() + d - r.height(), r.top()), QPointF(r.left() + d, r.bottom()));
     }
-    Stroke(p, lattice, WithAlpha(ink.body, 22), 0.8);
   } else {
     DrawStars(p, r, 34, 900 + s, QColor(230, 236, 250), 0.9);
   }
@@ -213,6 +213,12 @@ void EnterEmblemBox(QPainter& p, const QRectF& panel, double drop) {
   const double scale = std::min(panel.width() / kEmblemBox.width(), panel.height() / kEmblemBox.height());
   p.translate(panel.center().x(), panel.center().y() + drop);
   p.scale(scale, scale);
+}
+
+// The moonlit deck composes its scenes the other way round: the figures face and move the
+// other way, and its own hand draws them.
+void MirrorForDeck(QPainter& p, const DeckStyle& style) {
+  if (style.look == Look::Moonlit) p.scale(-1, 1);
 }
 
 // ---- Frames ------------------------------------------------------------------------------
@@ -367,8 +373,8 @@ void DrawLargeName(QPainter& p, const DeckStyle& style, const CardSpec& card, co
     trim.moveTo(cx - 70, bottom - 2.2);
     trim.quadTo(cx, bottom - 6.2, cx + 70, bottom - 2.2);
     Stroke(p, trim, WithAlpha(style.frameLight, 200), 0.7);
-    const QFont font = FittedFont(SerifFont(style, true), card.name, 132, 15, 10);
-    DrawText(p, QRectF(cx - 70, top - 2, 140, bottom - top), card.name, font, style.plaqueText);
+    const QFont font = FittedFont(SerifFont(style, true), card.title, 132, 15, 10);
+    DrawText(p, QRectF(cx - 70, top - 2, 140, bottom - top), card.title, font, style.plaqueText);
   } else {
     const double top = 274;
     const double bottom = 302;
@@ -387,8 +393,8 @@ void DrawLargeName(QPainter& p, const DeckStyle& style, const CardSpec& card, co
     QFont font = SerifFont(style, false);
     font.setCapitalization(QFont::AllUppercase);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
-    font = FittedFont(font, card.name, 146, 13, 10);
-    DrawText(p, QRectF(cx - 78, top + 1, 156, bottom - top), card.name, font, style.text);
+    font = FittedFont(font, card.title, 146, 13, 10);
+    DrawText(p, QRectF(cx - 78, top + 1, 156, bottom - top), card.title, font, style.text);
   }
 }
 
@@ -403,6 +409,7 @@ void DrawEmblemOrPips(QPainter& p, const DeckStyle& style, const CardSpec& card,
     Ink emblemInk = ink;
     if (small) emblemInk.width *= 1.6;
     EnterEmblemBox(p, box, small ? 1 : 8);
+    MirrorForDeck(p, style);
     DrawMajorEmblem(p, major, emblemInk);
   } else {
     const Suit suit = SuitOf(card.number);
@@ -413,13 +420,30 @@ void DrawEmblemOrPips(QPainter& p, const DeckStyle& style, const CardSpec& card,
       const QPainterPath inner = PanelPath(style, box.adjusted(5, 5, -5, -5), style.look == Look::Parchment ? 17 : 30);
       Stroke(p, inner, WithAlpha(ink.body, style.look == Look::Parchment ? 110 : 140), 0.8);
     }
-    if (rank <= 10) {
+    if (rank == 1) {
       const QRectF area = small ? box.adjusted(4, 4, -4, -3) : box.adjusted(12, 18, -12, -12);
+      DrawPips(p, suit, rank, area, ink, small);
+    } else if (rank <= 10) {
+      // The pips above, counted at a glance; the scene that carries the meaning below them.
+      const double sceneHeight = small ? 30 : 84;
+      const QRectF strip(box.left(), box.bottom() - sceneHeight, box.width(), sceneHeight);
+      p.save();
+      const double scale = std::min(strip.width() / 100.0, strip.height() / 58.0);
+      p.translate(strip.center().x(), strip.bottom() - (small ? 3 : 8));
+      p.scale(scale, scale);
+      MirrorForDeck(p, style);
+      Ink sceneInk = ink;
+      if (small) sceneInk.width *= 1.5;
+      DrawMinorScene(p, suit, rank, sceneInk);
+      p.restore();
+      const QRectF area = small ? QRectF(box.left() + 3, box.top() + 3, box.width() - 6, box.height() - sceneHeight - 4)
+                                : QRectF(box.left() + 14, box.top() + 18, box.width() - 28, box.height() - sceneHeight - 24);
       DrawPips(p, suit, rank, area, ink, small);
     } else {
       Ink emblemInk = ink;
       if (small) emblemInk.width *= 1.6;
       EnterEmblemBox(p, box, small ? 1 : 6);
+      MirrorForDeck(p, style);
       DrawCourtEmblem(p, rank, suit, emblemInk);
     }
   }
@@ -428,11 +452,12 @@ void DrawEmblemOrPips(QPainter& p, const DeckStyle& style, const CardSpec& card,
 
 }  // namespace
 
-QImage DrawLargeCard(const DeckStyle& style, const CardSpec& card) {
-  QImage image(kLargeSize, QImage::Format_RGB32);
+QImage DrawLargeCard(const DeckStyle& style, const CardSpec& card, int factor) {
+  QImage image(kLargeSize * factor, QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-  p.drawImage(0, 0, Paper(style, kLargeSize));
+  p.drawImage(0, 0, Paper(style, kLargeSize * factor));
+  p.scale(factor, factor);
   DrawLargeFrame(p, style);
   const QRectF box(16, 37, 154, 230);
   const QPainterPath panel = PanelPath(style, box, style.look == Look::Parchment ? 20 : 34);

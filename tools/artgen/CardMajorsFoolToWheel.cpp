@@ -4,6 +4,7 @@
 #include <QtMath>
 
 #include "CardArt.h"
+#include "CardFigures.h"
 #include "CardShapes.h"
 
 namespace cardart {
@@ -55,50 +56,55 @@ void Fool(QPainter& p, const Ink& ink) {
   Paint(p, grassTop, ink.leaf, ink, 0.5);
   Grass(p, ink, {{-40, 12}, {-6, 13}});
 
-  // A staff leaning on the edge with a bundle hanging from its tip.
+  // The young traveller steps towards the edge, bundle on a staff over the shoulder, a white
+  // rose in the other hand and a small dog at the heels.
+  DrawBeast(p, Beast::Dog, {-34, 15}, 11, 1, ink.pale, ink);
+  Person fool;
+  fool.feet = {-8, 13.5};
+  fool.height = 50;
+  fool.pose = Pose::Walk;
+  fool.facing = 1;
+  fool.robe = ink.body;
+  fool.head = Headwear::Cap;
+  fool.mantle = ink.leaf;
+  fool.left = Arm::Offer;
+  fool.right = Arm::Out;
+  const Reach at = DrawPerson(p, fool, ink);
+  // The staff rests on the shoulder away from the face, the bundle hanging behind.
   QPainterPath staff;
-  staff.moveTo(-36, 14);
-  staff.lineTo(2, -30);
-  Limb(p, staff, Wood(ink), ink, 2.6);
-  QPainterPath tie;
-  tie.moveTo(1, -29);
-  tie.lineTo(6, -23);
-  Stroke(p, tie, ink.line, ink.width);
+  staff.moveTo(at.right + QPointF(-6, 10));
+  staff.lineTo(at.right + QPointF(8, -16));
+  Limb(p, staff, Wood(ink), ink, 2.2);
+  const QPointF tip = at.right + QPointF(8, -16);
   QPainterPath bundle;
-  bundle.moveTo(6, -24);
-  bundle.cubicTo(-4, -22, -3, -4, 8, -4);
-  bundle.cubicTo(19, -4, 19, -22, 6, -24);
+  bundle.moveTo(tip);
+  bundle.cubicTo(tip + QPointF(-6, 4), tip + QPointF(-2, 16), tip + QPointF(5, 15));
+  bundle.cubicTo(tip + QPointF(12, 14), tip + QPointF(10, 2), tip);
   bundle.closeSubpath();
   Paint(p, bundle, Shaded(ink.bodyLight, ink.bodyDark, bundle.boundingRect()), ink);
-  p.setPen(Qt::NoPen);
-  p.setBrush(ink.metal);
-  for (QPointF d : {QPointF(4, -16), QPointF(10, -12), QPointF(7, -8), QPointF(12, -18)}) p.drawEllipse(d, 1.1, 1.1);
-  Paint(p, PolygonPath({{3, -25}, {6, -29}, {9, -25}}), ink.body, ink, 0.8);
-
-  // A white rose in the grass at the front.
-  QPainterPath stem;
-  stem.moveTo(-26, 58);
-  stem.quadTo(-30, 46, -24, 36);
-  Stroke(p, stem, ink.leaf.darker(130), ink.width * 1.4);
-  Paint(p, LeafPath({-27, 48}, 9, 4.5, 200), ink.leaf, ink, 0.7);
-  Paint(p, LeafPath({-27, 44}, 8, 4, -20), ink.leaf, ink, 0.7);
-  Paint(p, RosePath({-24, 34}, 8), ink.pale, ink);
-  Paint(p, RosePath({-24, 34}, 4), Mix(ink.pale, ink.metal, 0.25), ink, 0.6);
-  Paint(p, CirclePath({-24, 34}, 1.6), ink.metal, ink, 0.5);
+  Paint(p, RosePath(at.left + QPointF(-2, -3), 3.6), ink.pale, ink, 0.6);
+  Paint(p, CirclePath(at.left + QPointF(-2, -3), 1), ink.metal, ink, 0.3);
 }
 
 void Magician(QPainter& p, const Ink& ink) {
-  Halo(p, {0, -44}, 26, WithAlpha(ink.glow, 220));
-  const QPainterPath infinity = LemniscatePath({0, -44}, 17, 7);
-  Stroke(p, infinity, ink.line, 5);
-  Stroke(p, infinity, ink.metal, 3);
-  Stroke(p, infinity, WithAlpha(ink.glow, 200), 1);
-
-  // Light falls from the sign onto the table.
-  QPainterPath beam = PolygonPath({{-6, -36}, {6, -36}, {30, -6}, {-30, -6}});
-  p.setPen(Qt::NoPen);
-  p.setBrush(Vertical(WithAlpha(ink.glow, 150), WithAlpha(ink.glow, 0), -36, -6));
-  p.drawPath(beam);
+  // The magician behind the table, wand raised to the sky, the other hand pointing to the earth.
+  Person mage;
+  mage.feet = {0, 6};
+  mage.height = 54;
+  mage.robe = ink.pale;
+  mage.mantle = ink.body;
+  mage.right = Arm::Raised;
+  mage.left = Arm::Down;
+  mage.head = Headwear::Circlet;
+  const Reach at = DrawPerson(p, mage, ink);
+  QPainterPath wand;
+  wand.moveTo(at.right + QPointF(0, 4));
+  wand.lineTo(at.right + QPointF(1, -12));
+  Limb(p, wand, ink.pale, ink, 1.8);
+  Halo(p, at.right + QPointF(1, -12), 6, WithAlpha(ink.glow, 220));
+  const QPainterPath infinity = LemniscatePath({0, at.headTop - 6}, 9, 4);
+  Stroke(p, infinity, ink.line, 3.4);
+  Stroke(p, infinity, ink.metal, 1.8);
 
   const QColor wood = Wood(ink);
   for (double x : {-36.0, 31.0}) {
@@ -124,14 +130,14 @@ void Magician(QPainter& p, const Ink& ink) {
 
   // The four tools of the suits.
   Ink tools = ink;
-  DrawSuitSymbolAt(p, Suit::Wands, {-27, -16}, 24, Recoloured(tools, Wood(ink).lighter(130)), ink.width * 0.8);
+  DrawSuitSymbolAt(p, Suit::Wands, {-30, -10}, 14, Recoloured(tools, Wood(ink).lighter(130)), ink.width * 0.8);
   Ink cup = Recoloured(tools, ink.accent);
-  DrawSuitSymbolAt(p, Suit::Cups, {-9, -13.5}, 19, cup, ink.width * 0.8);
+  DrawSuitSymbolAt(p, Suit::Cups, {-12, -8}, 12, cup, ink.width * 0.8);
   Ink coin = Recoloured(tools, ink.leaf);
-  DrawSuitSymbolAt(p, Suit::Pentacles, {9, -12.5}, 20, coin, ink.width * 0.8);
+  DrawSuitSymbolAt(p, Suit::Pentacles, {12, -8}, 12, coin, ink.width * 0.8);
   Ink sword = Recoloured(tools, Mix(ink.pale, ink.water, 0.25));
   sword.accent = ink.body;
-  DrawSuitSymbolAt(p, Suit::Swords, {27, -16}, 24, sword, ink.width * 0.8);
+  DrawSuitSymbolAt(p, Suit::Swords, {30, -10}, 14, sword, ink.width * 0.8);
 
   // Roses and lilies in front.
   for (int i = 0; i < 5; ++i) {
@@ -197,12 +203,27 @@ void HighPriestess(QPainter& p, const Ink& ink) {
   Pillar(p, ink, 34, ink.pale);
 
   // The moon's three faces crown the veil; a crescent lies at the foot.
-  Halo(p, {0, -46}, 18, WithAlpha(ink.glow, 200));
-  Paint(p, CirclePath({0, -46}, 5.5), ink.glow, ink);
-  Paint(p, CrescentPath({-10, -46}, 5.5, 0.5, 0), ink.glow, ink, 0.8);
-  Paint(p, CrescentPath({10, -46}, 5.5, 0.5, 180), ink.glow, ink, 0.8);
+  Halo(p, {0, -46}, 14, WithAlpha(ink.glow, 200));
+  Paint(p, CirclePath({0, -46}, 4.5), ink.glow, ink);
+  Paint(p, CrescentPath({-9, -46}, 4.5, 0.5, 0), ink.glow, ink, 0.8);
+  Paint(p, CrescentPath({9, -46}, 4.5, 0.5, 180), ink.glow, ink, 0.8);
+  // The priestess seated before the veil, the scroll of the law half hidden in her lap.
+  Person priestess;
+  priestess.feet = {0, 46};
+  priestess.height = 78;
+  priestess.pose = Pose::Sit;
+  priestess.robe = Mix(ink.water, ink.pale, 0.35);
+  priestess.mantle = ink.water.darker(120);
+  priestess.head = Headwear::Veil;
+  priestess.left = Arm::Forward;
+  priestess.right = Arm::Forward;
+  const Reach at = DrawPerson(p, priestess, ink);
+  QPainterPath scroll;
+  scroll.addRoundedRect(QRectF(at.left.x() - 7, at.left.y() - 3, 14, 7), 2, 2);
+  Paint(p, scroll, Vertical(ink.pale, Mix(ink.pale, ink.ground, 0.3), at.left.y() - 3, at.left.y() + 4), ink, 0.6);
+  Paint(p, CrescentPath({0, at.headTop - 1}, 4.5, 0.5, -90), ink.glow, ink, 0.5);
   Halo(p, {0, 44}, 22, WithAlpha(ink.glow, 180));
-  Paint(p, CrescentPath({0, 42}, 13, 0.55, -90), Radial(ink.glow.lighter(110), ink.metal, {0, 48}, 14), ink);
+  Paint(p, CrescentPath({0, 44}, 10, 0.55, -90), Radial(ink.glow.lighter(110), ink.metal, {0, 48}, 14), ink);
 }
 
 void Empress(QPainter& p, const Ink& ink) {
@@ -211,27 +232,39 @@ void Empress(QPainter& p, const Ink& ink) {
   for (double x : {-38.0, 38.0}) {
     Paint(p, EllipsePath({x, -2}, 6, 20), Vertical(ink.leaf.darker(115), ink.leaf.darker(170), -22, 18), ink, 0.8);
   }
-  // The crown of twelve stars over a golden circlet.
-  Halo(p, {0, -30}, 36, WithAlpha(ink.glow, 160));
-  const QPainterPath circlet = EllipsePath({0, -22}, 22, 5);
-  Stroke(p, circlet, ink.line, 4.4);
-  Stroke(p, circlet, ink.metal, 2.6);
+  // The empress on a cushioned throne, a crown of twelve stars, a sceptre and her heart-shaped shield.
+  QPainterPath back;
+  back.addRoundedRect(QRectF(-22, -34, 44, 76), 16, 16);
+  Paint(p, back, Vertical(ink.bodyLight, ink.bodyDark, -34, 42), ink);
+  Person empress;
+  empress.feet = {0, 46};
+  empress.height = 80;
+  empress.pose = Pose::Sit;
+  empress.robe = ink.pale;
+  empress.mantle = ink.body;
+  empress.right = Arm::Raised;
+  empress.left = Arm::Offer;
+  const Reach at = DrawPerson(p, empress, ink);
   for (int i = 0; i < 12; ++i) {
     const double a = qDegreesToRadians(180.0 + 180.0 * (i + 0.5) / 12);
-    const QPointF at(30 * std::cos(a), -24 + 24 * std::sin(a));
-    Paint(p, StarPath(at, 6, 4.4, 1.9), ink.glow, ink, 0.7);
+    const QPointF star = at.head + QPointF(12 * std::cos(a), 12 * std::sin(a) - 1);
+    Paint(p, StarPath(star, 6, 2.6, 1.1), ink.glow, ink, 0.5);
   }
-  // A heart-shaped shield with the sign of Venus.
-  const QPainterPath heart = HeartPath({0, 8}, 16);
+  QPainterPath sceptre;
+  sceptre.moveTo(at.right + QPointF(0, 8));
+  sceptre.lineTo(at.right + QPointF(0, -10));
+  Limb(p, sceptre, ink.metal, ink, 1.6);
+  Paint(p, CirclePath(at.right + QPointF(0, -12), 2.6), ink.metal, ink, 0.6);
+  const QPainterPath heart = HeartPath(at.left + QPointF(-4, 10), 10);
   Paint(p, heart, Shaded(ink.bodyLight, ink.bodyDark, heart.boundingRect()), ink);
   QPainterPath venus;
-  venus.addEllipse(QPointF(0, 3), 5, 5);
-  venus.moveTo(0, 8);
-  venus.lineTo(0, 17);
-  venus.moveTo(-4, 13);
-  venus.lineTo(4, 13);
-  Stroke(p, venus, ink.line, 3.4);
-  Stroke(p, venus, ink.metal, 1.8);
+  const QPointF v = at.left + QPointF(-4, 7);
+  venus.addEllipse(v, 2.6, 2.6);
+  venus.moveTo(v + QPointF(0, 2.6));
+  venus.lineTo(v + QPointF(0, 8));
+  venus.moveTo(v + QPointF(-2.4, 5.4));
+  venus.lineTo(v + QPointF(2.4, 5.4));
+  Stroke(p, venus, ink.metal, 1.2);
   // Wheat on both sides.
   for (int side : {-1, 1}) {
     for (int k = 0; k < 3; ++k) {
@@ -318,34 +351,35 @@ void Emperor(QPainter& p, const Ink& ink) {
     Paint(p, arm, Vertical(stone.lighter(110), stone.darker(120), 4, 22), ink);
     RamHead(p, ink, {side * 30.0, 6}, side);
   }
-  QPainterPath cushion;
-  cushion.addRoundedRect(QRectF(-22, 10, 44, 8), 4, 4);
-  Paint(p, cushion, Vertical(ink.bodyLight, ink.bodyDark, 10, 18), ink);
-
-  // The orb of rule and an ankh sceptre.
-  Halo(p, {0, -2}, 20, WithAlpha(ink.glow, 150));
+  // The emperor, crowned and bearded, the ankh sceptre in one hand and the orb in the other.
+  Person emperor;
+  emperor.feet = {0, 46};
+  emperor.height = 82;
+  emperor.pose = Pose::Sit;
+  emperor.robe = Mix(ink.metal, ink.pale, 0.3);
+  emperor.mantle = ink.body;
+  emperor.head = Headwear::Crown;
+  emperor.beard = true;
+  emperor.right = Arm::Raised;
+  emperor.left = Arm::Offer;
+  const Reach at = DrawPerson(p, emperor, ink);
   QPainterPath ankh;
-  ankh.addEllipse(QPointF(15, -22), 3.2, 4.2);
-  ankh.moveTo(15, -17.8);
-  ankh.lineTo(15, 10);
-  ankh.moveTo(10.5, -16);
-  ankh.lineTo(19.5, -16);
-  Stroke(p, ankh, ink.line, 3.8);
-  Stroke(p, ankh, ink.metal, 2);
-  Paint(p, CirclePath({0, 1}, 9), Radial(ink.glow, ink.metal, {-3, -2}, 11), ink);
-  QPainterPath band;
-  band.moveTo(-9, 1);
-  band.quadTo(0, 4, 9, 1);
-  band.moveTo(0, -8);
-  band.lineTo(0, 10);
-  Stroke(p, band, ink.metalDark, ink.width);
+  const QPointF top = at.right + QPointF(0, -12);
+  ankh.addEllipse(top, 2.6, 3.4);
+  ankh.moveTo(top + QPointF(0, 3.4));
+  ankh.lineTo(top + QPointF(0, 22));
+  ankh.moveTo(top + QPointF(-3.6, 5.6));
+  ankh.lineTo(top + QPointF(3.6, 5.6));
+  Stroke(p, ankh, ink.line, 3.4);
+  Stroke(p, ankh, ink.metal, 1.8);
+  const QPointF orb = at.left + QPointF(0, -4);
+  Paint(p, CirclePath(orb, 4.2), Radial(ink.glow, ink.metal, orb - QPointF(1, 1), 5), ink);
   QPainterPath cross;
-  cross.moveTo(0, -8);
-  cross.lineTo(0, -15);
-  cross.moveTo(-3, -12);
-  cross.lineTo(3, -12);
-  Stroke(p, cross, ink.line, 3);
-  Stroke(p, cross, ink.metal, 1.5);
+  cross.moveTo(orb + QPointF(0, -4));
+  cross.lineTo(orb + QPointF(0, -8));
+  cross.moveTo(orb + QPointF(-2, -6.4));
+  cross.lineTo(orb + QPointF(2, -6.4));
+  Stroke(p, cross, ink.metal, 1.2);
 }
 
 // A key along +x from its bow at the origin.
@@ -386,37 +420,33 @@ void Hierophant(QPainter& p, const Ink& ink) {
   Stroke(p, voussoirs, WithAlpha(ink.line, 120), ink.width * 0.8);
   Paint(p, HillsPath({{-36, 48}, {36, 48}}, 100), Vertical(ink.ground, ink.ground.darker(150), 48, 70), ink, 0.6);
 
-  // The triple crown.
-  Halo(p, {0, -26}, 28, WithAlpha(ink.glow, 170));
-  QPainterPath tiara;
-  tiara.moveTo(-14, -6);
-  tiara.cubicTo(-15, -26, -9, -40, 0, -44);
-  tiara.cubicTo(9, -40, 15, -26, 14, -6);
-  tiara.closeSubpath();
-  Paint(p, tiara, Shaded(ink.pale, Mix(ink.pale, ink.ground, 0.3), tiara.boundingRect()), ink);
-  for (double y : {-8.0, -20.0, -32.0}) {
-    const double half = y > -10 ? 14.4 : y > -25 ? 13.2 : 9.5;
-    QPainterPath band;
-    band.addRect(QRectF(-half, y - 2.2, half * 2, 4.4));
-    Paint(p, band, ink.metal, ink, 0.8);
-    for (int k = -2; k <= 2; ++k) {
-      const double x = k * half * 0.42;
-      Paint(p, PolygonPath({{x - 2, y - 2.2}, {x, y - 5.6}, {x + 2, y - 2.2}}), ink.metal, ink, 0.6);
-    }
-  }
-  Paint(p, CirclePath({0, -46.5}, 2.6), ink.metal, ink, 0.7);
+  // The high priest enthroned in the arch, blessing with one hand and holding the triple cross;
+  // the crossed keys at his feet and two tonsured followers kneeling before him.
+  Halo(p, {0, -20}, 30, WithAlpha(ink.glow, 150));
+  Person priest;
+  priest.feet = {0, 44};
+  priest.height = 80;
+  priest.pose = Pose::Sit;
+  priest.robe = ink.pale;
+  priest.mantle = ink.body;
+  priest.head = Headwear::TripleCrown;
+  priest.right = Arm::Raised;
+  priest.left = Arm::Offer;
+  const Reach at = DrawPerson(p, priest, ink);
   QPainterPath cross;
-  cross.moveTo(0, -49);
-  cross.lineTo(0, -56);
-  cross.moveTo(-2.8, -53.5);
-  cross.lineTo(2.8, -53.5);
-  Stroke(p, cross, ink.line, 2.6);
-  Stroke(p, cross, ink.metal, 1.2);
-
-  // The crossed keys of gold and silver.
+  cross.moveTo(at.left + QPointF(0, 10));
+  cross.lineTo(at.left + QPointF(0, -22));
+  for (int k = 0; k < 3; ++k) {
+    const double half = 2.4 + k * 1.2;
+    cross.moveTo(at.left + QPointF(-half, -20 + k * 3.6));
+    cross.lineTo(at.left + QPointF(half, -20 + k * 3.6));
+  }
+  Stroke(p, cross, ink.line, 2.8);
+  Stroke(p, cross, ink.metal, 1.3);
   for (int side : {-1, 1}) {
     p.save();
-    p.translate(0, 24);
+    p.translate(0, 50);
+    p.scale(0.45, 0.45);
     p.rotate(side * 40 + 180 * (side < 0));
     p.translate(-21, 0);
     if (side < 0) p.scale(1, -1);
@@ -426,11 +456,21 @@ void Hierophant(QPainter& p, const Ink& ink) {
           ink);
     p.restore();
   }
-  Paint(p, CirclePath({0, 24}, 3), ink.body, ink, 0.8);
+  for (int side : {-1, 1}) {
+    Person follower;
+    follower.feet = {side * 24.0, 64};
+    follower.height = 40;
+    follower.pose = Pose::Kneel;
+    follower.back = true;
+    follower.robe = side < 0 ? ink.body : ink.pale;
+    follower.left = Arm::Hidden;
+    follower.right = Arm::Hidden;
+    DrawPerson(p, follower, ink);
+  }
 }
 
 void Lovers(QPainter& p, const Ink& ink) {
-  DrawSun(p, {0, -42}, 11, ink, 12, true);
+  DrawSun(p, {0, -44}, 12, ink, 12, true);
   Paint(p, PolygonPath({{-34, 36}, {0, -10}, {34, 36}}), Distant(ink), ink, 0.6);
   Paint(p, PolygonPath({{-8, 0.8}, {0, -10}, {8, 0.8}, {4, 0}, {0, 3}, {-4, 0}}), ink.pale, ink, 0.5);
   Paint(p, HillsPath({{-80, 34}, {-30, 28}, {0, 34}, {30, 28}, {80, 34}}, 100),
@@ -460,17 +500,26 @@ void Lovers(QPainter& p, const Ink& ink) {
       }
     }
   }
-  // The pair, their hands joined, a heart between them.
-  const QPainterPath left = FigurePath({-15, 46}, 50);
-  const QPainterPath right = FigurePath({15, 46}, 50);
-  Paint(p, left, Shaded(ink.pale, Mix(ink.pale, ink.ground, 0.3), left.boundingRect()), ink);
-  Paint(p, right, Shaded(ink.bodyLight, ink.body, right.boundingRect()), ink);
-  QPainterPath hands;
-  hands.moveTo(-10, 12);
-  hands.quadTo(0, 22, 10, 12);
-  Limb(p, hands, Mix(ink.pale, ink.bodyLight, 0.5), ink, 2.6);
-  Halo(p, {0, -12}, 14, WithAlpha(ink.glow, 200));
-  Paint(p, HeartPath({0, -12}, 7), Radial(ink.bodyLight.lighter(120), ink.body, {-2, -14}, 9), ink);
+  // The pair below, open-handed, and the winged figure above them blessing both.
+  Person angel;
+  angel.feet = {0, -8};
+  angel.height = 34;
+  angel.robe = ink.accent;
+  angel.wings = kFireOuter;
+  angel.left = Arm::Out;
+  angel.right = Arm::Out;
+  DrawCloud(p, {0, -6}, 40, 9, ink);
+  DrawPerson(p, angel, ink);
+  for (int side : {-1, 1}) {
+    Person lover;
+    lover.feet = {side * 18.0, 48};
+    lover.height = 46;
+    lover.facing = -side;
+    lover.robe = side < 0 ? ink.pale : ink.bodyLight;
+    lover.left = side < 0 ? Arm::Down : Arm::Offer;
+    lover.right = side < 0 ? Arm::Offer : Arm::Down;
+    DrawPerson(p, lover, ink);
+  }
 }
 
 // A sphinx lying in profile, facing `side` (-1 left, 1 right), standing on `at`.
@@ -551,13 +600,28 @@ void Chariot(QPainter& p, const Ink& ink) {
     Limb(p, spokes, ink.metal, ink, 1.2);
     Paint(p, CirclePath(hub, 3), ink.metal, ink);
   }
-  // Posts and a starry canopy.
+  // Posts and a starry canopy over the crowned driver, who holds a wand and no reins.
   for (double x : {-27.0, 27.0}) {
     QPainterPath post;
     post.moveTo(x, 4);
-    post.lineTo(x, -38);
+    post.lineTo(x, -46);
     Limb(p, post, ink.metal, ink, 2.2);
   }
+  Person driver;
+  driver.feet = {0, 10};
+  driver.height = 50;
+  driver.robe = Mix(ink.metal, ink.pale, 0.4);
+  driver.mantle = ink.body;
+  driver.head = Headwear::Crown;
+  driver.right = Arm::Raised;
+  driver.left = Arm::Hip;
+  const Reach at = DrawPerson(p, driver, ink);
+  QPainterPath wand;
+  wand.moveTo(at.right + QPointF(0, 6));
+  wand.lineTo(at.right + QPointF(0, -8));
+  Limb(p, wand, ink.metal, ink, 1.6);
+  p.save();
+  p.translate(0, -10);
   QPainterPath canopy;
   canopy.moveTo(-34, -48);
   canopy.quadTo(0, -54, 34, -48);
@@ -571,6 +635,7 @@ void Chariot(QPainter& p, const Ink& ink) {
   for (int k = 0; k < 7; ++k) {
     Paint(p, StarPath({-24 + k * 8.0, -43 + (k % 2) * 3.0}, 5, 2.4, 1.0), ink.glow, ink, 0.3);
   }
+  p.restore();
   // The car with a winged disc.
   QPainterPath car = PolygonPath({{-30, 2}, {30, 2}, {26, 34}, {-26, 34}});
   Paint(p, car, Vertical(Stone(ink).lighter(110), Stone(ink).darker(130), 2, 34), ink);
@@ -598,11 +663,10 @@ void Chariot(QPainter& p, const Ink& ink) {
 void Strength(QPainter& p, const Ink& ink) {
   Paint(p, HillsPath({{-80, 40}, {-30, 34}, {10, 40}, {80, 32}}, 100),
         Vertical(ink.leaf.lighter(110), ink.leaf.darker(150), 32, 70), ink);
-  Halo(p, {0, -52}, 16, WithAlpha(ink.glow, 200));
-  const QPainterPath infinity = LemniscatePath({0, -51}, 12, 5);
-  Stroke(p, infinity, ink.line, 4);
-  Stroke(p, infinity, ink.metal, 2.2);
-
+  // The lion, calmed, and beside it the woman who closes its jaws with her bare hands.
+  p.save();
+  p.translate(14, 16);
+  p.scale(0.62, 0.62);
   const QPointF c(0, 0);
   const QColor maneLight = Mix(ink.metal, kFireOuter, 0.25);
   const QColor maneDark = Mix(ink.metalDark, ink.bodyDark, 0.3);
@@ -666,13 +730,23 @@ void Strength(QPainter& p, const Ink& ink) {
       p.drawEllipse(QPointF(side * d.x(), d.y()), 0.55, 0.55);
     }
   }
-  // A garland of roses beneath.
-  for (int i = 0; i < 7; ++i) {
-    const double a = qDegreesToRadians(155.0 - i * 21.7);
-    const QPointF at(36 * std::cos(a), 30 + 14 * std::sin(a));
-    Paint(p, LeafPath(at, 6, 3, 90 + (i - 3) * 20), ink.leaf, ink, 0.5);
-    Paint(p, RosePath(at, 4.2), i % 2 ? ink.pale : ink.body, ink, 0.7);
+  p.restore();
+  Person woman;
+  woman.feet = {-24, 54};
+  woman.height = 84;
+  woman.facing = 1;
+  woman.robe = ink.pale;
+  woman.head = Headwear::Wreath;
+  woman.right = Arm::Offer;
+  woman.left = Arm::Forward;
+  const Reach at = DrawPerson(p, woman, ink);
+  for (int i = 0; i < 5; ++i) {
+    Paint(p, RosePath({-24 - 14 + i * 7.0, 54 - 46 - (i % 2) * 2.0}, 2.6), i % 2 ? ink.body : ink.pale, ink, 0.5);
   }
+  Halo(p, {at.head.x(), at.headTop - 8}, 12, WithAlpha(ink.glow, 200));
+  const QPainterPath infinity = LemniscatePath({at.head.x(), at.headTop - 7}, 9, 4);
+  Stroke(p, infinity, ink.line, 3.4);
+  Stroke(p, infinity, ink.metal, 1.8);
 }
 
 void Hermit(QPainter& p, const Ink& ink) {
@@ -682,13 +756,26 @@ void Hermit(QPainter& p, const Ink& ink) {
   Paint(p, PolygonPath({{-90, 70}, {-60, 40}, {-30, 46}, {0, 40}, {40, 48}, {90, 42}, {90, 100}, {-90, 100}}),
         Vertical(ink.ground, ink.ground.darker(150), 40, 70), ink);
 
-  // The staff with a crook, and the lantern hanging from it.
+  // The hermit, hooded and grey-bearded, leaning on his staff and holding up the lantern.
+  Person hermit;
+  hermit.feet = {-10, 58};
+  hermit.height = 88;
+  hermit.facing = 1;
+  hermit.robe = Stone(ink);
+  hermit.head = Headwear::Hood;
+  hermit.mantle = Mix(Stone(ink), ink.ground, 0.4);
+  hermit.beard = true;
+  hermit.right = Arm::Out;
+  hermit.left = Arm::Forward;
+  const Reach at = DrawPerson(p, hermit, ink);
   QPainterPath staff;
-  staff.moveTo(-24, 60);
-  staff.lineTo(-18, -36);
-  staff.quadTo(-16, -48, -2, -46);
-  staff.quadTo(8, -45, 9, -38);
-  Limb(p, staff, Wood(ink), ink, 2.6);
+  staff.moveTo(at.left.x() - 2, 60);
+  staff.lineTo(at.left.x() + 1, at.headTop - 4);
+  Limb(p, staff, Wood(ink), ink, 2.2);
+  p.save();
+  // The lantern's ring hangs from the hand.
+  p.translate(at.right - QPointF(9, -38) * 0.75);
+  p.scale(0.75, 0.75);
   QPainterPath chain;
   chain.moveTo(9, -38);
   chain.lineTo(9, -33);
@@ -711,6 +798,7 @@ void Hermit(QPainter& p, const Ink& ink) {
   Stroke(p, bars, ink.metalDark, ink.width * 1.1);
   Paint(p, PolygonPath({{-2, 0}, {20, 0}, {16, 5}, {2, 5}}), Vertical(ink.metal, ink.metalDark, 0, 5), ink);
   Paint(p, CirclePath({9, 6.5}, 1.8), ink.metal, ink, 0.6);
+  p.restore();
 }
 
 void Wheel(QPainter& p, const Ink& ink) {
@@ -747,6 +835,17 @@ void Wheel(QPainter& p, const Ink& ink) {
   }
   Paint(p, CirclePath(c, 7.5), Radial(ink.glow, ink.metal, c - QPointF(2, 2), 9), ink);
   Paint(p, CirclePath(c, 2.4), ink.body, ink, 0.6);
+  // The sphinx keeps its seat on top while a serpent goes down the left side.
+  p.save();
+  p.translate(0, -33);
+  Sphinx(p, ink, {0, 0}, 1, ink.metal);
+  p.restore();
+  QPainterPath snake;
+  snake.moveTo(-40, -24);
+  snake.cubicTo(-52, -12, -34, -2, -46, 10);
+  snake.cubicTo(-54, 18, -40, 26, -44, 36);
+  Limb(p, snake, ink.leaf, ink, 3);
+  Paint(p, EllipsePath({-39, -25}, 3, 2), ink.leaf, ink, 0.6);
 }
 
 }  // namespace

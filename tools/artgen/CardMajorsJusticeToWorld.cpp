@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CardArt.h"
+#include "CardFigures.h"
 #include "CardShapes.h"
 
 namespace cardart {
@@ -66,36 +67,45 @@ void Justice(QPainter& p, const Ink& ink) {
   tiles.lineTo(80, 54);
   Stroke(p, tiles, WithAlpha(ink.line, 80), ink.width * 0.6);
 
-  Halo(p, {0, -10}, 44, WithAlpha(ink.glow, 200));
-  // The upright sword, and the scales hanging level from its blade.
+  // Justice seated and crowned, the sword upright in one hand and the scales level in the other.
+  Halo(p, {0, -16}, 40, WithAlpha(ink.glow, 170));
+  QPainterPath seat;
+  seat.addRect(QRectF(-26, -26, 52, 74));
+  Paint(p, seat, Vertical(Stone(ink).lighter(110), Stone(ink).darker(130), -26, 48), ink);
+  Person judge;
+  judge.feet = {0, 50};
+  judge.height = 84;
+  judge.pose = Pose::Sit;
+  judge.robe = ink.body;
+  judge.mantle = ink.leaf.darker(110);
+  judge.head = Headwear::Crown;
+  judge.right = Arm::Raised;
+  judge.left = Arm::Offer;
+  const Reach at = DrawPerson(p, judge, ink);
   Ink steel = Recoloured(ink, Mix(ink.pale, ink.water, 0.25));
   steel.bodyLight = ink.pale;
   steel.accent = ink.body;
-  DrawSuitSymbolAt(p, Suit::Swords, {0, -4}, 100, steel, ink.width);
+  DrawSuitSymbolAt(p, Suit::Swords, at.right + QPointF(0, -16), 40, steel, ink.width * 0.8);
+  const QPointF hook = at.left + QPointF(0, -2);
   QPainterPath beam;
-  beam.moveTo(-34, -30);
-  beam.quadTo(0, -34, 34, -30);
-  Limb(p, beam, ink.metal, ink, 2.4);
-  Paint(p, CirclePath({0, -31.5}, 3.6), ink.metal, ink);
+  beam.moveTo(hook + QPointF(-12, 0));
+  beam.lineTo(hook + QPointF(12, 0));
+  Limb(p, beam, ink.metal, ink, 1.4);
   for (int side : {-1, 1}) {
-    const QPointF hook(side * 34, -30);
-    Paint(p, CirclePath(hook, 2), ink.metal, ink, 0.7);
+    const QPointF end = hook + QPointF(side * 12, 0);
     QPainterPath chains;
-    chains.moveTo(hook);
-    chains.lineTo(hook + QPointF(-11, 30));
-    chains.moveTo(hook);
-    chains.lineTo(hook + QPointF(11, 30));
-    chains.moveTo(hook);
-    chains.lineTo(hook + QPointF(0, 30));
-    Stroke(p, chains, ink.line, ink.width * 1.6);
-    Stroke(p, chains, ink.metal, ink.width * 0.7);
+    chains.moveTo(end);
+    chains.lineTo(end + QPointF(-5, 12));
+    chains.moveTo(end);
+    chains.lineTo(end + QPointF(5, 12));
+    Stroke(p, chains, ink.metal, ink.width * 0.6);
     QPainterPath pan;
-    pan.moveTo(hook + QPointF(-13, 30));
-    pan.lineTo(hook + QPointF(13, 30));
-    pan.quadTo(hook + QPointF(12, 40), hook + QPointF(0, 40));
-    pan.quadTo(hook + QPointF(-12, 40), hook + QPointF(-13, 30));
+    pan.moveTo(end + QPointF(-6, 12));
+    pan.lineTo(end + QPointF(6, 12));
+    pan.quadTo(end + QPointF(5, 16), end + QPointF(0, 16));
+    pan.quadTo(end + QPointF(-5, 16), end + QPointF(-6, 12));
     pan.closeSubpath();
-    Paint(p, pan, Vertical(ink.metal.lighter(120), ink.metalDark, hook.y() + 30, hook.y() + 40), ink);
+    Paint(p, pan, Vertical(ink.metal.lighter(120), ink.metalDark, end.y() + 12, end.y() + 16), ink, 0.6);
   }
 }
 
@@ -193,28 +203,38 @@ void Death(QPainter& p, const Ink& ink) {
   Water(p, ink, river, horizon, 70);
   SmallTower(p, ink, -24, horizon + 1, 22, Stone(ink));
   SmallTower(p, ink, 24, horizon + 1, 22, Stone(ink));
-  // The scythe above all.
-  QPainterPath snath;
-  snath.moveTo(-42, 60);
-  snath.cubicTo(-30, 20, -20, -16, -8, -44);
-  Limb(p, snath, Wood(ink), ink, 3);
-  QPainterPath grip;
-  grip.moveTo(-26, 14);
-  grip.lineTo(-19, 16);
-  Limb(p, grip, Wood(ink), ink, 2.4);
-  QPainterPath blade;
-  blade.moveTo(-10, -46);
-  blade.cubicTo(4, -58, 30, -56, 44, -34);
-  blade.cubicTo(26, -46, 6, -46, -6, -40);
-  blade.closeSubpath();
-  QLinearGradient steel(0, -56, 0, -36);
-  steel.setColorAt(0, ink.pale);
-  steel.setColorAt(1, Mix(ink.pale, ink.water, 0.5));
-  Paint(p, blade, QBrush(steel), ink);
-  // A white rose on the near bank.
-  Paint(p, LeafPath({32, 46}, 8, 4, -150), ink.leaf, ink, 0.6);
-  Paint(p, RosePath({36, 42}, 6), ink.pale, ink, 0.8);
-  Paint(p, CirclePath({36, 42}, 1.6), ink.metal, ink, 0.4);
+  // A figure of the fallen on the near bank, and Death in black armour riding a pale horse,
+  // carrying a black banner with a white rose.
+  Person fallen;
+  fallen.feet = {-34, 58};
+  fallen.height = 30;
+  fallen.pose = Pose::Lie;
+  fallen.facing = -1;
+  fallen.robe = ink.body;
+  fallen.head = Headwear::Crown;
+  DrawPerson(p, fallen, ink);
+  const QPointF saddle = DrawBeast(p, Beast::Horse, {0, 56}, 36, 1, ink.pale, ink);
+  Ink bone = ink;
+  bone.skin = Mix(ink.pale, QColor(230, 230, 220), 0.5);
+  Person rider;
+  rider.feet = saddle;
+  rider.height = 46;
+  rider.pose = Pose::Ride;
+  rider.facing = 1;
+  rider.robe = QColor(40, 40, 48);
+  rider.head = Headwear::Helmet;
+  rider.right = Arm::Raised;
+  rider.left = Arm::Forward;
+  const Reach at = DrawPerson(p, rider, bone);
+  QPainterPath pole;
+  pole.moveTo(at.right + QPointF(0, 12));
+  pole.lineTo(at.right + QPointF(0, -26));
+  Limb(p, pole, Wood(ink), ink, 1.6);
+  const QPointF top = at.right + QPointF(0, -25);
+  QPainterPath flag = PolygonPath({top, top + QPointF(22, 2), top + QPointF(19, 10), top + QPointF(22, 18), top + QPointF(0, 16)});
+  Paint(p, flag, QColor(30, 30, 36), ink);
+  Paint(p, RosePath(top + QPointF(10, 8.5), 4.5), ink.pale, ink, 0.5);
+  Paint(p, CirclePath(top + QPointF(10, 8.5), 1.2), ink.metal, ink, 0.3);
 }
 
 // A cup tipped by `angle` degrees, `height` tall; returns where the point `lip` (in units of
@@ -262,63 +282,72 @@ void Temperance(QPainter& p, const Ink& ink) {
     for (double a : {-90.0, -150.0, -30.0}) Paint(p, LeafPath(at, 6, 4, a), ink.accent.lighter(120), ink, 0.6);
     Paint(p, LeafPath(at, 5, 3.6, 90), ink.metal, ink, 0.4);
   }
-  // Water poured from one cup into the other.
-  Ink gold = Recoloured(ink, ink.metal);
-  gold.bodyLight = ink.metal.lighter(135);
-  gold.bodyDark = ink.metalDark;
-  Halo(p, {0, -6}, 40, WithAlpha(ink.glow, 180));
-  const QPointF to = TippedCup(p, gold, {12, 18}, 32, -14, {0, -0.42});
+  // The winged angel, one foot in the pool, pouring water from one cup into the other.
+  Halo(p, {0, -20}, 40, WithAlpha(ink.glow, 170));
+  Person angel;
+  angel.feet = {-2, 52};
+  angel.height = 92;
+  angel.robe = ink.pale;
+  angel.wings = kFireOuter;
+  angel.head = Headwear::Circlet;
+  angel.left = Arm::Cheer;
+  angel.right = Arm::Offer;
+  const Reach at = DrawPerson(p, angel, ink);
+  Paint(p, PolygonPath({{-4, at.head.y() + 20}, {4, at.head.y() + 20}, {0, at.head.y() + 26}}), ink.glow, ink, 0.4);
+  Ink cupInk = Recoloured(ink, ink.metal);
+  cupInk.bodyLight = ink.metal.lighter(135);
+  cupInk.bodyDark = ink.metalDark;
+  const QPointF to = TippedCup(p, cupInk, at.right + QPointF(2, -6), 20, -10, {0, -0.42});
+  const QPointF from = QTransform().translate(at.left.x(), at.left.y() + 6).rotate(40).map(QPointF(0.27 * 20, -0.42 * 20));
   QPainterPath stream;
-  const QPointF from = QTransform().translate(-16, -20).rotate(40).map(QPointF(0.27 * 32, -0.42 * 32));
   stream.moveTo(from);
-  stream.cubicTo(from + QPointF(6, 2), to + QPointF(-2, -18), to + QPointF(0, 1));
-  Stroke(p, stream, ink.line, 4.6);
-  Stroke(p, stream, ink.water.lighter(130), 2.8);
-  Stroke(p, stream, WithAlpha(ink.pale, 220), 0.8);
-  TippedCup(p, gold, {-16, -20}, 32, 40, {0, 0});
+  stream.cubicTo(from + QPointF(8, 6), to + QPointF(-10, -14), to + QPointF(0, 1));
+  Stroke(p, stream, ink.line, 3.2);
+  Stroke(p, stream, ink.water.lighter(130), 1.8);
+  TippedCup(p, cupInk, at.left + QPointF(0, 6), 20, 40, {0, 0});
 }
 
 void Devil(QPainter& p, const Ink& ink) {
   Paint(p, PolygonPath({{-90, 40}, {-50, 34}, {-20, 40}, {20, 36}, {60, 42}, {90, 38}, {90, 100}, {-90, 100}}),
         Vertical(ink.ground.darker(120), ink.ground.darker(200), 34, 70), ink);
-  const QPointF starCentre(0, -26);
-  Halo(p, starCentre, 46, WithAlpha(kFireOuter, 150));
-  // Curling horns above the reversed star.
-  for (int side : {-1, 1}) {
-    QPainterPath horn;
-    horn.moveTo(side * 8, -44);
-    horn.cubicTo(side * 14, -56, side * 30, -60, side * 34, -50);
-    horn.cubicTo(side * 26, -54, side * 18, -50, side * 15, -41);
-    horn.closeSubpath();
-    Paint(p, horn, Vertical(ink.metal.lighter(110), ink.metalDark, -60, -40), ink);
-  }
-  Paint(p, CirclePath(starCentre, 22), Radial(ink.bodyDark, ink.bodyDark.darker(180), starCentre, 22), ink);
-  Stroke(p, CirclePath(starCentre, 19), WithAlpha(ink.metal, 200), ink.width);
-  Paint(p, StarPath(starCentre, 5, 18, 6.9, 90), Radial(ink.glow, ink.metal, starCentre, 18), ink);
-
-  // The block, its ring, and the chains that lead off to two open collars.
+  // The horned figure crouched on its block, bat wings spread, a torch held down; a chained pair
+  // below, small horns grown on them too, their collars loose enough to lift off.
+  Halo(p, {0, -20}, 46, WithAlpha(kFireOuter, 140));
   QPainterPath block;
-  block.addRect(QRectF(-18, 2, 36, 38));
-  Paint(
-      p, block,
-      Vertical(Mix(ink.ground, ink.bodyDark, 0.4).lighter(130), Mix(ink.ground, ink.bodyDark, 0.4).darker(140), 2, 40),
-      ink);
-  QPainterPath cap;
-  cap.addRect(QRectF(-21, -2, 42, 5));
-  Paint(p, cap, Mix(ink.ground, ink.bodyDark, 0.4).lighter(150), ink);
+  block.addRect(QRectF(-18, 2, 36, 30));
+  const QColor blockColour = Mix(ink.ground, ink.bodyDark, 0.4);
+  Paint(p, block, Vertical(blockColour.lighter(130), blockColour.darker(140), 2, 32), ink);
+  Person devil;
+  devil.feet = {0, 4};
+  devil.height = 62;
+  devil.pose = Pose::Sit;
+  devil.robe = ink.bodyDark;
+  devil.wings = ink.bodyDark.darker(140);
+  devil.head = Headwear::Horns;
+  devil.right = Arm::Raised;
+  devil.left = Arm::Down;
+  const Reach at = DrawPerson(p, devil, ink);
+  Paint(p, StarPath({0, at.headTop - 2}, 5, 5, 2, 90), Radial(ink.glow, ink.metal, {0, at.headTop - 2}, 5), ink, 0.5);
+  QPainterPath torch;
+  torch.moveTo(at.left);
+  torch.lineTo(at.left + QPointF(-2, 10));
+  Limb(p, torch, Wood(ink), ink, 1.6);
+  Paint(p, FlamePath(at.left + QPointF(-2, 10), -7, 4), Vertical(kFireInner, kFireOuter, at.left.y() + 4, at.left.y() + 12), ink, 0.5);
+  Stroke(p, CirclePath({0, 18}, 3.4), ink.line, 2.8);
+  Stroke(p, CirclePath({0, 18}, 3.4), ink.metal, 1.4);
   for (int side : {-1, 1}) {
-    Paint(p, FlamePath({side * 15.0, -2}, 12, 7, side * 1.5), Vertical(kFireInner, kFireOuter, -14, -2), ink, 0.7);
-  }
-  Stroke(p, CirclePath({0, 16}, 4), ink.line, 3.2);
-  Stroke(p, CirclePath({0, 16}, 4), ink.metal, 1.6);
-  for (int side : {-1, 1}) {
-    const QPainterPath chain = ChainPath({side * 3.0, 19}, {side * 16.0, 52}, {side * 34.0, 44}, 9, 5);
-    Stroke(p, chain, ink.line, 2.6);
-    Stroke(p, chain, ink.metal, 1.2);
-    QPainterPath collar;
-    collar.addEllipse(QPointF(side * 38, 46), 6, 4);
-    Stroke(p, collar, ink.line, 3.6);
-    Stroke(p, collar, ink.metal, 2);
+    Person captive;
+    captive.feet = {side * 30.0, 60};
+    captive.height = 40;
+    captive.facing = -side;
+    captive.robe = Mix(ink.pale, ink.ground, 0.3);
+    captive.head = Headwear::Horns;
+    const Reach c = DrawPerson(p, captive, ink);
+    const QPointF neck = c.head + QPointF(0, 5);
+    const QPainterPath chain = ChainPath({side * 3.0, 21}, {side * 14.0, 36}, neck, 7, 4);
+    Stroke(p, chain, ink.line, 2.2);
+    Stroke(p, chain, ink.metal, 1);
+    Stroke(p, EllipsePath(neck, 4, 1.8), ink.metal, 1.2);
   }
 }
 
@@ -388,6 +417,21 @@ void Tower(QPainter& p, const Ink& ink) {
                      QPointF(26, 20), QPointF(-40, -30), QPointF(40, -28)}) {
     Paint(p, DropPath(at, 3.4), Vertical(kFireInner, kFireOuter, at.y() - 3, at.y() + 2), ink, 0.5);
   }
+  // Two people thrown headlong from the tower.
+  for (int side : {-1, 1}) {
+    p.save();
+    p.translate(side * 30, side < 0 ? 4 : 22);
+    p.rotate(side * 150);
+    Person falling;
+    falling.feet = {0, 16};
+    falling.height = 32;
+    falling.robe = side < 0 ? ink.body : ink.water;
+    falling.head = side < 0 ? Headwear::Crown : Headwear::Bare;
+    falling.left = Arm::Cheer;
+    falling.right = Arm::Out;
+    DrawPerson(p, falling, ink);
+    p.restore();
+  }
 }
 
 void Star(QPainter& p, const Ink& ink) {
@@ -412,28 +456,39 @@ void Star(QPainter& p, const Ink& ink) {
     Halo(p, at, 8, WithAlpha(ink.glow, 160));
     Paint(p, StarPath(at, 8, 5.5, 2.2, -90), ink.glow, ink, 0.6);
   }
-  // A jug pouring into the pool.
-  p.save();
-  p.translate(26, 18);
-  p.rotate(-55);
-  QPainterPath jug;
-  jug.moveTo(-3, -12);
-  jug.lineTo(3, -12);
-  jug.quadTo(3, -8, 6, -5);
-  jug.cubicTo(11, 0, 9, 9, 5, 11);
-  jug.lineTo(-5, 11);
-  jug.cubicTo(-9, 9, -11, 0, -6, -5);
-  jug.quadTo(-3, -8, -3, -12);
-  jug.closeSubpath();
-  Paint(p, jug, Shaded(ink.bodyLight, ink.bodyDark, jug.boundingRect()), ink);
-  Paint(p, EllipsePath({0, -12}, 4, 1.4), ink.metal, ink, 0.7);
-  p.restore();
-  QPainterPath stream;
-  stream.moveTo(16, 10);
-  stream.quadTo(10, 14, 8, 30);
-  Stroke(p, stream, ink.line, 3.6);
-  Stroke(p, stream, ink.water.lighter(150), 2);
-  Stroke(p, EllipsePath({8, 31}, 6, 1.6), WithAlpha(ink.pale, 200), ink.width);
+  // The woman kneeling at the water's edge, one jug pouring into the pool and one onto the land.
+  Person woman;
+  woman.feet = {-4, 44};
+  woman.height = 60;
+  woman.pose = Pose::Kneel;
+  woman.robe = ink.pale;
+  woman.left = Arm::Offer;
+  woman.right = Arm::Offer;
+  const Reach at = DrawPerson(p, woman, ink);
+  for (int side : {-1, 1}) {
+    const QPointF hand = side < 0 ? at.left : at.right;
+    p.save();
+    p.translate(hand + QPointF(side * 3, 3));
+    p.rotate(side * 60);
+    p.scale(0.7, 0.7);
+    QPainterPath jug;
+    jug.moveTo(-3, -12);
+    jug.lineTo(3, -12);
+    jug.quadTo(3, -8, 6, -5);
+    jug.cubicTo(11, 0, 9, 9, 5, 11);
+    jug.lineTo(-5, 11);
+    jug.cubicTo(-9, 9, -11, 0, -6, -5);
+    jug.quadTo(-3, -8, -3, -12);
+    jug.closeSubpath();
+    Paint(p, jug, Shaded(ink.bodyLight, ink.bodyDark, jug.boundingRect()), ink);
+    p.restore();
+    const QPointF mouth = hand + QPointF(side * 10, 0);
+    QPainterPath stream;
+    stream.moveTo(mouth);
+    stream.quadTo(mouth + QPointF(side * 5, 4), mouth + QPointF(side * 6, side < 0 ? 16 : 22));
+    Stroke(p, stream, ink.line, 2.8);
+    Stroke(p, stream, ink.water.lighter(150), 1.6);
+  }
 }
 
 void Moon(QPainter& p, const Ink& ink) {
@@ -460,6 +515,11 @@ void Moon(QPainter& p, const Ink& ink) {
   path.closeSubpath();
   Paint(p, path, Vertical(Mix(ink.pale, ink.ground, 0.55), Mix(ink.pale, ink.ground, 0.3), 20, 47), ink, 0.6);
   Water(p, ink, EllipsePath({0, 56}, 48, 12), 44, 68);
+  // A dog and a wolf howl at the moon from either side of the path; a crayfish climbs out of the pool.
+  DrawBeast(p, Beast::Dog, {-24, 42}, 16, 1, Mix(ink.pale, ink.metal, 0.3), ink);
+  DrawBeast(p, Beast::Wolf, {24, 42}, 16, -1, Mix(ink.ground, ink.pale, 0.4), ink);
+  Paint(p, EllipsePath({0, 54}, 3, 5), kFireOuter, ink, 0.6);
+  for (int side : {-1, 1}) Paint(p, EllipsePath({side * 3.5, 49}, 1.6, 2.6), kFireOuter, ink, 0.5);
 
   // The moon with its crescent, and the drops falling from it.
   const QPointF c(0, -32);
@@ -505,6 +565,31 @@ void Sun(QPainter& p, const Ink& ink) {
     }
   }
   Stroke(p, bricks, WithAlpha(ink.line, 90), ink.width * 0.6);
+  // The child riding bareback on a white horse, arms wide, a red banner streaming.
+  const QPointF saddle = DrawBeast(p, Beast::Horse, {-4, 60}, 30, 1, ink.pale, ink);
+  Person child;
+  child.feet = saddle;
+  child.height = 34;
+  child.pose = Pose::Ride;
+  child.child = true;
+  child.facing = 1;
+  child.robe = ink.glow;
+  child.head = Headwear::Wreath;
+  child.left = Arm::Cheer;
+  child.right = Arm::Cheer;
+  const Reach at = DrawPerson(p, child, ink);
+  QPainterPath pole;
+  pole.moveTo(at.left + QPointF(2, 4));
+  pole.lineTo(at.left + QPointF(-6, -18));
+  Limb(p, pole, Wood(ink), ink, 1.2);
+  const QPointF top = at.left + QPointF(-6, -18);
+  QPainterPath banner;
+  banner.moveTo(top);
+  banner.cubicTo(top + QPointF(-10, -2), top + QPointF(-16, 6), top + QPointF(-26, 4));
+  banner.lineTo(top + QPointF(-22, 12));
+  banner.cubicTo(top + QPointF(-14, 12), top + QPointF(-8, 8), top + QPointF(-2, 10));
+  banner.closeSubpath();
+  Paint(p, banner, kFireOuter, ink, 0.7);
 }
 
 void Judgement(QPainter& p, const Ink& ink) {
@@ -526,14 +611,14 @@ void Judgement(QPainter& p, const Ink& ink) {
   sea.addRect(QRectF(-90, 28, 180, 80));
   Water(p, ink, sea, 28, 70);
   for (QPointF at : {QPointF(-28, 46), QPointF(0, 52), QPointF(28, 46)}) {
-    QPainterPath figure = FigurePath(at + QPointF(0, -2), 14);
-    Paint(p, figure, Mix(ink.pale, ink.ground, 0.3), ink, 0.7);
-    QPainterPath arms;
-    arms.moveTo(at + QPointF(-5, -18));
-    arms.lineTo(at + QPointF(-1.5, -9));
-    arms.moveTo(at + QPointF(5, -18));
-    arms.lineTo(at + QPointF(1.5, -9));
-    Limb(p, arms, Mix(ink.pale, ink.ground, 0.3), ink, 1.4);
+    Person risen;
+    risen.feet = at + QPointF(0, 2);
+    risen.height = 24;
+    risen.robe = Mix(ink.pale, ink.ground, 0.2);
+    risen.left = Arm::Cheer;
+    risen.right = Arm::Cheer;
+    risen.child = at.x() == 0;
+    DrawPerson(p, risen, ink);
     QPainterPath box =
         PolygonPath({at + QPointF(-9, -3), at + QPointF(9, -3), at + QPointF(7, 3), at + QPointF(-7, 3)});
     Paint(p, box, Vertical(Wood(ink).lighter(120), Wood(ink).darker(130), at.y() - 3, at.y() + 3), ink);
@@ -578,8 +663,17 @@ void Judgement(QPainter& p, const Ink& ink) {
   Paint(p, horn, Vertical(ink.metal.lighter(130), ink.metalDark, -9, 9), ink);
   Paint(p, EllipsePath({length, 0}, 2, 9), ink.metalDark, ink, 0.8);
   p.restore();
-  DrawCloud(p, {-30, -38}, 44, 14, ink);
-  DrawCloud(p, {-48, -46}, 30, 10, ink);
+  Person angel;
+  angel.feet = {-34, -30};
+  angel.height = 30;
+  angel.robe = ink.pale;
+  angel.wings = kFireOuter;
+  angel.facing = 1;
+  angel.right = Arm::Forward;
+  angel.left = Arm::Out;
+  DrawPerson(p, angel, ink);
+  DrawCloud(p, {-30, -30}, 48, 12, ink);
+  DrawCloud(p, {-52, -38}, 30, 10, ink);
 }
 
 void World(QPainter& p, const Ink& ink) {
@@ -615,28 +709,26 @@ void World(QPainter& p, const Ink& ink) {
     }
     Paint(p, EllipsePath({0, y}, 2.4, 3), ink.body, ink, 0.8);
   }
-  // The globe within.
-  const double r = 18;
-  Paint(p, CirclePath(c, r), Radial(ink.water.lighter(150), ink.water.darker(120), c - QPointF(6, 6), r * 1.6), ink);
-  p.save();
-  p.setClipPath(CirclePath(c, r), Qt::IntersectClip);
-  QPainterPath land;
-  land.addEllipse(c + QPointF(-7, -5), 7, 5);
-  land.addEllipse(c + QPointF(6, 6), 6, 8);
-  land.addEllipse(c + QPointF(10, -9), 4, 3);
-  Paint(p, land.simplified(), ink.leaf, ink, 0.5);
-  QPainterPath grid;
-  grid.addEllipse(c, r * 0.45, r);
-  grid.moveTo(c + QPointF(-r, 0));
-  grid.lineTo(c + QPointF(r, 0));
-  grid.moveTo(c + QPointF(-r, -r * 0.5));
-  grid.quadTo(c + QPointF(0, -r * 0.42), c + QPointF(r, -r * 0.5));
-  grid.moveTo(c + QPointF(-r, r * 0.5));
-  grid.quadTo(c + QPointF(0, r * 0.58), c + QPointF(r, r * 0.5));
-  Stroke(p, grid, WithAlpha(ink.metal, 200), ink.width * 0.8);
-  p.restore();
-  Stroke(p, CirclePath(c, r), ink.line, ink.width);
-  Paint(p, StarPath(c + QPointF(-9, -10), 4, 4, 1, -90), QColor(255, 255, 255, 220), ink, 0);
+  // The dancer within the wreath, a wand in each hand, a sash about her.
+  Person dancer;
+  dancer.feet = {0, 36};
+  dancer.height = 66;
+  dancer.pose = Pose::Walk;
+  dancer.facing = -1;
+  dancer.robe = ink.body;
+  dancer.left = Arm::Raised;
+  dancer.right = Arm::Down;
+  const Reach at = DrawPerson(p, dancer, ink);
+  for (const QPointF& hand : {at.left, at.right}) {
+    QPainterPath wand;
+    wand.moveTo(hand + QPointF(0, -7));
+    wand.lineTo(hand + QPointF(0, 7));
+    Limb(p, wand, ink.metal, ink, 1.2);
+  }
+  QPainterPath sash;
+  sash.moveTo(at.head + QPointF(-10, 10));
+  sash.cubicTo(at.head + QPointF(-20, 26), at.head + QPointF(14, 22), at.head + QPointF(12, 44));
+  Limb(p, sash, ink.accent, ink, 2.2);
 }
 
 }  // namespace

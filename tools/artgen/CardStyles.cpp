@@ -42,6 +42,9 @@ Ink MoonlitInk(const char* body, const char* light, const char* dark, const char
   ink.ground = C("#1d2744");
   ink.water = C("#2b4c7c");
   ink.width = 1.1;
+  ink.slender = true;
+  ink.skin = C("#c8cfe0");
+  ink.hair = C("#2a3150");
   return ink;
 }
 

@@ -1,7 +1,7 @@
 // artgen all DATA_DIR APP_DIR          every picture and sound
 // artgen decks DATA_DIR APP_DIR        the decks only
 // artgen tiles|window|sounds APP_DIR   one part
-// artgen contact-sheet DECK_FOLDER OUT.png
+// artgen contact-sheet DECK_FOLDER OUT.png [3x]
 // artgen icons THEME_DIR NAME          the desktop icon in the hicolor sizes and as SVG
 #include "Artgen.h"
 
@@ -14,7 +14,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: artgen all DATA_DIR APP_DIR | decks DATA_DIR APP_DIR | tiles APP_DIR |"
-               " window APP_DIR | sounds APP_DIR | contact-sheet DECK_FOLDER OUT.png | icons THEME_DIR NAME\n");
+               " window APP_DIR | sounds APP_DIR | contact-sheet DECK_FOLDER OUT.png [3x] | icons THEME_DIR NAME\n");
   return 2;
 }
 
@@ -40,8 +40,8 @@ int main(int argc, char* argv[]) {
     ok = WriteSounds(args[1]);
   } else if (command == u"icons" && args.size() == 3) {
     ok = WriteIcons(args[1], args[2]);
-  } else if (command == u"contact-sheet" && args.size() == 3) {
-    ok = WriteContactSheet(args[1], args[2]);
+  } else if (command == u"contact-sheet" && (args.size() == 3 || (args.size() == 4 && args[3] == u"3x"))) {
+    ok = WriteContactSheet(args[1], args[2], args.size() == 4);
   } else {
     return Usage();
   }
