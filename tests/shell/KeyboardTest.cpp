@@ -132,6 +132,7 @@ TEST_F(KeyboardTest, TheCommandKeysRunTheCommandsAndAreNamedInTheToolTips) {
   EXPECT_NE(state.deckInPlay.DeckString, shuffled);
   Key(Qt::Key_D, Qt::ControlModifier);  // deal
   for (int i = 1; i <= 10; ++i) EXPECT_NE(state.reading.Layout[i].Card, 0) << i;
+  messages.SetNextAnswer(MessageAnswer::No);  // "Save this reading?"
   Key(Qt::Key_N, Qt::ControlModifier);  // new reading
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(state.reading.Layout[i].Card, 0) << i;
   EXPECT_EQ(state.deckInPlay.DeckString.size(), 78);

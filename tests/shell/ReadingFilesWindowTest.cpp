@@ -43,6 +43,8 @@ class ReadingFilesWindow : public ::testing::Test {
   // A fresh, dealt reading of a stored spread.
   void DealSpread(qint32 spread) {
     state.reading.SpreadId = spread;
+    // The spread is set here as a shortcut of the test, not a change of the user's reading.
+    MarkReadingKept(state.keptReading, state.reading, state.question);
     window->NewReadingCommand();
     window->DealCommand();
   }
