@@ -273,8 +273,8 @@ TEST_F(MainWindowTest, ATableTopPictureThatCannotBeShownIsReportedOnceAndKept) {
     window->view().PaintTableTop();
     window->view().PaintTableTop();
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_TRUE(messages.shown()[0].text.contains(app.folder.file(c.file))) << messages.shown()[0].text;
-    EXPECT_TRUE(messages.shown()[0].text.contains(QString::fromLatin1(c.fault))) << messages.shown()[0].text;
+    EXPECT_TRUE(messages.shown()[0].text.contains(app.folder.file(c.file))) << messages.shown()[0].text.toStdString();
+    EXPECT_TRUE(messages.shown()[0].text.contains(QString::fromLatin1(c.fault))) << messages.shown()[0].text.toStdString();
     EXPECT_EQ(state.tableTop.BackgroundStyle, 3);
     EXPECT_EQ(state.tableTop.BackgroundFile, app.folder.file(c.file));
     EXPECT_EQ(window->view().table.image().pixelColor(1, 1), QColor(255, 255, 192));
