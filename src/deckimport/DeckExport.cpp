@@ -66,6 +66,7 @@ ExportOutcome ExportDeck(const QString& deckFolder, const CardNameTables& names,
   if (deck.id.isEmpty()) deck.id = Slug(deck.name);
   const QString target = QDir(parent).filePath(Slug(deck.id));
   if (QFileInfo::exists(target)) return {false, {}, QStringLiteral("%1 is already there; it is not replaced.").arg(target)};
+  QDir().mkpath(parent);
   QTemporaryDir staging(QDir(parent).filePath(QStringLiteral(".export-XXXXXX")));
   if (!staging.isValid()) return {false, {}, QStringLiteral("Nothing can be written in %1.").arg(parent)};
   const QDir out(staging.path());

@@ -4,6 +4,7 @@
 #include "cards/DeckRegistry.h"
 #include "components/Cp1252.h"
 #include "components/Messages.h"
+#include "deckimport/DeckExport.h"
 #include "deckimport/DeckImport.h"
 #include "deckimport/UserDecks.h"
 #include "support/QtPrint.h"
@@ -368,4 +369,49 @@ TEST_F(DeckImportTest, ImportedDecksAreRenamedAndRemoved) {
   EXPECT_FALSE(QFileInfo::exists(QDir(Decks()).filePath(QStringLiteral("First"))));
   // The shipped ones are never touched.
   EXPECT_NE(RemoveUserDeck(Decks(), QStringLiteral("dovra")), QString());
+}
+
+TEST_F(DeckImportTest, AnExportedDeckReadsBackAsTheSameDeck) {
+  const QString folder = Work(QStringLiteral("deck"));
+  WriteDeckFolder(folder, AllSchemes()[2].name);
+  QFile toml(QDir(folder).filePath(QStringLiteral("deck.toml")));
+  toml.open(QIODevice::WriteOnly);
+  toml.write("[deck]\nid = \"coins\"\nname = \"Coin Deck\"\nauthor = \"A. Painter\"\nlicense = \"CC0-1.0\"\n"
+             "[aliases.suits]\npentacles = \"Coins\"\n[aliases.courts]\nknight = \"Prince\"\n");
+  toml.close();
+  ImportReport first = Import(folder);
+  ASSERT_EQ(first.status, ImportStatus::Done) << first.message;
+
+  CurrentDeck imported;
+  imported.DeckPath = first.folder + u'/';
+  ScriptedMessages messages;
+  ASSERT_TRUE(LoadCardNames(imported, messages));
+  const ExportOutcome exported =
+      ExportDeck(first.folder, imported.Cards, UserDeckDescription(first.folder), Work(QStringLiteral("out")));
+  ASSERT_TRUE(exported.ok) << exported.error;
+  EXPECT_TRUE(QFileInfo::exists(QDir(exported.folder).filePath(QStringLiteral("deck.toml"))));
+  const QStringList raster = QDir(exported.folder).entryList({QStringLiteral("h*")}, QDir::Dirs);
+  ASSERT_EQ(raster.size(), 1) << raster.join(u' ');
+  EXPECT_TRUE(QFileInfo::exists(QDir(exported.folder).filePath(raster[0] + QStringLiteral("/minor_arcana/pentacles/knight.jpg"))));
+  // Never over an existing folder.
+  EXPECT_FALSE(ExportDeck(first.folder, imported.Cards, UserDeckDescription(first.folder), Work(QStringLiteral("out"))).ok);
+
+  const ImportReport again = Import(exported.folder, QStringLiteral("Coin Deck Again"));
+  ASSERT_EQ(again.status, ImportStatus::Done) << again.message;
+  CurrentDeck reread;
+  reread.DeckPath = again.folder + u'/';
+  ASSERT_TRUE(LoadCardNames(reread, messages));
+  EXPECT_EQ(reread.Cards, imported.Cards);
+  EXPECT_EQ(Card_Name(reread.Cards, 52), QStringLiteral("Two of Coins"));
+  EXPECT_EQ(Card_Name(reread.Cards, 62), QStringLiteral("Prince of Coins"));
+  const DeckDescription description = UserDeckDescription(again.folder);
+  EXPECT_EQ(description.author, QStringLiteral("A. Painter"));
+  EXPECT_EQ(description.licence, QStringLiteral("CC0-1.0"));
+  // The pictures are the same cards'.
+  for (const int card : {1, 23, 60, 78}) {
+    const QImage a(QDir(first.folder).filePath(Card_Flnm(card, 1)));
+    const QImage b(QDir(again.folder).filePath(Card_Flnm(card, 1)));
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_NEAR(a.pixelColor(5, 5).hue(), b.pixelColor(5, 5).hue(), 8) << card;
+  }
 }
