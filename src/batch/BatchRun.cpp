@@ -181,7 +181,7 @@ BatchResult RunReading(BatchParts& parts, BatchWindows& windows, TableHost& tabl
   CurrentDeck& deck = parts.deck;
   // The pictures come from the deck list's entry; the card names stay those of "Deck Name".
   deck.DeckName = deck.DeckCaptions[static_cast<size_t>(deck.DeckIndex)].Folder;
-  deck.DeckPath = DeckFolderPath(parts.folders.appPath, deck.DeckName);
+  deck.DeckPath = DeckFolderOf(deck, parts.folders.appPath, deck.DeckName);
   parts.htmlDeckPath = parts.htmlPath + deck.DeckName + u'/';
 
   NoticingMessages noticing(messages);
@@ -262,8 +262,9 @@ BatchResult RunBatch(const BatchSwitch& command, BatchParts& parts, BatchWindows
   UndrawnTable undrawn(parts, messages);
   TableHost& table = job && Prints(*job) ? windows.Table() : undrawn;
   windows.ShowStatus(job ? job->UserName : QString());
-  parts.deck.DeckPath = DeckFolderPath(parts.folders.appPath, parts.deck.DeckName);
+  parts.deck.UserDecksFolder = parts.folders.userDecks;
   LoadDeckList(parts.deck, parts.folders.appPath, messages);
+  parts.deck.DeckPath = DeckFolderOf(parts.deck, parts.folders.appPath, parts.deck.DeckName);
   LoadCardNames(parts.deck, messages);
   BuildDeck(parts.deckInPlay, parts.random);
   LoadCategories(parts.question.CategoryNames, parts.folders.databaseFolder, messages);

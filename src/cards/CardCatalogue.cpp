@@ -50,22 +50,24 @@ CardNameTables StandardCardNames() {
 
 std::optional<CardNameTables> ParseCardNames(const QString& text) {
   FieldReader reader(text);
+  // Names Windows-1252 cannot hold are stored with the escape of stored paths.
+  const auto next = [&reader] { return PathFromCp1252Value(reader.Next()); };
   CardNameTables names;
   for (int card = 1; card <= kMajorCount; ++card) {
     if (reader.AtEnd()) return std::nullopt;
-    const QString a = reader.Next();
+    const QString a = next();
     if (reader.AtEnd()) return std::nullopt;
-    const QString b = reader.Next();
+    const QString b = next();
     names.MajorNames[card] = card == 1 ? a : b + u' ' + a;
   }
   for (int suit = 1; suit <= kSuits; ++suit) {
     if (reader.AtEnd()) return std::nullopt;
-    names.SuitNames[suit] = reader.Next();
+    names.SuitNames[suit] = next();
   }
   std::array<QString, kRanks + 1> rankWords;
   for (int rank = 1; rank <= kRanks; ++rank) {
     if (reader.AtEnd()) return std::nullopt;
-    rankWords[rank] = reader.Next().trimmed();
+    rankWords[rank] = next().trimmed();
   }
   ComposeSuitCardNames(names, rankWords);
 

@@ -9,6 +9,7 @@
 struct DeckCaption {
   QString Caption;
   QString Folder;
+  bool UserDeck = false;  // imported by the user: its folder lies in UserDecksFolder
   friend bool operator==(const DeckCaption&, const DeckCaption&) = default;
 };
 
@@ -18,7 +19,9 @@ struct CurrentDeck {
   QString DeckName = QStringLiteral("dovra");
   int DeckIndex = 0;
   std::vector<DeckCaption> DeckCaptions;
-  QString DeckPath;  // AppPath/Decks/<folder>/
+  QString DeckPath;  // AppPath/Decks/<folder>/, or UserDecksFolder/<folder>/ for an imported deck
+  // Where the user's imported decks and their list live (empty: none are read).
+  QString UserDecksFolder;
   CardNameTables Cards = StandardCardNames();
 
   int DeckCount() const { return static_cast<int>(DeckCaptions.size()); }

@@ -52,6 +52,7 @@ ProgramFolders ProgramFolders::InAppPath(const QString& appPath) {
   folders.output = appPath + QStringLiteral("/Output");
   folders.temp = appPath + QStringLiteral("/temp");
   folders.mailLog = appPath;
+  folders.userDecks = appPath + QStringLiteral("/Decks");
   return folders;
 }
 
@@ -64,6 +65,7 @@ ProgramFolders ProgramFolders::ForUser(const QString& appPath) {
   folders.userDatabaseFolder = XdgHome("XDG_DATA_HOME", QStringLiteral(".local/share")) + u'/' + kFolderName;
   folders.databaseFolder =
       QFileInfo::exists(DatabaseFilePath(folders.userDatabaseFolder)) ? folders.userDatabaseFolder : appPath;
+  folders.userDecks = folders.userDatabaseFolder + QStringLiteral("/Decks");
   folders.mailLog = XdgHome("XDG_STATE_HOME", QStringLiteral(".local/state")) + u'/' + kFolderName;
   // Qt reads the documents folder from user-dirs.dirs (XDG_CONFIG_HOME) and falls back to
   // ~/Documents.

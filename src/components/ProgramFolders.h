@@ -21,6 +21,7 @@ struct ProgramFolders {
   QString output;          // RTF and HTML report files
   QString temp;            // the viewer's, batch run's and mail's work files
   QString mailLog;         // folder of the SMTP log ERRORLOG.TXT
+  QString userDecks;       // the decks the user imports, with their list
 
   // A work file in the temporary folder ("Tarot.rtf", "TarotRdg.rtf", ...).
   QString TempFile(const QString& name) const { return temp + u'/' + name; }
@@ -36,6 +37,7 @@ struct ProgramFolders {
   //   settings      $XDG_CONFIG_HOME/keswin-tarot/Tarot.ini         (~/.config)
   //   database copy $XDG_DATA_HOME/keswin-tarot/RIdara.db           (~/.local/share)
   //   mail log      $XDG_STATE_HOME/keswin-tarot/ERRORLOG.TXT        (~/.local/state)
+  //   own decks     $XDG_DATA_HOME/keswin-tarot/Decks
   //   readings      <documents>/Keswin Tarot/Readings
   //   reports       <documents>/Keswin Tarot/Output
   //   temporary     $XDG_RUNTIME_DIR/keswin-tarot, else $XDG_CACHE_HOME/keswin-tarot/temp

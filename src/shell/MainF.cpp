@@ -18,6 +18,7 @@
 #include "readingfiles/ReadingF.h"
 #include "shell/AboutF.h"
 #include "shell/HelpF.h"
+#include "shell/DeckMenus.h"
 #include "shell/JournalMenus.h"
 #include "shell/MailMenus.h"
 #include "shell/PictureWidgets.h"
@@ -91,6 +92,7 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
   ConnectReportMenus(menus_, state_, messages_, this, *draw_);
   ConnectMailMenus(menus_, state_, messages_, this);
   journal_ = &ConnectJournalMenus(*this, state_, messages_);
+  ConnectDeckMenus(menus_, state_, messages_, this, [this](int index) { SelectDeckCommand(index); });
   steps_->showSpreadName = [this] { UpdateLabels(); };
   view_->onLayoutChanged = [this] { SyncFloatingWidgets(); };
   view_->onOuterColor = [this](quint32 color) {
@@ -309,10 +311,7 @@ void MainF::ConnectMenus() {
 void MainF::FinishStartUp() {
   view_->PaintTableTop();
   menus_.RefreshOptions(state_);
-  menus_.RebuildDecks(state_, this);
-  for (QAction* entry : menus_.deckEntries) {
-    connect(entry, &QAction::triggered, this, [this, entry] { SelectDeckCommand(entry->data().toInt()); });
-  }
+  menus_.RebuildDecks(state_, this, [this](int index) { SelectDeckCommand(index); });
   menus_.RefreshCardNames(state_);
   UpdateLabels();
   view_->ComputeTableGeometry();

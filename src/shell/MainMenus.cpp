@@ -157,7 +157,7 @@ void MainMenus::RefreshOptions(const ProgramState& state) {
   sounds->setChecked(state.options.SoundsOn);
 }
 
-void MainMenus::RebuildDecks(const ProgramState& state, QObject* owner) {
+void MainMenus::RebuildDecks(const ProgramState& state, QObject* owner, const std::function<void(int)>& onSelect) {
   decks->clear();
   deckEntries.clear();
   auto* group = new QActionGroup(owner);
@@ -168,7 +168,10 @@ void MainMenus::RebuildDecks(const ProgramState& state, QObject* owner) {
     entry->setData(i);
     group->addAction(entry);
     deckEntries.push_back(entry);
+    QObject::connect(entry, &QAction::triggered, owner, [onSelect, i] { onSelect(i); });
   }
+  if (!deckCommands.empty()) decks->addSeparator();
+  for (QAction* command : deckCommands) decks->addAction(command);
   RefreshDeckChecks(state);
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -52,6 +53,8 @@ struct MainMenus {
   QAction* cardLibrary = nullptr;
 
   std::vector<QAction*> deckEntries;
+  // "Import Deck...", "Manage Decks...", "Export Deck...": below the decks, kept across rebuilds.
+  std::vector<QAction*> deckCommands;
   std::vector<QAction*> categoryEntries;  // 0..32
   QMenu* majorArcana = nullptr;
   std::array<QMenu*, 4> suitMenus{};
@@ -74,8 +77,9 @@ struct MainMenus {
   void Build(QMenuBar* bar, QObject* owner);
   // Check marks and captions of the Options menu from the options.
   void RefreshOptions(const ProgramState& state);
-  // One entry per installed deck, the current one checked.
-  void RebuildDecks(const ProgramState& state, QObject* owner);
+  // One entry per installed deck, the current one checked; choosing one calls `onSelect` with
+  // its index. The deck commands follow the entries.
+  void RebuildDecks(const ProgramState& state, QObject* owner, const std::function<void(int)>& onSelect);
   void RefreshDeckChecks(const ProgramState& state);
   // Names of the current deck on the Cards menu.
   void RefreshCardNames(const ProgramState& state);

@@ -20,8 +20,9 @@ void PrepareProgramState(ProgramState& state, Messages& messages, QWidget* mainW
 
   LoadSettings(state, mainWindow);
   ReportSettingsLeftAlone(state, messages);
-  state.deck.DeckPath = DeckFolderPath(state.AppPath, state.deck.DeckName);
+  state.deck.UserDecksFolder = state.folders.userDecks;
   LoadDeckList(state.deck, state.AppPath, messages);
+  state.deck.DeckPath = DeckFolderOf(state.deck, state.AppPath, state.deck.DeckName);
   LoadCardNames(state.deck, messages);
 
   BuildDeck(state.deckInPlay, state.Random);

@@ -4,6 +4,7 @@
 #include "components/ProgramFolders.h"
 #include "mail/MailLog.h"
 #include "shell/BatchProgram.h"
+#include "shell/ImportDeckCommand.h"
 #include "shell/JournalProgram.h"
 #include "shell/MainF.h"
 #include "shell/ProgramState.h"
@@ -25,8 +26,9 @@ int main(int argc, char* argv[]) {
   }
   if (IsJournalExport(arguments)) return RunJournalExport(argc, argv, arguments);
   const BatchSwitch command = ParseBatchSwitch(CommandLineText(arguments));
+  const std::optional<ImportDeckArguments> importing = ParseImportDeckArguments(arguments);
   // Without a display a batch run draws off screen; an interactive start has nothing to show on.
-  if (command.BatchMode) {
+  if (command.BatchMode || importing) {
     ChooseBatchPlatform();
   } else if (!DisplayAvailable()) {
     std::fprintf(stderr, "keswin-tarot: no display to show the program on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
@@ -42,6 +44,8 @@ int main(int argc, char* argv[]) {
   state->SetFolders(ProgramFolders::ForThisRun());
   // Window placements are written to the settings during the run, before the settings are.
   if (state->folders.userFolders) EnsureFolder(QFileInfo(state->folders.settingsFile).path());
+
+  if (importing) return RunImportDeckCommand(*state, *importing);
 
   // Batch runs may run beside each other and beside the interactive copy.
   if (command.BatchMode) {

@@ -1,0 +1,143 @@
+#include "deckimport/CardNameMatch.h"
+#include "deckimport/DeckMapping.h"
+#include "deckimport/DeckToml.h"
+#include "support/QtPrint.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = PictureNameReading::Kind;
+
+struct NameCase {
+  const char* path;
+  Kind kind;
+  int value;  // the card, or the bare number
+};
+
+PictureNameReading Expected(const NameCase& c) {
+  if (c.kind == Kind::Number) return {Kind::Number, 0, c.value};
+  if (c.kind == Kind::Card) return {Kind::Card, c.value, 0};
+  return {c.kind, 0, 0};
+}
+
+}  // namespace
+
+TEST(ReadPictureName, SchemesSynonymsAndNoise) {
+  const NameCase cases[] = {
+      // Numbers alone: the deck decides where they start.
+      {"00.jpg", Kind::Number, 0},
+      {"78.jpg", Kind::Number, 78},
+      {"deck/007.png", Kind::Number, 7},
+      // Arcana and suit folders.
+      {"major_arcana/00.svg", Kind::Card, 1},
+      {"Major Arcana/21.png", Kind::Card, 22},
+      {"wands/01.png", Kind::Card, 23},
+      {"minor_arcana/swords/king.svg", Kind::Card, 78},
+      {"minor_arcana/cups/ace.svg", Kind::Card, 37},
+      // Short forms.
+      {"ar00.jpg", Kind::Card, 1},
+      {"AR21.JPG", Kind::Card, 22},
+      {"wa01.jpg", Kind::Card, 23},
+      {"cu14.jpg", Kind::Card, 50},
+      {"pe01.jpg", Kind::Card, 51},
+      {"sw10.jpg", Kind::Card, 74},
+      // Names, with and without numbers, articles and separators.
+      {"The Fool.png", Kind::Card, 1},
+      {"00-fool.jpg", Kind::Card, 1},
+      {"the_high_priestess.png", Kind::Card, 3},
+      {"10-wheel-of-fortune.jpg", Kind::Card, 11},
+      {"08 Strength.jpg", Kind::Card, 9},
+      {"11-justice.jpg", Kind::Card, 12},
+      {"Judgment.png", Kind::Card, 21},
+      {"Ace of Cups.jpg", Kind::Card, 37},
+      {"page_of_wands.png", Kind::Card, 33},
+      {"10 of swords.jpg", Kind::Card, 74},
+      {"Two-of-Pentacles.JPEG", Kind::Card, 52},
+      // Synonyms of suits and courts.
+      {"ace of coins.jpg", Kind::Card, 51},
+      {"queen_of_disks.png", Kind::Card, 63},
+      {"king of rods.png", Kind::Card, 36},
+      {"three of staves.png", Kind::Card, 25},
+      {"knight of batons.png", Kind::Card, 34},
+      {"five of chalices.png", Kind::Card, 41},
+      {"princess of cups.png", Kind::Card, 47},
+      {"knave of swords.png", Kind::Card, 75},
+      // The program's own picture names.
+      {"Major00-b.jpg", Kind::Card, 1},
+      {"Wand14-T.jpg", Kind::Card, 36},
+      {"Pent01-b.jpg", Kind::Card, 51},
+      // Backs.
+      {"back.jpg", Kind::Back, 0},
+      {"Card-Back.PNG", Kind::Back, 0},
+      {"reverse.png", Kind::Back, 0},
+      {"card_backs/classic.png", Kind::Back, 0},
+      // Nothing: no card, or two.
+      {"cover.jpg", Kind::Nothing, 0},
+      {"ace.jpg", Kind::Nothing, 0},
+      {"wands.png", Kind::Nothing, 0},
+      {"sun and moon.png", Kind::Nothing, 0},
+      {"ace of cups and swords.png", Kind::Nothing, 0},
+      {"prince of cups.png", Kind::Nothing, 0},
+      {"IMG_20230101_123456.jpg", Kind::Nothing, 0},
+      {"", Kind::Nothing, 0},
+  };
+  for (const NameCase& c : cases) {
+    EXPECT_EQ(ReadPictureName(QString::fromUtf8(c.path)), Expected(c)) << c.path;
+  }
+}
+
+TEST(ReadPictureName, TheDeckOwnWordsForSuitsAndCourts) {
+  DeckDescription deck;
+  deck.suitNames[1] = QStringLiteral("Torches");
+  deck.courtNames[2] = QStringLiteral("Prince");
+  deck.courtNames[4] = QStringLiteral("Knight");  // this deck's king
+  const NamingHints hints = HintsFrom(deck);
+  EXPECT_EQ(ReadPictureName(QStringLiteral("ace of torches.png"), hints).card, 23);
+  EXPECT_EQ(ReadPictureName(QStringLiteral("prince of cups.png"), hints).card, 48);
+  EXPECT_EQ(ReadPictureName(QStringLiteral("knight of cups.png"), hints).card, 50);
+}
+
+TEST(DeckMapping, BareNumbersCountFromZeroOrOneByTheDeck) {
+  QStringList fromZero;
+  QStringList fromOne;
+  for (int n = 0; n < 78; ++n) {
+    fromZero << QStringLiteral("%1.jpg").arg(n, 2, 10, QLatin1Char('0'));
+    fromOne << QStringLiteral("%1.jpg").arg(n + 1);
+  }
+  const DeckMapping zero(fromZero);
+  const DeckMapping one(fromOne);
+  EXPECT_TRUE(zero.Complete());
+  EXPECT_TRUE(one.Complete());
+  EXPECT_EQ(zero.Pictures()[zero.Chosen(1)], QStringLiteral("00.jpg"));
+  EXPECT_EQ(one.Pictures()[one.Chosen(1)], QStringLiteral("1.jpg"));
+  EXPECT_EQ(one.Pictures()[one.Chosen(78)], QStringLiteral("78.jpg"));
+  EXPECT_FALSE(zero.HasBack());
+}
+
+TEST(DeckMapping, MissingAndDoubleClaimsAreSettledByPicks) {
+  QStringList pictures;
+  for (int n = 0; n < 78; ++n) {
+    if (n == 5 || n == 40 || n == 77) continue;  // three cards missing
+    pictures << QStringLiteral("%1.jpg").arg(n, 2, 10, QLatin1Char('0'));
+  }
+  pictures << QStringLiteral("The Fool.png") << QStringLiteral("scan-a.png") << QStringLiteral("scan-b.png")
+           << QStringLiteral("scan-c.png");
+  DeckMapping mapping(pictures);
+  EXPECT_EQ(mapping.Missing(), (std::vector<int>{6, 41, 78}));
+  EXPECT_EQ(mapping.Ambiguous(), (std::vector<int>{1}));
+  EXPECT_EQ(mapping.Unrecognised().size(), 3u);
+  EXPECT_FALSE(mapping.Complete());
+  EXPECT_EQ(CardNameList(mapping.Missing()), QStringLiteral("The Hierophant, Five of Cups, King of Swords"));
+
+  const int a = static_cast<int>(pictures.indexOf(QStringLiteral("scan-a.png")));
+  mapping.Assign(6, a);
+  mapping.Assign(41, static_cast<int>(pictures.indexOf(QStringLiteral("scan-b.png"))));
+  // A picture given twice leaves the first card again.
+  mapping.Assign(78, a);
+  EXPECT_EQ(mapping.Missing(), (std::vector<int>{6}));
+  mapping.Assign(6, static_cast<int>(pictures.indexOf(QStringLiteral("scan-c.png"))));
+  mapping.Assign(1, static_cast<int>(pictures.indexOf(QStringLiteral("The Fool.png"))));
+  EXPECT_TRUE(mapping.Complete());
+  EXPECT_EQ(mapping.Pictures()[mapping.Chosen(78)], QStringLiteral("scan-a.png"));
+}
