@@ -80,9 +80,7 @@ QSize SharpBox(const DeckPictureSizes& sizes) {
 }  // namespace
 
 QString SharpPictureName(int card) {
-  QString name = Card_Flnm(card, 1);
-  name.replace(QStringLiteral("-b.jpg"), QStringLiteral("-x3.jpg"));
-  return name;
+  return Card_Flnm(card, kSharpPicture);
 }
 
 QString CardNameFileText(const DeckDescription& deck) {

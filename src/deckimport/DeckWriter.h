@@ -20,7 +20,8 @@ struct DeckPictureSizes {
   int maxSharpHeight = 2000;
 };
 
-// The file name of a card's sharper large picture ("Major00-x3.jpg"), beside Card_Flnm's.
+// The file name of a card's sharper large picture ("Major00-3x.jpg"), the name the
+// table, viewer and printing look for.
 QString SharpPictureName(int card);
 
 // The card names of the deck as its card-name file: the deck's own major names (standard ones
