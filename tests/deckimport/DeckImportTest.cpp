@@ -152,7 +152,7 @@ TEST_F(DeckImportTest, DeckTomlWithRenamedSuitsAndScalablePictures) {
   EXPECT_EQ(report.name, QStringLiteral("Elemental Torches"));
   ExpectReadableDeck(report.name);
   // The drawings are rendered at the sharper size as well.
-  const QImage sharp(QDir(report.folder).filePath(QStringLiteral("Major00-x3.jpg")));
+  const QImage sharp(QDir(report.folder).filePath(QStringLiteral("Major00-3x.jpg")));
   EXPECT_GT(sharp.height(), 325);
   EXPECT_LE(sharp.height(), 975);
 
