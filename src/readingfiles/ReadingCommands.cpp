@@ -54,8 +54,9 @@ bool SaveReading(const ReadingFileParts& parts, Messages& messages, const Readin
   return true;
 }
 
-bool LoadReading(const ReadingFileParts& parts, Messages& messages, const ReadingDialogRunner& dialog) {
-  if (!ConfirmDiscardReading(parts, messages, dialog)) return false;
+bool LoadReading(const ReadingFileParts& parts, Messages& messages, const ReadingDialogRunner& dialog,
+                 const ReadingKeeper* keeper) {
+  if (!ConfirmDiscardReading(parts, messages, dialog, keeper)) return false;
   const QString folder = MadeReadingsFolder(parts.folders.readings, messages, QStringLiteral("File Read Error"));
   if (folder.isEmpty()) return false;
   const QuestionState& question = parts.question;
@@ -75,8 +76,18 @@ bool LoadReading(const ReadingFileParts& parts, Messages& messages, const Readin
   return true;
 }
 
-bool ConfirmDiscardReading(const ReadingFileParts& parts, Messages& messages, const ReadingDialogRunner& dialog) {
+bool ConfirmDiscardReading(const ReadingFileParts& parts, Messages& messages, const ReadingDialogRunner& dialog,
+                           const ReadingKeeper* keeper) {
   if (!ReadingWouldBeLost(parts.kept, parts.reading, parts.question)) return true;
+  if (keeper && keeper->keptAsShown && keeper->keptAsShown()) return true;
+  if (keeper && keeper->ask && keeper->keep) {
+    switch (messages.Show(QStringLiteral("Keep this reading in the journal?"), QStringLiteral("Journal"),
+                          MessageButtons::YesNoCancel, MessageIcon::Question)) {
+      case MessageAnswer::Yes: return keeper->keep();
+      case MessageAnswer::No: return true;
+      default: return false;
+    }
+  }
   switch (messages.Show(QStringLiteral("Save this reading?"), {}, MessageButtons::YesNoCancel, MessageIcon::Question)) {
     case MessageAnswer::Yes: return SaveReading(parts, messages, dialog);
     case MessageAnswer::No: return true;

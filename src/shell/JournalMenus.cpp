@@ -41,6 +41,8 @@ JournalCommands::JournalCommands(MainF& window, ProgramState& state, Messages& m
 
   keepEvery = AddEntry(menus.options, menus.scaleTable, "Keep Every Reading", "mnuKeepEveryReading");
   keepEvery->setCheckable(true);
+  askToKeep = AddEntry(menus.options, menus.scaleTable, "Ask to Keep Readings", "mnuAskKeepInJournal");
+  askToKeep->setCheckable(true);
 
   menus.cards->addSeparator();
   placeCard = AddEntry(menus.cards, nullptr, "Place Card...", "mnuPlaceCard");
@@ -55,7 +57,11 @@ JournalCommands::JournalCommands(MainF& window, ProgramState& state, Messages& m
   connect(readingNotes, &QAction::triggered, this, &JournalCommands::ReadingNotesCommand);
   connect(journal, &QAction::triggered, this, &JournalCommands::JournalCommand);
   connect(keepEvery, &QAction::triggered, this, [this](bool on) { state_.options.KeepEveryReadingOn = on; });
-  connect(menus.options, &QMenu::aboutToShow, this, [this] { keepEvery->setChecked(state_.options.KeepEveryReadingOn); });
+  connect(askToKeep, &QAction::triggered, this, [this](bool on) { state_.options.AskKeepInJournalOn = on; });
+  connect(menus.options, &QMenu::aboutToShow, this, [this] {
+    keepEvery->setChecked(state_.options.KeepEveryReadingOn);
+    askToKeep->setChecked(state_.options.AskKeepInJournalOn);
+  });
   connect(menus.cards, &QMenu::aboutToShow, this, [this] {
     bool faceDown = false;
     for (const LayoutPos& pos : state_.reading.Layout) faceDown = faceDown || pos.IsFaceDown(0) || pos.IsFaceDown(1) ||
@@ -180,6 +186,14 @@ void JournalCommands::ReadingSaved() {
                      MessageIcon::Question) == MessageAnswer::Yes) {
     Keep();
   }
+}
+
+ReadingKeeper JournalCommands::Keeper() {
+  ReadingKeeper keeper;
+  keeper.keptAsShown = [this] { return TableReadingKept(); };
+  keeper.keep = [this] { return Keep(); };
+  keeper.ask = state_.options.AskKeepInJournalOn;
+  return keeper;
 }
 
 bool JournalCommands::TableReadingKept() {

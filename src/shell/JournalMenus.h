@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interp/CardViewer.h"
+#include "readingfiles/ReadingCommands.h"
 
 #include <QObject>
 #include <memory>
@@ -36,12 +37,16 @@ class JournalCommands : public QObject {
   // Whether the reading on the table is kept in the journal as it is now (nothing dealt
   // counts as kept: there is nothing to lose).
   bool TableReadingKept();
+  // The journal as the place that keeps a reading about to be thrown away (Exit, New Reading,
+  // another spread, loading): "Keep this reading in the journal?" unless that is turned off.
+  ReadingKeeper Keeper();
   CardNotesHooks ViewerNotes();
 
   QAction* keep = nullptr;
   QAction* readingNotes = nullptr;
   QAction* journal = nullptr;
   QAction* keepEvery = nullptr;
+  QAction* askToKeep = nullptr;
   QAction* placeCard = nullptr;
   QAction* turnAll = nullptr;
 

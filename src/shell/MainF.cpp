@@ -463,8 +463,13 @@ void MainF::Animating(const std::function<void()>& work) {
   if (redrawPending_) RedrawScaled();
 }
 
+bool MainF::ReadingMayGo() {
+  const ReadingKeeper keeper = journal_->Keeper();
+  return ConfirmDiscardReading(state_.Files(), messages_, readingDialog, &keeper);
+}
+
 void MainF::NewReadingCommand() {
-  if (CommandsBlocked() || !ConfirmDiscardReading(state_.Files(), messages_, readingDialog)) return;
+  if (CommandsBlocked() || !ReadingMayGo()) return;
   Animating([this] {
     NewReading(state_.reading, state_.deckInPlay, state_.Random, *steps_, state_.options.AutoQuestionOn);
   });
@@ -566,7 +571,7 @@ void MainF::ReverseCommand() {
 void MainF::SelectSpreadCommand() {
   if (CommandsBlocked()) return;
   const qint32 chosen = SelectSpread(this, state_.folders.databaseFolder, messages_, state_.reading.SpreadId);
-  if (chosen <= 0 || !ConfirmDiscardReading(state_.Files(), messages_, readingDialog)) return;
+  if (chosen <= 0 || !ReadingMayGo()) return;
   LoadSpreadOnTable(chosen, state_.options.AutoQuestionOn);
 }
 
@@ -605,7 +610,8 @@ void MainF::EditSpreadsCommand() {
 
 void MainF::LoadReadingCommand() {
   if (CommandsBlocked()) return;
-  if (!LoadReading(state_.Files(), messages_, readingDialog)) return;
+  const ReadingKeeper keeper = journal_->Keeper();
+  if (!LoadReading(state_.Files(), messages_, readingDialog, &keeper)) return;
   MenuPosition = 0;
   UpdateLabels();
   view_->ComputeTableGeometry();
@@ -661,7 +667,7 @@ void MainF::RaiseRestored() {
 }
 
 void MainF::ShutDown() {
-  if (shutDown_ || !ConfirmDiscardReading(state_.Files(), messages_, readingDialog)) return;
+  if (shutDown_ || !ReadingMayGo()) return;
   shutDown_ = true;
   SaveSettingsAtExit(state_, this, messages_);
   hide();

@@ -141,6 +141,8 @@ class MainF : public QMainWindow {
   QLabel* lblSpreadNm_ = nullptr;
   HelpF* help_ = nullptr;
   class JournalCommands* journal_ = nullptr;
+  // Asks before the table's reading is thrown away; false when the user kept it on the table.
+  bool ReadingMayGo();
 
   TableScale scale_;
   double pixelRatio_ = 1.0;

@@ -30,6 +30,7 @@ struct ProgramOptions {
   bool ReversedMeaningsOn = false;  // reversed cards show their reversed meaning
   bool ScaleTableOn = false;        // the table grows with a window larger than 800 x 600
   bool KeepEveryReadingOn = false;  // each reading dealt complete goes into the journal
+  bool AskKeepInJournalOn = true;   // a reading about to be lost asks to be kept in the journal
 };
 
 // Everything that lives for the whole run, composed from the parts each library owns. One

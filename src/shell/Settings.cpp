@@ -63,6 +63,7 @@ void LoadSettings(ProgramState& state, QWidget* mainWindow) {
   state.deckInPlay.DealFaceDownOn = Option(ini, QStringLiteral("Deal Face Down"), false, stored.DealFaceDown);
   state.options.ScaleTableOn = Option(ini, QStringLiteral("Scale Table"), false, stored.ScaleTable);
   state.options.KeepEveryReadingOn = Option(ini, QStringLiteral("Keep Every Reading"), false, stored.KeepEveryReading);
+  state.options.AskKeepInJournalOn = Option(ini, QStringLiteral("Ask Keep In Journal"), true, stored.AskKeepInJournal);
   const qint64 category = NumberOr(ini, kDeckSection, QStringLiteral("Last Category"), 1);
   state.question.CurrentCategory = category >= 0 && category <= kCategoryCount ? static_cast<int>(category) : 1;
   state.options.HTMLPath = ini.ReadString(kDeckSection, QStringLiteral("HTML Path"));
@@ -139,6 +140,8 @@ bool SaveSettings(ProgramState& state, QWidget* mainWindow, QString* error) {
   ini.WriteString(kDeckSection, QStringLiteral("Scale Table"), OptionText(state.options.ScaleTableOn, stored.ScaleTable));
   ini.WriteString(kDeckSection, QStringLiteral("Keep Every Reading"),
                   OptionText(state.options.KeepEveryReadingOn, stored.KeepEveryReading));
+  ini.WriteString(kDeckSection, QStringLiteral("Ask Keep In Journal"),
+                  OptionText(state.options.AskKeepInJournalOn, stored.AskKeepInJournal));
   ini.WriteString(kDeckSection, QStringLiteral("Last Category"), QString::number(state.question.CurrentCategory));
   ini.WriteString(kDeckSection, QStringLiteral("HTML Path"), state.options.HTMLPath);
 

@@ -26,6 +26,7 @@ struct StoredOptionNumbers {
   std::optional<qint64> DealFaceDown;
   std::optional<qint64> ScaleTable;
   std::optional<qint64> KeepEveryReading;
+  std::optional<qint64> AskKeepInJournal;
 };
 
 // Reads the "Tarot Deck" and "Table Top" sections of Tarot.ini into the state, with the

@@ -368,6 +368,54 @@ TEST_F(ReadingCommands, SaveThisReadingAsksOnceAndYesSavesNoLetsGoCancelKeeps) {
   EXPECT_TRUE(quiet.shown().empty());
 }
 
+TEST_F(ReadingCommands, WithTheJournalTheQuestionIsToKeepItThereAndAKeptReadingGoesQuietly) {
+  Parts fresh = Dealt(app.path());
+  bool keptThere = false;
+  int keeps = 0;
+  bool keepWorks = true;
+  ReadingKeeper keeper;
+  keeper.keptAsShown = [&] { return keptThere; };
+  keeper.keep = [&] {
+    ++keeps;
+    keptThere = keepWorks;
+    return keepWorks;
+  };
+  const struct {
+    bool ask;
+    bool keepWorks;
+    MessageAnswer answer;
+    const char* question;
+    bool goesOn;
+    int keeps;
+  } cases[] = {
+      {true, true, MessageAnswer::Yes, "Keep this reading in the journal?", true, 1},
+      {true, false, MessageAnswer::Yes, "Keep this reading in the journal?", false, 1},
+      {true, true, MessageAnswer::No, "Keep this reading in the journal?", true, 0},
+      {true, true, MessageAnswer::Cancel, "Keep this reading in the journal?", false, 0},
+      // The journal question turned off: the file question as without a journal.
+      {false, true, MessageAnswer::No, "Save this reading?", true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.question);
+    keptThere = false;
+    keeps = 0;
+    keepWorks = c.keepWorks;
+    keeper.ask = c.ask;
+    ScriptedMessages answers;
+    answers.SetNextAnswer(c.answer);
+    EXPECT_EQ(ConfirmDiscardReading(fresh.files(), answers, dialog.runner(), &keeper), c.goesOn);
+    ASSERT_EQ(answers.shown().size(), 1u);
+    EXPECT_EQ(answers.shown()[0].text, QString::fromLatin1(c.question));
+    EXPECT_EQ(keeps, c.keeps);
+  }
+  // Kept in the journal as it stands: nothing to ask, whether saved to a file or not.
+  keptThere = true;
+  ScriptedMessages quiet;
+  EXPECT_TRUE(ConfirmDiscardReading(fresh.files(), quiet, dialog.runner(), &keeper));
+  EXPECT_TRUE(quiet.shown().empty());
+  EXPECT_TRUE(dialog.opened.empty());
+}
+
 TEST_F(ReadingCommands, LoadingOverAnUnsavedReadingAsksFirst) {
   Parts fresh = Dealt(app.path());
   messages.SetNextAnswer(MessageAnswer::Cancel);
