@@ -37,19 +37,10 @@ OPEN3_LIMIT = 12
 OPEN2_LIMIT = 15
 SHARED_RUN_CARDS = 2
 
-# English's function words: a two-word opening made only of these ("You are", "If you", "It is")
-# is plain speech, and a five-word run needs three words outside this list to count as phrasing.
-FUNCTION_WORDS = set("""
-a about above after again against all also am an and any are as at be because been before being
-below between both but by can could did do does doing down during each even ever every few for
-from further had has have having he her here hers herself him himself his how i if in into is it
-its itself just least less let may me might more most much must my myself no nor not now of off
-often on once one only or other others our ours ourselves out over own rather same shall she
-should so some such than that the their theirs them themselves then there these they this those
-though through to too under until up upon very was we were what when where whether which while
-who whom whose why will with within without would yet you your yours yourself yourselves
-it's you're you've you'll that's there's what's isn't don't doesn't can't won't
-""".split())
+# English's function words (tests/data/function-words.txt, shared with the data test).
+FUNCTION_WORDS = {line.strip() for line in
+                  (ROOT.parent / "tests" / "data" / "function-words.txt").read_text().splitlines()
+                  if line.strip() and not line.startswith("#")}
 
 
 def parse(path, reversed_file):
