@@ -3,23 +3,44 @@
 
 Reads data/interp/*.txt (category texts) and data/reversed/*.txt (reversed meanings) and
 reports: texts outside their word limits, characters outside Windows-1252 or RTF specials,
-sentences used in more than one text, repeated (card, category) pairs, and the share of texts
-that share a five-word run with five or more other cards (the measure of stock phrasing).
+sentences used in more than one text, repeated (card, category) pairs, the share of texts
+that share a five-word run with five or more other cards (the measure of stock phrasing), and
+the measures of templating a reader hears when opening several cards:
 
-    scripts/content-check.py [--cards 23-36] [--runs]
+- within one category, the most cards whose sentences open with the same three words (at most
+  OPEN3_LIMIT), and with the same two words where those are a form ("The fear", "Prepare by")
+  rather than plain English ("You are", "If you") (at most OPEN2_LIMIT);
+- across all texts, the five-word runs holding three or more content words that more than two
+  cards share (none allowed); Focus texts' opening description of the picture is left out.
+
+Words that hunspell's en_GB dictionary does not know are listed when hunspell is installed
+(tests/data/spelling-words.txt holds the tarot terms and words it lacks).
+
+    scripts/content-check.py [--cards 23-36] [--runs] [--worst N]
 
 --cards limits the per-text report to a range of cards (the corpus-wide checks still see all);
---runs lists the five-word runs that are shared by six or more cards.
+--runs lists the five-word runs that are shared by six or more cards; --worst sets how many of
+the worst openings and runs are printed (10).
 """
 import argparse
 import collections
 import pathlib
 import re
+import shutil
+import subprocess
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "data"
 WORD = re.compile(r"[A-Za-z0-9']+")
 SENTENCE_END = re.compile(r"(?<=[.!?])\s+")
+OPEN3_LIMIT = 12
+OPEN2_LIMIT = 15
+SHARED_RUN_CARDS = 2
+
+# English's function words (tests/data/function-words.txt, shared with the data test).
+FUNCTION_WORDS = {line.strip() for line in
+                  (ROOT.parent / "tests" / "data" / "function-words.txt").read_text().splitlines()
+                  if line.strip() and not line.startswith("#")}
 
 
 def parse(path, reversed_file):
@@ -53,10 +74,79 @@ def parse(path, reversed_file):
     return texts
 
 
+def sentence_words(body):
+    for s in SENTENCE_END.split(body.replace("\n", " ")):
+        words = [w.lower().strip("'") for w in WORD.findall(s)]
+        if words:
+            yield words
+
+
+def reading_part(cat, body):
+    """The sentences of a text less, for Focus, the opening ones that describe the picture (they
+    speak of the card, not to the reader, and court cards share their thrones and crowns)."""
+    sentences = list(sentence_words(body))
+    if cat == 1:
+        while sentences and not {"you", "your", "yourself"} & set(sentences[0]):
+            sentences.pop(0)
+    return sentences
+
+
+def templating(texts, worst):
+    """Prints the openings and runs that sound like a form being filled in; returns the faults."""
+    open3 = collections.defaultdict(set)
+    open2 = collections.defaultdict(set)
+    runs = collections.defaultdict(set)
+    for card, cat, body, _, _ in texts:
+        for words in sentence_words(body):
+            if len(words) >= 3:
+                open3[(cat, " ".join(words[:3]))].add(card)
+            if len(words) >= 2 and not all(w in FUNCTION_WORDS for w in words[:2]):
+                open2[(cat, " ".join(words[:2]))].add(card)
+        words = [w for s in reading_part(cat, body) for w in s]
+        for i in range(len(words) - 4):
+            run = tuple(words[i:i + 5])
+            if sum(w not in FUNCTION_WORDS for w in run) >= 3:
+                runs[run].add(card)
+
+    faults = 0
+    for title, table, limit in (("three-word openings", open3, OPEN3_LIMIT),
+                                ("two-word form openings", open2, OPEN2_LIMIT)):
+        ranked = sorted(table.items(), key=lambda kv: -len(kv[1]))
+        over = [kv for kv in ranked if len(kv[1]) > limit]
+        top = len(ranked[0][1]) if ranked else 0
+        print(f"{title} within a category: most cards {top} (at most {limit}); {len(over)} over")
+        for (cat, words), cards in ranked[:worst]:
+            print(f"  {len(cards):3d} cards, category {cat:2d}: {words} ...")
+        faults += len(over)
+    shared = sorted(((run, cards) for run, cards in runs.items() if len(cards) > SHARED_RUN_CARDS),
+                    key=lambda kv: -len(kv[1]))
+    print(f"five-word runs with three content words shared by more than {SHARED_RUN_CARDS} cards: "
+          f"{len(shared)} (none allowed)")
+    for run, cards in shared[:worst]:
+        print(f"  {len(cards):3d} cards: {' '.join(run)}")
+    return faults + len(shared)
+
+
+def spelling(texts):
+    """Lists the words hunspell's en_GB dictionary and the tarot word list do not know."""
+    if not shutil.which("hunspell"):
+        print("hunspell not installed: spelling not checked (scripts/setup-debian.sh installs it)")
+        return 0
+    words = ROOT.parent / "tests" / "data" / "spelling-words.txt"
+    out = subprocess.run(["hunspell", "-d", "en_GB", "-i", "utf-8", "-p", str(words), "-l"],
+                         input="\n".join(body for _, _, body, _, _ in texts), capture_output=True,
+                         text=True, encoding="utf-8", check=False)
+    unknown = sorted(set(out.stdout.split()))
+    for w in unknown:
+        print(f"spelling: {w}")
+    return len(unknown)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--cards", default="1-78")
     ap.add_argument("--runs", action="store_true")
+    ap.add_argument("--worst", type=int, default=10)
     args = ap.parse_args()
     lo, hi = (int(x) for x in args.cards.split("-"))
 
@@ -111,6 +201,8 @@ def main():
         lw = [w.lower() for w in WORD.findall(body)]
         if any(tuple(lw[i:i + 5]) in common for i in range(len(lw) - 4)):
             shared += 1
+    problems += templating(texts, args.worst)
+    problems += spelling(texts)
     print(f"{len(texts)} texts; {shared} ({100.0 * shared / max(1, len(texts)):.1f} %) share a "
           f"five-word run with five or more other cards (keep under 6 %)")
     if args.runs:

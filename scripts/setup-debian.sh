@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream qt6-svg-dev dpkg-dev
   ccache libtomlplusplus-dev libarchive-dev qt6-charts-dev imagemagick
   locales
+  hunspell hunspell-en-gb
 )
 
 missing=()

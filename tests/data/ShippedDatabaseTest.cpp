@@ -10,12 +10,16 @@
 #include "support/QtPrint.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QSqlQuery>
 #include <QVariant>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
+#include <type_traits>
+#include <vector>
 #include <set>
 
 namespace {
@@ -67,6 +71,11 @@ const char* const kCategories[] = {
     "Hidden Influences", "Self",    "Others",          "Decisions",        "Travel",  "Study",
     "Communication", "Partnership", "Conflict",        "Healing",          "Timing",  "Strengths",
     "Lessons",      "Daily Guidance"};
+
+// A file beside this test in the source tree.
+QString DataTestFile(const char* name) {
+  return QString::fromUtf8(KESWIN_DATA_TEST_DIR) + u'/' + QString::fromUtf8(name);
+}
 
 }  // namespace
 
@@ -125,6 +134,130 @@ TEST_F(ShippedDatabaseTest, TextsDoNotRepeatSentences) {
       EXPECT_TRUE(fresh) << "\"" << sentence.toStdString() << "\" in " << where << " and " << it->second;
     }
   }
+}
+
+// One spelling throughout, the British one: hunspell's en_GB dictionary plus a short list of
+// tarot terms and words it lacks. hunspell comes with scripts/setup-debian.sh.
+TEST_F(ShippedDatabaseTest, TextsAreSpeltTheBritishWay) {
+  QString all;
+  for (const auto& [key, text] : Texts()) all += text + u'\n';
+  QProcess hunspell;
+  hunspell.start(QStringLiteral("hunspell"),
+                 {QStringLiteral("-d"), QStringLiteral("en_GB"), QStringLiteral("-i"), QStringLiteral("utf-8"),
+                  QStringLiteral("-p"), DataTestFile("spelling-words.txt"), QStringLiteral("-l")});
+  ASSERT_TRUE(hunspell.waitForStarted(10000)) << "hunspell is missing: run scripts/setup-debian.sh";
+  hunspell.write(all.toUtf8());
+  hunspell.closeWriteChannel();
+  ASSERT_TRUE(hunspell.waitForFinished(60000));
+  ASSERT_EQ(hunspell.exitCode(), 0) << hunspell.readAllStandardError().toStdString();
+  const QStringList unknown = QString::fromUtf8(hunspell.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+  EXPECT_TRUE(unknown.isEmpty()) << unknown.join(QStringLiteral(", ")).toStdString();
+}
+
+namespace {
+
+// A word list from the data tests' folder, one word a line, "#" lines being comments.
+std::set<QString> WordList(const char* name) {
+  QFile file(DataTestFile(name));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+  std::set<QString> words;
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    const QString word = QString::fromUtf8(line).trimmed();
+    if (!word.isEmpty() && !word.startsWith(u'#')) words.insert(word);
+  }
+  return words;
+}
+
+// A text's sentences as lower-case words.
+std::vector<QStringList> SentenceWords(const QString& text) {
+  static const QRegularExpression kSentenceEnd(QStringLiteral("(?<=[.!?])\\s+"));
+  static const QRegularExpression kWord(QStringLiteral("[A-Za-z0-9']+"));
+  std::vector<QStringList> sentences;
+  for (const QString& sentence : text.split(kSentenceEnd, Qt::SkipEmptyParts)) {
+    QStringList words;
+    for (auto it = kWord.globalMatch(sentence); it.hasNext();) {
+      QString word = it.next().captured().toLower();
+      while (word.startsWith(u'\'')) word.remove(0, 1);
+      while (word.endsWith(u'\'')) word.chop(1);
+      if (!word.isEmpty()) words << word;
+    }
+    if (!words.isEmpty()) sentences.push_back(words);
+  }
+  return sentences;
+}
+
+// How often sentence patterns recur from card to card: the cards per opening within a
+// category, and the cards per five-word run across all texts.
+struct Patterns {
+  std::map<std::pair<int, QString>, std::set<int>> threeWordOpenings;
+  std::map<std::pair<int, QString>, std::set<int>> twoWordFormOpenings;
+  std::map<QString, std::set<int>> contentRuns;
+};
+
+Patterns MeasurePatterns(const std::map<std::pair<int, int>, QString>& texts) {
+  const std::set<QString> function = WordList("function-words.txt");
+  const auto isFunction = [&](const QString& w) { return function.count(w) > 0; };
+  Patterns patterns;
+  for (const auto& [key, text] : texts) {
+    const auto [card, category] = key;
+    std::vector<QStringList> sentences = SentenceWords(text);
+    for (const QStringList& words : sentences) {
+      if (words.size() >= 3) patterns.threeWordOpenings[{category, words.mid(0, 3).join(u' ')}].insert(card);
+      // "You are", "If you", "It is" are plain speech; "The fear", "Prepare by" are a form.
+      if (words.size() >= 2 && !(isFunction(words[0]) && isFunction(words[1])))
+        patterns.twoWordFormOpenings[{category, words.mid(0, 2).join(u' ')}].insert(card);
+    }
+    // A Focus text opens by describing the picture, and court cards share thrones and crowns.
+    if (category == 1) {
+      const auto speaksToYou = [](const QStringList& words) {
+        return words.contains(QStringLiteral("you")) || words.contains(QStringLiteral("your")) ||
+               words.contains(QStringLiteral("yourself"));
+      };
+      while (!sentences.empty() && !speaksToYou(sentences.front())) sentences.erase(sentences.begin());
+    }
+    QStringList words;
+    for (const QStringList& sentence : sentences) words += sentence;
+    for (qsizetype i = 0; i + 5 <= words.size(); ++i) {
+      const QStringList run = words.mid(i, 5);
+      if (std::count_if(run.begin(), run.end(), [&](const QString& w) { return !isFunction(w); }) >= 3)
+        patterns.contentRuns[run.join(u' ')].insert(card);
+    }
+  }
+  return patterns;
+}
+
+// The most cards any one pattern has, with the worst few for the failure message.
+template <typename Key>
+std::pair<size_t, std::string> Worst(const std::map<Key, std::set<int>>& table, size_t limit) {
+  std::vector<std::pair<size_t, std::string>> ranked;
+  for (const auto& [key, cards] : table) {
+    if constexpr (std::is_same_v<Key, QString>) {
+      ranked.emplace_back(cards.size(), key.toStdString());
+    } else {
+      ranked.emplace_back(cards.size(), "category " + std::to_string(key.first) + ": " + key.second.toStdString());
+    }
+  }
+  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::string worst;
+  for (size_t i = 0; i < ranked.size() && i < 8 && ranked[i].first > limit; ++i)
+    worst += "\n  " + std::to_string(ranked[i].first) + " cards: " + ranked[i].second;
+  return {ranked.empty() ? 0 : ranked.front().first, worst};
+}
+
+}  // namespace
+
+// A reader who opens several cards should hear one reader speaking, not a form being filled in:
+// within a category no three-word sentence opening on more than 12 of the 78 cards, no form-like
+// two-word opening on more than 15, and across all texts no five-word run of three or more
+// content words on more than two cards. scripts/content-check.py prints the same figures.
+TEST_F(ShippedDatabaseTest, SentencePatternsDoNotRepeatFromCardToCard) {
+  const Patterns patterns = MeasurePatterns(Texts());
+  const auto [open3, worst3] = Worst(patterns.threeWordOpenings, 12);
+  EXPECT_LE(open3, 12u) << "three-word openings:" << worst3;
+  const auto [open2, worst2] = Worst(patterns.twoWordFormOpenings, 15);
+  EXPECT_LE(open2, 15u) << "two-word openings:" << worst2;
+  const auto [runs, worstRuns] = Worst(patterns.contentRuns, 2);
+  EXPECT_LE(runs, 2u) << "five-word runs:" << worstRuns;
 }
 
 namespace {
