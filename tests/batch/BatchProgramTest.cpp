@@ -256,7 +256,7 @@ TEST_F(BatchProgramTest, HelpAndVersionPrintOnStandardOutputAndEndWell) {
     const Finished run = Wait(program);
     EXPECT_EQ(run.status, 0) << argument;
     const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    EXPECT_TRUE(out.startsWith(QStringLiteral(argument[2] == 'h' ? "Usage: keswin-tarot" : "Keswin Tarot ")))
+    EXPECT_TRUE(out.startsWith(QString::fromLatin1(argument[2] == 'h' ? "Usage: keswin-tarot" : "Keswin Tarot ")))
         << out.toStdString();
     EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
   }

@@ -118,7 +118,9 @@ TEST_F(FaceDownTest, SavedReadingsAreTheSameFaceDownOrUpAndLoadFaceUp) {
   Deal();
   Click(2);  // one card turned, the others still face down
   SaveAs(QStringLiteral("Down"));
-  ASSERT_TRUE(messages.shown().empty()) << messages.shown().front().text.toStdString();
+  // Only the journal's offer to keep the saved reading too may follow the save.
+  for (const auto& shown : messages.shown()) EXPECT_EQ(shown.text, QStringLiteral("Keep this reading in the journal too?"));
+  messages.Clear();
 
   ReadingFileData faceUp = ReadingFileFrom(state.reading, state.deckInPlay, state.question);
   for (LayoutPos& pos : faceUp.Layout) pos.FaceDown = {};
@@ -128,8 +130,9 @@ TEST_F(FaceDownTest, SavedReadingsAreTheSameFaceDownOrUpAndLoadFaceUp) {
   const auto dealt = state.reading.Layout;
   Deal();
   answer = ReadingDialogResult{app.folder.file(QStringLiteral("Readings")), {QStringLiteral("Down.bin"), {}, {}, {}}};
+  messages.SetNextAnswer(MessageAnswer::No);  // the new deal may go
   window->LoadReadingCommand();
-  ASSERT_TRUE(messages.shown().empty()) << messages.shown().front().text.toStdString();
+  for (const auto& shown : messages.shown()) EXPECT_EQ(shown.text, QStringLiteral("Keep this reading in the journal?"));
   for (int i = 1; i <= 10; ++i) {
     EXPECT_EQ(state.reading.Layout[i].Card, dealt[i].Card) << i;
     EXPECT_FALSE(state.reading.Layout[i].IsFaceDown(0)) << i;

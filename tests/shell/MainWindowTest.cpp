@@ -228,7 +228,7 @@ TEST_F(MainWindowTest, ACardChosenFromTheCardsMenuLiesUprightOnThePosition) {
   window->MenuPosition = 4;
   window->menus().cardEntries[11]->trigger();  // "Justice XI"
   EXPECT_EQ(state.reading.Layout[4].Card, 12);
-  EXPECT_EQ(state.deckInPlay.DeckString.count(static_cast<char>(12)), 1);  // still in the deck
+  EXPECT_EQ(state.deckInPlay.DeckString.count(static_cast<char>(12)), 0);  // taken out of the deck
   EXPECT_EQ(window->MenuPosition, 0);
   window->MenuPosition = 4;
   window->menus().reverse->trigger();
@@ -287,9 +287,13 @@ TEST_F(MainWindowTest, ACrossingCardLiesTurnedAcrossTheCardBeneath) {
   state.tableTop.BackgroundStyle = 0;  // plain colour: label pixels are easy to find
   LayoutPos& first = state.reading.Layout[1];
   LayoutPos& second = state.reading.Layout[2];
+  first.Row = 1;  // inside the table: a crossing card at its edge is cut off there
+  first.Col = 2;
   second.Row = first.Row;
   second.Col = first.Col;
   second.Crossing = true;
+  // Only the two cards: the fixture's neighbouring places are closer than a spread's would be.
+  for (LayoutPos& pos : state.reading.Layout) pos.Card = 0;
   first.Card = 5;
   second.Card = -9;
   window->view().RedrawTable();

@@ -65,13 +65,16 @@ class ReadingFilesWindow : public ::testing::Test {
 }  // namespace
 
 TEST_F(ReadingFilesWindow, ASavedReadingLoadsBackAsItWasShown) {
+  state.options.AskKeepInJournalOn = false;  // the file question, as without the journal
   DealSpread(3);  // the large table
   state.reading.Layout[2].Card = static_cast<qint16>(-state.reading.Layout[2].Card);
   state.reading.Layout[2].Extra1 = 50;
   window->view().RedrawTable();
   Answer(QStringLiteral("Keep"), QStringLiteral("Dee"));
   window->SaveReadingCommand();
-  ASSERT_TRUE(messages.shown().empty()) << messages.shown().front().text.toStdString();
+  // Only the journal's offer to keep the saved reading too may follow the save.
+  for (const auto& shown : messages.shown()) EXPECT_EQ(shown.text, QStringLiteral("Keep this reading in the journal too?"));
+  messages.Clear();
   ASSERT_TRUE(app.folder.exists(QStringLiteral("Readings/Keep.bin")));
   EXPECT_EQ(state.question.QuerentName, QStringLiteral("Dee"));
   const ReadingFileData saved = Reading();
@@ -134,6 +137,7 @@ TEST_F(ReadingFilesWindow, TheFileMenuEntriesWaitWhileADealRuns) {
 }
 
 TEST_F(ReadingFilesWindow, ExitAndNewReadingOfferToSaveADealtReadingFirst) {
+  state.options.AskKeepInJournalOn = false;  // the file question, as without the journal
   DealSpread(2);
   const ReadingFileData dealt = Reading();
   const auto asked = [this] {

@@ -153,9 +153,7 @@ TEST_F(ScaledWindowTest, CardsComeFromTheLargePicturesWhenTheSmallOnesWouldBeEnl
 
 TEST_F(ScaledWindowTest, TheSmallestWindowKeepsEveryButtonAndTheDeckInView) {
   ResizeClient(QSize(300, 200));
-  EXPECT_GE(window->width(), 786);
-  EXPECT_GE(window->height(), 440);
-  EXPECT_EQ(window->scale().factor, 1.0);
+  EXPECT_LE(window->scale().factor, 1.0);  // a window smaller than the panel shows it scaled down
   const QRect client = window->centralWidget()->rect();
   for (int i = 0; i < 8; ++i) {
     QWidget* button = window->commandButton(i);
