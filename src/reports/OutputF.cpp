@@ -102,6 +102,7 @@ OutputF::OutputF(const QString& appPath, Panel panel, const QString& title, QWid
   } else {
     if (panel == Panel::Html) chain = {txtHNm_, txtHQuest_, txtOutFl_, findChild<QPushButton*>(QStringLiteral("cmdBrowse"))};
     chain << cboHTMLPth_;
+    if (chkSingle_) chain << chkSingle_;
   }
   chain << ok << findChild<QPushButton*>(QStringLiteral("cmdCancel"));
   for (qsizetype i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);

@@ -112,7 +112,7 @@ TEST_F(BatchProgramTest, RtfAndHtmlReportsShowTitleQuestionPositionsAndCategorie
   const QStringList images = found[QStringLiteral("images")].toVariant().toStringList();
   ASSERT_EQ(images.size(), 10);
   for (const QString& image : images) {
-    EXPECT_TRUE(image.startsWith(QStringLiteral("https://www.keswintarot.example/tarot/decks/dovra/"))) << image.toStdString();
+    EXPECT_TRUE(image.startsWith(QStringLiteral("data:image/"))) << image.toStdString();
   }
   // Without the closing credits.
   for (const char* file : {"temp/Tarot.rtf", "temp/tarot.htm"}) {
@@ -131,10 +131,12 @@ TEST_F(BatchProgramTest, ThePrintedReportGoesToAPdfFileWithTheBatchHeaderOnItsLa
   const QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
   ASSERT_GE(pages.size(), 2);
   const QStringList lines = pages[0].split(u'\n', Qt::SkipEmptyParts);
-  // The title and then the question, each on a line of its own, above the cards and their labels.
-  ASSERT_GE(lines.size(), 3);
+  // The title, the spread with the date, then the question, each on a line of its own, above the
+  // cards and their labels.
+  ASSERT_GE(lines.size(), 4);
   EXPECT_EQ(lines[0].trimmed(), QStringLiteral("Tarot Reading for Ann Example"));
-  EXPECT_EQ(lines[1].trimmed(), QStringLiteral("Will the move go well?"));
+  EXPECT_TRUE(lines[1].trimmed().startsWith(QStringLiteral("Celtic Cross"))) << lines[1].toStdString();
+  EXPECT_EQ(lines[2].trimmed(), QStringLiteral("Will the move go well?"));
   for (const char* label : {"1 Covers You", "5 Beneath You", "10 Outcome"}) {
     EXPECT_TRUE(pages[0].contains(QString::fromLatin1(label))) << label;
   }

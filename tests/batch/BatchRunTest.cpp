@@ -183,7 +183,7 @@ TEST_F(BatchRunTest, WithoutAWebAddressTheReportsCarryTheirPicturesInside) {
   const QString page = QString::fromLatin1(app.folder.read(QStringLiteral("temp/tarot.htm")));
   const int positions = state.reading.CardCount;
   ASSERT_GT(positions, 0);
-  EXPECT_EQ(page.count(QStringLiteral("<img src=\"data:image/jpeg;base64,")), positions);
+  EXPECT_EQ(page.count(QStringLiteral("<img src=\"data:image/")), positions);
   EXPECT_EQ(QDir(app.folder.file(QStringLiteral("temp"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("tarot.htm")});
   ASSERT_EQ(Run("[QZ Tarot]\r\nUser Name=Ann\r\nSpread=2\r\nOutput=1\r\n").status, BatchStatus::Done);

@@ -258,8 +258,8 @@ TEST(OutputDialogs, TabGoesThroughThePanelsInReadingOrder) {
     if (panel == OutputF::Panel::Reading) {
       EXPECT_EQ(TabChain(Child<QWidget>(&dialog, "txtNm"), 4), QStringList({"txtComment", "cmdOK", "cmdCancel", "txtNm"}));
     } else {
-      EXPECT_EQ(TabChain(Child<QWidget>(&dialog, "txtHNm"), 7),
-                QStringList({"txtHQuest", "txtOutFl", "cmdBrowse", "cboHTMLPth", "cmdOK", "cmdCancel", "txtHNm"}));
+      EXPECT_EQ(TabChain(Child<QWidget>(&dialog, "txtHNm"), 8),
+                QStringList({"txtHQuest", "txtOutFl", "cmdBrowse", "cboHTMLPth", "chkSingle", "cmdOK", "cmdCancel", "txtHNm"}));
     }
   }
 }
