@@ -45,7 +45,8 @@ done
 pdftotext -layout -f 1 -l 1 "$pdf" "$work/first.txt"
 mapfile -t lines < <(grep -v '^[[:space:]]*$' "$work/first.txt" | sed 's/^[[:space:]]*//; s/[[:space:]]*$//')
 [ "${lines[0]:-}" = "Tarot Reading for Ann Example" ] || { echo "first line: '${lines[0]:-}'"; exit 1; }
-[ "${lines[1]:-}" = "Will the move go well?" ] || { echo "second line: '${lines[1]:-}'"; exit 1; }
+case "${lines[1]:-}" in "Celtic Cross"*) ;; *) echo "second line: '${lines[1]:-}'"; exit 1 ;; esac
+[ "${lines[2]:-}" = "Will the move go well?" ] || { echo "third line: '${lines[2]:-}'"; exit 1; }
 for label in "1 Covers You" "2 Crosses You" "10 Outcome"; do
   grep -q "$label" "$work/first.txt" || { echo "the layout page lacks '$label'"; cat "$work/first.txt"; exit 1; }
 done

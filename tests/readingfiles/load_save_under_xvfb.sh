@@ -59,6 +59,11 @@ timeout 100 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   sleep 0.3
   xdotool windowfocus --sync "$id" key Return
   closed "File Written" || fail "the \"File Written\" message stayed open"
+  # The offer to keep the saved reading in the journal too: No.
+  id=$(window "Journal") || fail "no offer to keep the saved reading in the journal"
+  sleep 0.3
+  xdotool windowfocus --sync "$id" key n
+  closed "Journal" || fail "the journal offer stayed open"
   sleep 0.5
   file_menu Up Return
   wait "$pid"' _ "$build/keswin-tarot"

@@ -68,7 +68,7 @@ timeout 150 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   file_menu Down Down Down Down Return
   answer "Load Reading" alt+o
   sleep 0.5
-  file_menu Down Down Down Down Down Down Down Down Return
+  file_menu Down Down Down Down Down Down Down Down Down Down Down Return
   answer "Print Spread" alt+o
   # The system print dialog, on the default printer: its Print button is the default one.
   answer "Print Reading Layout" Return
