@@ -6,6 +6,8 @@
 #include "components/RegularFile.h"
 #include "components/Rtf.h"
 #include "components/WindowPlacement.h"
+#include "components/Ini.h"
+#include "components/ScreenScale.h"
 #include "interp/QuestionState.h"
 #include "reading/Reading.h"
 #include "reading/ReadingLayout.h"
@@ -30,6 +32,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <cmath>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -281,11 +284,18 @@ void ShowReport(QWidget* parent, const ReportContext& context, Messages& message
     messages.Show(MissingPicturesMessage(report.missingPictures), QStringLiteral("Show Report"), MessageButtons::Ok,
                   MessageIcon::Warning);
   }
-  // The size the user last gave the viewer, in the middle of the screen.
-  if (placements) RestoreWindowPlacement(*placements, viewer, kViewerSection, false);
-  if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-    viewer.move(screen->availableGeometry().center() - viewer.rect().center());
+  // The size the user last gave the viewer (only its size: it always opens in the middle of the
+  // screen), never larger than the screen nor smaller than the viewer's own smallest size.
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  if (placements) {
+    if (const auto stored = ReadPlacement(IniFile::Load(placements->settingsPath), kViewerSection)) {
+      QSize size(static_cast<int>(std::lround(stored->Width / placements->scale.TwipsPerPixelX)),
+                 static_cast<int>(std::lround(stored->Height / placements->scale.TwipsPerPixelY)));
+      if (screen) size = size.boundedTo(screen->availableGeometry().size());
+      if (size.width() > 0 && size.height() > 0) ResizeOuter(viewer, size.expandedTo(viewer.minimumSize()));
+    }
   }
+  if (screen) viewer.move(screen->availableGeometry().center() - viewer.rect().center());
   viewer.exec();
   if (placements) SaveWindowPlacement(*placements, viewer, kViewerSection);
 }

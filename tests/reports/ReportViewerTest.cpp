@@ -416,8 +416,7 @@ TEST_F(ReportViewerTest, LoadRtfFileRefusesPipesFoldersDevicesAndHugeFilesBefore
   EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("nested deeper"))) << messages.shown()[0].text.toStdString();
 }
 
-// Not yet passing: the restored size comes back as the default placement.
-TEST_F(ReportViewerTest, DISABLED_TheViewerOpensAtTheSizeItWasLastGiven) {
+TEST_F(ReportViewerTest, TheViewerOpensAtTheSizeItWasLastGiven) {
   const ScreenScale scale;
   bool busy = false;
   const PlacementStore store{scale, app.folder.file(QStringLiteral("Tarot.ini")), busy};
