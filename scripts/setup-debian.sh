@@ -12,7 +12,7 @@ packages=(
   unrtf python3-html5lib poppler-utils
   cups printer-driver-cups-pdf
   desktop-file-utils appstream qt6-svg-dev dpkg-dev
-  ccache libtomlplusplus-dev libarchive-dev qt6-charts-dev imagemagick
+  ccache libtomlplusplus-dev libarchive-dev imagemagick
   locales
   hunspell hunspell-en-gb
 )
