@@ -16,8 +16,8 @@ struct ExportOutcome {
   QString error;
 };
 
-// Writes the deck in `deckFolder` (any deck: shipped or imported) as a Tarot Deck
-// Specification folder `<parent>/<id>`: deck.toml, the pictures under h<height>/ by arcana and
+// Writes the deck in `deckFolder` (any deck: shipped or imported) as a deck.toml
+// deck folder `<parent>/<id>`: deck.toml, the pictures under h<height>/ by arcana and
 // suit (the sharper large pictures where the deck has them), the back under card_backs/ and
 // every card's name in names/en.toml. It is written under a temporary name and renamed when
 // whole; an existing folder of that name is never replaced.

@@ -58,7 +58,7 @@ QString FileIn(const QString& folder, const QString& name) {
   return {};
 }
 
-// A Tarot Deck Specification folder: the pictures of one picture folder (the raster one,
+// A deck.toml deck folder: the pictures of one picture folder (the raster one,
 // else the highest h<height>, else scalable) and one back.
 void ChooseSpecPictures(DeckSource& source, const QStringList& files) {
   static const QRegularExpression heightFolder(QStringLiteral("^h(\\d{1,5})$"), QRegularExpression::CaseInsensitiveOption);

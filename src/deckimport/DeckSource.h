@@ -16,7 +16,7 @@ enum class ImportStatus { Done = 0, NotFound = 2, Incomplete = 3, BadInput = 4, 
 // The most files a deck folder may hold, as for archive entries.
 inline constexpr int kMaxDeckFiles = 2000;
 
-// A deck as found: a folder, an unpacked archive or a Tarot Deck Specification folder, with
+// A deck as found: a folder, an unpacked archive or a deck.toml deck folder, with
 // its picture files and what it says of itself.
 struct DeckSource {
   QString root;          // the folder the paths below are relative to

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-// What a deck says of itself: the deck.toml of the open Tarot Deck Specification (name, author,
+// What a deck says of itself: the deck.toml of the open deck format (name, author,
 // licence, renamed suits and courts, Strength and Justice exchanged) and its card names.
 struct DeckDescription {
   QString id;

@@ -170,7 +170,7 @@ void ExportCurrentDeck(ProgramState& state, Messages& messages, QWidget* window)
     messages.Show(outcome.error, QStringLiteral("Export Deck"), MessageButtons::Ok, MessageIcon::Warning);
     return;
   }
-  messages.Show(QStringLiteral("The deck \"%1\" was written as a Tarot Deck Specification folder:\n%2").arg(description.name, outcome.folder),
+  messages.Show(QStringLiteral("The deck \"%1\" was written as a deck folder with deck.toml:\n%2").arg(description.name, outcome.folder),
                 QStringLiteral("Export Deck"), MessageButtons::Ok, MessageIcon::Information);
 }
 
