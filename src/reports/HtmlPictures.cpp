@@ -23,24 +23,7 @@ constexpr QSize kBigCard(186, 325);
 // A deck's big picture is far smaller; a larger file is not copied into a report.
 constexpr qint64 kMaxPictureBytes = 16 << 20;
 
-QByteArray GreyBigCard(int card) {
-  QImage image(kBigCard, QImage::Format_RGB32);
-  image.fill(QColor(205, 205, 205));
-  QPainter p(&image);
-  p.setPen(QColor(120, 120, 120));
-  p.drawRect(0, 0, image.width() - 1, image.height() - 1);
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(14);
-  p.setFont(font);
-  p.setPen(QColor(60, 60, 60));
-  p.drawText(image.rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, Card_Flnm(card, 1));
-  p.end();
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return png;
-}
+QByteArray GreyBigCard(int card) { return Png(GreyNamedCard(kBigCard, Card_Flnm(card, 1), 14, 8)); }
 
 // The card's big picture file as bytes, checked to be a picture; empty with `problem` set when
 // it cannot be read.

@@ -18,17 +18,19 @@ constexpr int kTwipsPerPixel = 15;
 // Larger files are not what a deck's small picture is; they are drawn and stored anew.
 constexpr qint64 kMaxSmallFileBytes = 4 << 20;
 
-QImage GreyCard(const QString& name) {
-  QImage card(kSmallCard, QImage::Format_RGB32);
+}  // namespace
+
+QImage GreyNamedCard(QSize size, const QString& name, int fontPixels, int inset) {
+  QImage card(size, QImage::Format_RGB32);
   card.fill(QColor(205, 205, 205));
   QPainter p(&card);
   p.setPen(QColor(120, 120, 120));
   p.drawRect(0, 0, card.width() - 1, card.height() - 1);
   QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(10);
+  font.setPixelSize(fontPixels);
   p.setFont(font);
   p.setPen(QColor(60, 60, 60));
-  p.drawText(card.rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, name);
+  p.drawText(card.rect().adjusted(inset, inset, -inset, -inset), Qt::AlignCenter | Qt::TextWordWrap, name);
   return card;
 }
 
@@ -40,8 +42,6 @@ QByteArray Png(const QImage& image) {
   return png;
 }
 
-}  // namespace
-
 QImage ReportSmallPicture(const QString& deckPath, const CardNameTables& cards, int card, QStringList& missing) {
   card = std::abs(card);
   const QString smallPath = ResolvePath(deckPath + Card_Flnm(card, 0));
@@ -51,7 +51,7 @@ QImage ReportSmallPicture(const QString& deckPath, const CardNameTables& cards, 
   QImage large = ReadPicture(deckPath + Card_Flnm(card, 1));
   if (!large.isNull()) return large.scaled(kSmallCard, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   missing << QStringLiteral("%1: %2").arg(smallPath, error);
-  return GreyCard(Card_Name(cards, card));
+  return GreyNamedCard(kSmallCard, Card_Name(cards, card), 10, 4);
 }
 
 QImage ReportSmallPictureAsLaid(const QString& deckPath, const CardNameTables& cards, int card,

@@ -26,6 +26,11 @@ struct EncodedPicture {
   QSize size;         // pixels
 };
 
+// The grey card with a name that stands in for a picture that cannot be read.
+QImage GreyNamedCard(QSize size, const QString& name, int fontPixels, int inset);
+// A picture as the bytes of a PNG file.
+QByteArray Png(const QImage& image);
+
 // "jpeg" or "png" after the file's first bytes; empty for any other format.
 QByteArray PictureFormatOf(const QByteArray& data);
 
