@@ -15,6 +15,7 @@ files=$(cd "$here/../readingfiles" && pwd)
 work=$(mktemp -d /tmp/keswin-cups.XXXXXX)
 queue=keswin$$
 source "$here/../support/private_cups.sh"
+source "$here/../support/xvfb_app.sh"
 cleanup() {
   private_cups_stop
   rm -rf "$work"
@@ -22,46 +23,15 @@ cleanup() {
 trap cleanup EXIT
 private_cups_check pdftocairo xvfb-run xdotool python3
 private_cups_start
-mkdir -p "$work/app"
 
 # The program on a copy of its folder, with a reading to load.
-app=$work/app
-for item in Decks RIdara.db Tiles art sound CardKey.ini AstroKey.ini tarot_help.html; do
-  [ -e "$build/$item" ] && cp -r "$build/$item" "$app/"
-done
-mkdir -p "$app/tmp" "$app/Readings"
+xvfb_app_prepare "$build" "$work/app"
+mkdir -p "$app/Readings"
+export HOME=$app
 python3 "$files/reading_file.py" sample "$app/Readings/Sample.bin"
-export TAROT_APP_PATH=$app TMPDIR=$app/tmp HOME=$app QT_QPA_PLATFORM=xcb
 
-timeout 150 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+xvfb_app_run 150 '
   out=$2
-  fail() { echo "$1"; kill "$pid" 2>/dev/null; exit 1; }
-  window() {
-    for _ in $(seq 75); do
-      id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
-      sleep 0.2
-    done
-    return 1
-  }
-  closed() {
-    for _ in $(seq 75); do
-      xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-      sleep 0.2
-    done
-    return 1
-  }
-  # The File button lies at (2, 269) on the background panel, which sits at (5, 14). Its menu:
-  # Help, About, Input Question, Load Reading, Save Reading, Show Report, Print Report, Print
-  # Reading Layout, ... Exit.
-  file_menu() { xdotool mousemove 50 293 click 1; sleep 0.7; xdotool key "$@"; }
-  answer() {
-    local id
-    id=$(window "$1") || fail "no \"$1\" window"
-    sleep 0.7
-    xdotool windowfocus --sync "$id" key "$2"
-    closed "$1" || fail "the \"$1\" window stayed open"
-  }
-
   "$1" & pid=$!
   window "Keswin Tarot" >/dev/null || fail "the program did not show its window"
   sleep 1
@@ -78,7 +48,7 @@ timeout 150 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   done
   sleep 0.5
   file_menu Up Return
-  wait "$pid"' _ "$build/keswin-tarot" "$work/out"
+  wait "$pid"' "$build/keswin-tarot" "$work/out"
 
 pdf=$(ls "$work"/out/*.pdf 2>/dev/null | head -n 1) || true
 if [ -z "$pdf" ]; then

@@ -5,20 +5,10 @@
 # Argument: the build folder.
 set -euo pipefail
 build=$1
-app=$(mktemp -d)
-trap 'rm -rf "$app"' EXIT
-for item in Decks RIdara.db Tiles art sound CardKey.ini AstroKey.ini tarot_help.html; do
-  [ -e "$build/$item" ] && cp -r "$build/$item" "$app/"
-done
-export TAROT_APP_PATH=$app
-# The program draws on the virtual display whatever platform the caller's environment names,
-# and its single-instance socket lives in the test's own folder, so that a copy the user
-# happens to be running is never found.
-export QT_QPA_PLATFORM=xcb
-mkdir -p "$app/tmp"
-export TMPDIR=$app/tmp
+source "$(dirname "$0")/../support/xvfb_app.sh"
+xvfb_app_prepare "$build"
 
-timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+xvfb_app_run 60 '
   # Two copies started together: exactly one keeps running, the other hands over and ends.
   "$1" & first=$!
   "$1" & second=$!
@@ -32,19 +22,13 @@ timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   wait "$loser" || { echo "the copy that lost did not end cleanly"; kill "$pid"; exit 1; }
   kill -0 "$pid" 2>/dev/null || { echo "no copy kept running"; exit 1; }
   [ ! -e "$TAROT_APP_PATH/Tarot.ini" ] || { echo "the copy that lost wrote the settings"; kill "$pid"; exit 1; }
-  for _ in $(seq 100); do
-    xdotool search --name "^Keswin Tarot$" >/dev/null 2>&1 && break
-    sleep 0.2
-  done
+  window "Keswin Tarot" >/dev/null || fail "the program did not show its window"
   sleep 1
   # A second copy hands over to the running one and ends without writing the settings.
   timeout 10 "$1" || { echo "the second copy did not end"; kill "$pid"; exit 1; }
   [ ! -e "$TAROT_APP_PATH/Tarot.ini" ] || { echo "the second copy wrote the settings"; kill "$pid"; exit 1; }
-  # The File button lies at (2, 269) on the background panel, which sits at (5, 14).
-  xdotool mousemove 50 293 click 1
-  sleep 0.7
-  xdotool key Up Return
-  wait "$pid"' _ "$build/keswin-tarot"
+  file_menu Up Return
+  wait "$pid"' "$build/keswin-tarot"
 
 ini=$app/Tarot.ini
 [ -f "$ini" ] || { echo "no Tarot.ini written"; exit 1; }

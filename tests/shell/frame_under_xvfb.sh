@@ -6,22 +6,14 @@
 # Argument: the build folder.
 set -euo pipefail
 build=$1
-app=$(mktemp -d)
-trap 'rm -rf "$app"' EXIT
-for item in Decks RIdara.db Tiles art sound CardKey.ini AstroKey.ini tarot_help.html; do
-  [ -e "$build/$item" ] && cp -r "$build/$item" "$app/"
-done
-export TAROT_APP_PATH=$app
-export QT_QPA_PLATFORM=xcb
-mkdir -p "$app/tmp" "$app/home"
-export TMPDIR=$app/tmp
+source "$(dirname "$0")/../support/xvfb_app.sh"
+xvfb_app_prepare "$build"
+mkdir -p "$app/home"
 # The window manager reads its settings from here: none, so it runs with its defaults.
 export HOME=$app/home XDG_CONFIG_HOME=$app/home
 
-timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  set -u
+xvfb_app_run 120 '
   program=$1 ini=$TAROT_APP_PATH/Tarot.ini
-  fail() { echo "$*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
 
   openbox >/dev/null 2>&1 &
   for _ in $(seq 100); do
@@ -114,5 +106,5 @@ timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     grep -q "^Left=1500" "$ini" && grep -q "^Top=750" "$ini" && grep -q "^Width=13500" "$ini" &&
       grep -q "^Height=10500" "$ini" || { cat "$ini"; fail "placement changed at start $round"; }
   done
-' _ "$build/keswin-tarot"
+' "$build/keswin-tarot"
 echo "1 passed, 0 failed"

@@ -7,43 +7,19 @@
 set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
-app=$(mktemp -d)
-trap 'rm -rf "$app"' EXIT
-for item in Decks RIdara.db Tiles art sound CardKey.ini AstroKey.ini tarot_help.html; do
-  [ -e "$build/$item" ] && cp -r "$build/$item" "$app/"
-done
+source "$here/../support/xvfb_app.sh"
+xvfb_app_prepare "$build"
 printf '[Tarot Deck]\r\nAuto Question=0\r\nSounds=0\r\n' >"$app/Tarot.ini"
-export TAROT_APP_PATH=$app
-export QT_QPA_PLATFORM=xcb
-mkdir -p "$app/tmp" "$app/fb"
-export TMPDIR=$app/tmp
+mkdir -p "$app/fb"
+export XVFB_APP_SERVER_ARGS="-fbdir $app/fb"
 export SCREEN_FILE=$app/fb/Xvfb_screen0
 export SCREEN_TOOL=$here/xvfb_screen.py
 
-timeout 120 xvfb-run -a -s "-screen 0 1024x768x24 -fbdir $app/fb" bash -c '
-  set -u
-  fail() { echo "$1"; kill "$pid" 2>/dev/null; exit 1; }
-  wait_for() {
-    for _ in $(seq 100); do
-      xdotool search --name "$1" >/dev/null 2>&1 && return 0
-      sleep 0.2
-    done
-    return 1
-  }
+xvfb_app_run 120 '
   screen() { python3 "$SCREEN_TOOL" "$SCREEN_FILE" "$@"; }
-  # Drags with the left button held, in small steps as a hand would.
-  drag() {
-    xdotool mousemove "$1" "$2" mousedown 1
-    for step in 1 2 3 4 5 6; do
-      xdotool mousemove $(( $1 + ($3 - $1) * step / 6 )) $(( $2 + ($4 - $2) * step / 6 ))
-      sleep 0.05
-    done
-    xdotool mouseup 1
-    sleep 0.4
-  }
 
   "$1" & pid=$!
-  wait_for "^Keswin Tarot$" || fail "the program did not start"
+  window "Keswin Tarot" >/dev/null || fail "the program did not start"
   sleep 1
 
   # The Spreads button lies at (2, 346) on the background panel, which sits at (5, 14);
@@ -51,7 +27,7 @@ timeout 120 xvfb-run -a -s "-screen 0 1024x768x24 -fbdir $app/fb" bash -c '
   xdotool mousemove 50 370 click 1
   sleep 0.7
   xdotool key Down Down Return
-  wait_for "^Spread Designer$" || fail "the designer did not open"
+  window "Spread Designer" >/dev/null || fail "the designer did not open"
   sleep 1
   eval "$(xdotool search --name "^Spread Designer$" getwindowgeometry --shell)"
 
@@ -87,7 +63,7 @@ timeout 120 xvfb-run -a -s "-screen 0 1024x768x24 -fbdir $app/fb" bash -c '
   xdotool mousemove 50 370 click 1
   sleep 0.7
   xdotool key Down Return
-  wait_for "^Select Spread$" || fail "the spread list did not open"
+  window "Select Spread" >/dev/null || fail "the spread list did not open"
   sleep 0.5
   xdotool key End Return
   sleep 1.5
@@ -105,7 +81,7 @@ timeout 120 xvfb-run -a -s "-screen 0 1024x768x24 -fbdir $app/fb" bash -c '
   xdotool key Up Return
   sleep 1
   xdotool key n
-  wait "$pid"' _ "$build/keswin-tarot"
+  wait "$pid"' "$build/keswin-tarot"
 
 python3 - "$app" <<'EOF'
 import sqlite3, struct, sys
