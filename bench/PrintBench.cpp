@@ -3,6 +3,7 @@
 // position, written to a PDF file on Letter paper at 600 dpi. Texts come from the shipped
 // database and pictures from the shipped deck, read once per job as the print commands do.
 // KESWIN_PRINT_BENCH_KEEP names a file to keep the last PDF in, for looking at.
+#include "EveryCardSpread.h"
 #include "cards/CardCatalogue.h"
 #include "cards/CurrentDeck.h"
 #include "components/Messages.h"
@@ -32,19 +33,7 @@ void PrintedReportToPdf(benchmark::State& run) {
   CurrentDeck deck;
   deck.Cards = StandardCardNames();
   deck.DeckPath = appPath + QStringLiteral("/Decks/dovra/");
-  ReadingLayout reading;
-  reading.CardCount = 78;
-  reading.LargeTable = 1;
-  reading.Layout.assign(79, LayoutPos{});
-  for (int i = 1; i <= 78; ++i) {
-    LayoutPos& pos = reading.Layout[static_cast<size_t>(i)];
-    pos.posName = QStringLiteral("Position %1").arg(i);
-    pos.Comment = QStringLiteral("What this place of the spread stands for.");
-    pos.Categories = QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17");
-    pos.Card = static_cast<qint16>(i % 2 ? i : -i);
-    pos.Row = static_cast<float>((i - 1) / 16) * 0.9F;
-    pos.Col = static_cast<float>((i - 1) % 16) * 0.45F;
-  }
+  ReadingLayout reading = EveryCardSpread();
   TableGeometry geometry;
   geometry.CellW = 71;
   geometry.CellH = 109;

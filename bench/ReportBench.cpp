@@ -3,6 +3,7 @@
 // report commands read them; the RTF file with the 78 cards' small pictures, the HTML page with
 // its pictures at a web address, copied beside it, or inside it (each written to disk). The
 // viewer's document (read back with its 78 pictures) is timed too.
+#include "EveryCardSpread.h"
 #include "cards/CardCatalogue.h"
 #include "cards/CurrentDeck.h"
 #include "components/Cp1252.h"
@@ -30,16 +31,6 @@ struct LargeReading {
   LargeReading() {
     LoadCategories(question.CategoryNames, appPath, messages);
     deck.DeckPath = appPath + QStringLiteral("/Decks/dovra/");
-    reading.CardCount = 78;
-    reading.LargeTable = 1;
-    reading.Layout.assign(79, LayoutPos{});
-    for (int i = 1; i <= 78; ++i) {
-      LayoutPos& pos = reading.Layout[static_cast<size_t>(i)];
-      pos.posName = QStringLiteral("Position %1").arg(i);
-      pos.Comment = QStringLiteral("What this place of the spread stands for.");
-      pos.Categories = QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17");
-      pos.Card = static_cast<qint16>(i % 2 ? i : -i);
-    }
   }
   ReportTitle title{QStringLiteral("Ann"), QStringLiteral("What comes?"), QStringLiteral("Every Card"),
                     QDateTime::currentDateTime()};
@@ -47,7 +38,7 @@ struct LargeReading {
   ScriptedMessages messages;
   QuestionState question;
   CurrentDeck deck;
-  ReadingLayout reading;
+  ReadingLayout reading = EveryCardSpread();
 };
 
 void Finish(benchmark::State& run, LargeReading& large, qsizetype bytes) {

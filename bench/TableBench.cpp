@@ -1,6 +1,7 @@
 // The main window's drawing: start-up to the first painted window (beside an empty Qt
 // window), a full table redraw of a 78-position large-table spread, and one animation step.
 // Run with QT_QPA_PLATFORM=offscreen (the default here) or under a virtual display.
+#include "EveryCardSpread.h"
 #include "components/Messages.h"
 #include "draw/PicDraw.h"
 #include "reading/TableView.h"
@@ -70,15 +71,7 @@ struct LargeSpread {
     state.AppPath = QStringLiteral(KESWIN_APP_DIR);
     state.deck.DeckPath = state.AppPath + QStringLiteral("/Decks/dovra/");
     state.tableTop.BackgroundFile = state.AppPath + QStringLiteral("/Tiles/02.jpg");
-    state.reading.LargeTable = 1;
-    state.reading.CardCount = 78;
-    state.reading.Layout.assign(79, LayoutPos{});
-    for (int i = 1; i <= 78; ++i) {
-      state.reading.Layout[i].Row = static_cast<float>((i - 1) / 16) * 0.9f;
-      state.reading.Layout[i].Col = static_cast<float>((i - 1) % 16) * 0.45f;
-      state.reading.Layout[i].posName = QStringLiteral("Place %1").arg(i);
-      state.reading.Layout[i].Card = static_cast<qint16>(i % 3 ? i : -i);
-    }
+    state.reading = EveryCardSpread();
     view.LoadStackPieces();
     view.ComputeTableGeometry();
   }

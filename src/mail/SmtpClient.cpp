@@ -229,54 +229,43 @@ void SmtpClient::OnBytesWritten() {
   if (phase_ == Phase::SendingBody) PumpBody();
 }
 
-void SmtpClient::OnSocketError(QAbstractSocket::SocketError error) {
+bool SmtpClient::EndedOutsideSending() {
   switch (phase_) {
-    case Phase::Idle: return;
-    case Phase::Connecting: CouldNotConnect(); return;
-    case Phase::Quitting: End(); return;
+    case Phase::Idle: return true;
+    case Phase::Connecting: CouldNotConnect(); return true;
+    case Phase::Quitting: End(); return true;
     case Phase::Talking:
-    case Phase::SendingBody:
-      log_.LogLine(QStringLiteral("Socket Error: ") + socket_.errorString());
-      if (error == QAbstractSocket::SslHandshakeFailedError) {
-        Conclude(-1,
-                 QStringLiteral("The encrypted connection to %1 could not be made, so nothing was sent:\n%2")
-                     .arg(host_, sslErrors_.isEmpty() ? socket_.errorString() : sslErrors_),
-                 kClientTitle, MessageIcon::Warning, false);
-        return;
-      }
-      Conclude(-1,
-               error == QAbstractSocket::RemoteHostClosedError
-                   ? QStringLiteral("The server closed the connection before the message was accepted.")
-                   : QStringLiteral("The connection to the server failed: ") + socket_.errorString(),
-               kClientTitle, MessageIcon::Information, false);
-      return;
+    case Phase::SendingBody: return false;
   }
+  return true;
+}
+
+void SmtpClient::OnSocketError(QAbstractSocket::SocketError error) {
+  if (EndedOutsideSending()) return;
+  log_.LogLine(QStringLiteral("Socket Error: ") + socket_.errorString());
+  if (error == QAbstractSocket::SslHandshakeFailedError) {
+    Conclude(-1,
+             QStringLiteral("The encrypted connection to %1 could not be made, so nothing was sent:\n%2")
+                 .arg(host_, sslErrors_.isEmpty() ? socket_.errorString() : sslErrors_),
+             kClientTitle, MessageIcon::Warning, false);
+    return;
+  }
+  Conclude(-1,
+           error == QAbstractSocket::RemoteHostClosedError
+               ? QStringLiteral("The server closed the connection before the message was accepted.")
+               : QStringLiteral("The connection to the server failed: ") + socket_.errorString(),
+           kClientTitle, MessageIcon::Information, false);
 }
 
 void SmtpClient::OnDisconnected() {
-  switch (phase_) {
-    case Phase::Idle: return;
-    case Phase::Connecting: CouldNotConnect(); return;
-    case Phase::Quitting: End(); return;
-    case Phase::Talking:
-    case Phase::SendingBody:
-      Conclude(-1, QStringLiteral("The server closed the connection before the message was accepted."),
-               kClientTitle, MessageIcon::Information, false);
-      return;
-  }
+  if (EndedOutsideSending()) return;
+  Conclude(-1, QStringLiteral("The server closed the connection before the message was accepted."), kClientTitle,
+           MessageIcon::Information, false);
 }
 
 void SmtpClient::OnDeadline() {
-  switch (phase_) {
-    case Phase::Idle: return;
-    case Phase::Connecting: CouldNotConnect(); return;
-    case Phase::Quitting: End(); return;
-    case Phase::Talking:
-    case Phase::SendingBody:
-      Conclude(-1, QStringLiteral("The server did not answer in time."), kClientTitle, MessageIcon::Information,
-               false);
-      return;
-  }
+  if (EndedOutsideSending()) return;
+  Conclude(-1, QStringLiteral("The server did not answer in time."), kClientTitle, MessageIcon::Information, false);
 }
 
 void SmtpClient::OnSendingLimit() {

@@ -89,6 +89,9 @@ class SmtpClient : public QObject {
   void OnSslErrors(const QList<QSslError>& errors);
   void Follow(const SmtpDialogue::Step& step);
   void OnDisconnected();
+  // A lost connection or a silent server ends a connection attempt or the goodbye at once (and
+  // is nothing when idle); false while a message is on its way, which each caller reports.
+  bool EndedOutsideSending();
   void OnDeadline();
   void OnSendingLimit();
   // Ends the sending now with `error`, telling the server QUIT without waiting for its answer.

@@ -66,26 +66,6 @@ QImage AtDesignSize(const QImage& picture, QSize size, double ratio) {
   return resized;
 }
 
-// A one-pixel outline through both corners, as the drawing helpers' box draws it.
-void FillOutline(QPainter& p, int x1, int y1, int x2, int y2, const QColor& color) {
-  if (x2 < x1) std::swap(x1, x2);
-  if (y2 < y1) std::swap(y1, y2);
-  const int w = x2 - x1 + 1, h = y2 - y1 + 1;
-  p.fillRect(QRect(x1, y1, w, 1), color);
-  p.fillRect(QRect(x1, y2, w, 1), color);
-  p.fillRect(QRect(x1, y1, 1, h), color);
-  p.fillRect(QRect(x2, y1, 1, h), color);
-}
-
-// Text centred on the columns x1 to x2 with its top at y, placed as the drawing helpers place it:
-// left edge x1 + ((x2 - x1 + 1) - rounded width) \ 2, the widest line giving the width.
-void PrintCentred(QPainter& p, const QFontMetricsF& metrics, int x1, int x2, int y, const QString& text) {
-  double widest = 0;
-  for (const QString& line : text.split(QStringLiteral("\r\n"))) widest = std::max(widest, metrics.horizontalAdvance(line));
-  const int x = x1 + ((x2 - x1 + 1) - Rounded(widest)) / 2;
-  p.drawText(QPointF(x, y + metrics.ascent()), text);
-}
-
 // A crossing card's picture: turned a quarter clockwise, at the same pixel ratio.
 QImage Turned(const QImage& picture) {
   QImage turned = picture.transformed(QTransform().rotate(90));
@@ -254,65 +234,26 @@ void TableView::TileWith(const QImage& tile) {
 
 void TableView::DrawPositions() {
   // Every place is drawn with one painter and the fonts are measured once: a painter and a
-  // measuring for each line and label took most of a redraw's time. The outlines, lines and
-  // texts land on the same pixels as with the drawing helpers' box, line and centred print.
+  // measuring for each line and label took most of a redraw's time.
   draw_.pSurfacePic(&table);
-  const QFont labelFont = table.font;
-  QFont numberFont(QStringLiteral("Times New Roman"));
-  numberFont.setPointSizeF(12);
-  numberFont.setBold(true);
-  const QFontMetricsF labelMetrics(labelFont, &table.image());
-  const QFontMetricsF numberMetrics(numberFont, &table.image());
-  const int numberTop = 2 * Rounded(numberMetrics.height()) - 1;
-  // The label and number colours as the drawing colour takes them (a system colour is rebuilt).
-  const quint32 previous = draw_.pForeColor(0);
-  auto taken = [&](quint32 color) {
-    draw_.pForeColor(color);
-    return ToQColor(table.foreColor);
-  };
-  const QColor labelColor = taken(top_.ForegroundColor);
-  const QColor shadowColor = taken(top_.BackgroundColor);
-  const QColor numberColor = taken(top_.ForegroundColor);
-  draw_.pForeColor(previous);
   // Where the text colour does not stand out on the table top, labels get a soft backing.
-  const bool backing = labelBacking_;
-  const QColor patch = LabelBacking(top_.ForegroundColor);
-
+  const EmptyPlaceStyle style(draw_, table, top_.ForegroundColor, top_.BackgroundColor, labelBacking_);
+  const int labelHeight = Rounded(style.labelMetrics.height());
   table.PaintImage([&](QPainter& p) {
     for (int i = 1; i <= reading_.CardCount && i < static_cast<int>(reading_.Layout.size()); ++i) {
       LayoutPos& pos = reading_.Layout[i];
       CardBox box = PositionBox(geometry_, pos.Row, pos.Col);
       LargeTableBox(geometry_, reading_.LargeTable, box);
       // A crossing card's label goes one line under the label of the card beneath it.
-      const int labelTop = box.Y2 + 1 + (pos.Crossing ? Rounded(labelMetrics.height()) : 0);
+      const int labelTop = box.Y2 + 1 + (pos.Crossing ? labelHeight : 0);
       const CardBox upright = box;
       if (pos.Crossing) box = CrossingBox(upright);
       pos.X1 = box.X1;
       pos.Y1 = box.Y1;
       pos.X2 = box.X2;
       pos.Y2 = box.Y2;
-
-      // The empty place: an outline hatched with lines three pixels apart, in the text colour so that
-      // a dark table top keeps its places visible.
-      FillOutline(p, box.X1, box.Y1, box.X2, box.Y2, labelColor);
-      for (int y = box.Y1 + 3; y < box.Y2; y += 3) p.fillRect(QRect(box.X1, y, box.X2 - box.X1 + 1, 1), labelColor);
-
-      p.setFont(labelFont);
-      p.setPen(labelColor);
-      const QString label = QString::number(i) + u' ' + pos.posName;
-      if (backing) {
-        const int width = Rounded(labelMetrics.horizontalAdvance(label));
-        const int left = upright.X1 + ((upright.X2 - upright.X1 + 1) - width) / 2;
-        p.fillRect(QRectF(left - 2, labelTop, width + 4, labelMetrics.height()), patch);
-      }
-      PrintCentred(p, labelMetrics, upright.X1, upright.X2, labelTop, label);
-      // The number, with its shadow one pixel lower in the background colour.
-      const QString number = QString::number(i);
-      p.setFont(numberFont);
-      p.setPen(shadowColor);
-      PrintCentred(p, numberMetrics, box.X1, box.X2, box.Y1 + numberTop + 1, number);
-      p.setPen(numberColor);
-      PrintCentred(p, numberMetrics, box.X1, box.X2, box.Y1 + numberTop, number);
+      PaintEmptyPlace(p, style, QRect(QPoint(box.X1, box.Y1), QPoint(box.X2, box.Y2)), upright.X1, upright.X2,
+                      labelTop, i, pos.posName);
     }
   });
 }

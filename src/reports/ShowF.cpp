@@ -242,7 +242,10 @@ void PrintDocumentPage(const QTextDocument& document, int page, QPainter& painte
   const QRectF view(0, page * size.height(), size.width(), size.height());
   painter.translate(0, -view.top());
   QAbstractTextDocumentLayout::PaintContext context;
-  context.clip = view;
+  // The layout moves a picture that does not fit to the next page, yet places it a fraction
+  // of a pixel above that page's edge; the layout then draws it on this page too, as a strip at
+  // the foot. What starts in the last pixel of a page belongs to the next one.
+  context.clip = view.adjusted(0, 0, 0, -1);
   context.palette.setColor(QPalette::Text, Qt::black);
   document.documentLayout()->draw(&painter, context);
   painter.restore();

@@ -21,6 +21,7 @@
 #include "shell/DeckMenus.h"
 #include "shell/JournalMenus.h"
 #include "shell/MailMenus.h"
+#include "shell/OptionsMenus.h"
 #include "shell/PictureWidgets.h"
 #include "shell/ProgramState.h"
 #include "shell/ReadingSteps.h"
@@ -259,25 +260,8 @@ void MainF::ConnectMenus() {
     if (OpenTableTopDialog(this, state_.tableTop, state_.AppPath, messages_, view_->CardBackFile())) view_->RedrawTable();
   });
 
-  connect(menus_.options, &QMenu::aboutToShow, this, [this] { menus_.RefreshOptions(state_); });
-  for (int i = 0; i < 3; ++i) on(menus_.deckSizes[i], [this, i] { DeckSizeCommand(i); });
-  on(menus_.reversedCards, [this] { state_.deckInPlay.ReversedOn = !state_.deckInPlay.ReversedOn; menus_.RefreshOptions(state_); });
-  on(menus_.dealFaceDown, [this] {
-    state_.deckInPlay.DealFaceDownOn = !state_.deckInPlay.DealFaceDownOn;
-    menus_.RefreshOptions(state_);
-  });
-  on(menus_.scaleTable, [this] {
-    state_.options.ScaleTableOn = !state_.options.ScaleTableOn;
-    menus_.RefreshOptions(state_);
-    CenterBackground();
-  });
-  on(menus_.astroKeys, [this] { state_.options.AstroKeysOn = !state_.options.AstroKeysOn; menus_.RefreshOptions(state_); });
-  on(menus_.reversedMeanings, [this] {
-    state_.options.ReversedMeaningsOn = !state_.options.ReversedMeaningsOn;
-    menus_.RefreshOptions(state_);
-  });
-  on(menus_.sounds, [this] { state_.options.SoundsOn = !state_.options.SoundsOn; menus_.RefreshOptions(state_); });
-  on(menus_.autoQuestion, [this] { state_.options.AutoQuestionOn = !state_.options.AutoQuestionOn; menus_.RefreshOptions(state_); });
+  ConnectOptionsMenus(menus_, state_, this, [this](int mode) { DeckSizeCommand(mode); },
+                      [this] { CenterBackground(); });
 
   for (QAction* entry : menus_.categoryEntries) {
     on(entry, [this, entry] {
@@ -347,11 +331,17 @@ QWidget* MainF::backgroundPanel() const { return picBkgd_; }
 void MainF::CenterBackground() {
   if (!picBkgd_ || isMinimized()) return;
   const TableScale scale = ScaleWindow(elasMain_->size(), kBackgroundSize, state_.options.ScaleTableOn);
-  const bool rescaled = scale.factor != scale_.factor || scale.factor * devicePixelRatioF() != pixelRatio_;
+  const bool rescaled = scale.factor != scale_.factor || TablePixelRatio(scale) != pixelRatio_;
   scale_ = scale;
   if (rescaled) ApplyScale();
   picBkgd_->move(scale_.panelOrigin);
   KeepPointerRects();
+}
+
+double MainF::TablePixelRatio(const TableScale& scale) const {
+  // Below one pixel per design pixel the table is still drawn whole at its design size and shown
+  // smaller: painters do not draw at a ratio under 1, which cut the table off instead.
+  return std::max(1.0, scale.factor * devicePixelRatioF());
 }
 
 void MainF::ApplyScale() {
@@ -362,7 +352,7 @@ void MainF::ApplyScale() {
     font.setPointSizeF(9 * scale_.factor);
     label->setFont(font);
   }
-  pixelRatio_ = scale_.factor * devicePixelRatioF();
+  pixelRatio_ = TablePixelRatio(scale_);
   view_->SetPixelRatio(pixelRatio_);
   SyncFloatingWidgets();
   RedrawScaled();

@@ -104,6 +104,8 @@ class MainF : public QMainWindow {
   void SyncFloatingWidgets();
   void CenterBackground();
   // Sizes the panel and everything on it for scale_ and redraws the table at its resolution.
+  // Screen pixels per design pixel of the table's pictures at that scale.
+  double TablePixelRatio(const TableScale& scale) const;
   void ApplyScale();
   void RedrawScaled();
   void ConnectKeys();

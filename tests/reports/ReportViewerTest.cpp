@@ -436,7 +436,7 @@ TEST_F(ReportViewerTest, TheViewerOpensAtTheSizeItWasLastGiven) {
 }
 
 // Not yet passing: the picture is still listed on both pages.
-TEST_F(ReportViewerTest, DISABLED_APictureMovedToTheNextPageLeavesNothingOnThePageBefore) {
+TEST_F(ReportViewerTest, APictureMovedToTheNextPageLeavesNothingOnThePageBefore) {
   // Text lines push a picture over the foot of the first page at many offsets; each time the
   // picture is printed once, on the second page only.
   QImage picture(120, 200, QImage::Format_RGB32);

@@ -164,3 +164,15 @@ TEST_F(ScaledWindowTest, TheSmallestWindowKeepsEveryButtonAndTheDeckInView) {
   EXPECT_GE(deck.left(), 0);
   EXPECT_LE(deck.right(), client.right());
 }
+
+TEST_F(ScaledWindowTest, TheSmallestWindowShowsTheWholeTableScaledDown) {
+  QTest::mouseClick(window->commandButton(6), Qt::LeftButton);  // deal
+  ResizeClient(window->minimumSize());
+  ASSERT_LT(window->scale().factor, 1.0);
+  window->view().RedrawTable();
+  // Every card, the far right and bottom ones too, shows its own colour where the scaled table
+  // shows its place: the table is scaled down whole, not cut off.
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_EQ(Shown(InCard(i)).rgb(), TestCardColor(state.reading.Layout[i].Card).rgb()) << i;
+  }
+}
