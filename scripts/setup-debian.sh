@@ -13,6 +13,7 @@ packages=(
   cups printer-driver-cups-pdf
   desktop-file-utils appstream qt6-svg-dev dpkg-dev
   ccache libtomlplusplus-dev libarchive-dev imagemagick
+  clang libclang-rt-14-dev
   locales
   hunspell hunspell-en-gb
 )

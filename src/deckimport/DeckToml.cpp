@@ -5,6 +5,13 @@
 // Compiled here: the shared library is built for the throwing parser.
 #undef TOML_HEADER_ONLY
 #define TOML_HEADER_ONLY 1
+// Without exceptions the parser goes on past some errors it has already reported (a table header
+// opening with a character no key can start with) into a check it asserts, and in an optimised
+// clang build assumes, to hold: undefined behaviour on a damaged file. The error it reports is
+// the right one, so the check is left out.
+#include <toml++/impl/preprocessor.h>
+#undef TOML_ASSERT_ASSUME
+#define TOML_ASSERT_ASSUME(expr) static_assert(true)
 #include <toml++/toml.h>
 
 #include <QStringList>

@@ -141,3 +141,20 @@ TEST(DeckMapping, MissingAndDoubleClaimsAreSettledByPicks) {
   EXPECT_TRUE(mapping.Complete());
   EXPECT_EQ(mapping.Pictures()[mapping.Chosen(78)], QStringLiteral("scan-a.png"));
 }
+
+TEST(ReadDeckToml, TableHeadersStartingWithNoKeyAreRefusedNamingTheLine) {
+  const struct {
+    const char* text;
+    int line;
+  } cases[] = {
+      {"[/deck]\nid = \"x\"\n", 1},
+      {"[deck]\nname = \"A\"\n[\n", 3},
+      {"[deck]\nname = \"A\"\n[[ %cards]]\n", 3},
+      {"[deck]\n[ !x]\n", 2},
+  };
+  for (const auto& c : cases) {
+    const DeckTomlResult result = ReadDeckToml(c.text);
+    EXPECT_FALSE(result.deck) << c.text;
+    EXPECT_EQ(result.line, c.line) << c.text << " " << result.error.toStdString();
+  }
+}

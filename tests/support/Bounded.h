@@ -9,6 +9,23 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+// The sanitizers make every read several times slower and keep freed memory aside for a while:
+// under them the bounds are wider, still far below what a runaway read takes.
+#if defined(__SANITIZE_ADDRESS__)
+#define KESWIN_BOUNDED_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESWIN_BOUNDED_SANITIZED 1
+#endif
+#endif
+#ifdef KESWIN_BOUNDED_SANITIZED
+inline constexpr long kBoundedCpuMilliseconds = 10000;
+inline constexpr long kBoundedGrowthKilobytes = 400L * 1024;
+#else
+inline constexpr long kBoundedCpuMilliseconds = 2000;
+inline constexpr long kBoundedGrowthKilobytes = 200L * 1024;
+#endif
+
 class BoundedRun {
  public:
   explicit BoundedRun(const char* what) : what_(what) {
@@ -19,9 +36,9 @@ class BoundedRun {
   ~BoundedRun() {
     const long elapsed = CpuMilliseconds() - started_;
     alarm(0);
-    EXPECT_LT(elapsed, 2000) << what_ << " took " << elapsed << " ms of processor time";
+    EXPECT_LT(elapsed, kBoundedCpuMilliseconds) << what_ << " took " << elapsed << " ms of processor time";
     const long grown = PeakKilobytes() - peakBefore_;
-    EXPECT_LT(grown, 200L * 1024) << what_ << " grew the memory by " << grown << " KB";
+    EXPECT_LT(grown, kBoundedGrowthKilobytes) << what_ << " grew the memory by " << grown << " KB";
   }
   BoundedRun(const BoundedRun&) = delete;
   BoundedRun& operator=(const BoundedRun&) = delete;
