@@ -50,6 +50,15 @@ QString PositionCategoryList(const ReadingLayout& reading, const QString& questi
   return list;
 }
 
+std::vector<int> PositionCategories(const ReadingLayout& reading, const QString& questionCategories, int position) {
+  std::vector<int> categories;
+  for (const QString& token : SplitList(PositionCategoryList(reading, questionCategories, position))) {
+    const qint64 n = LenientNumber(token);
+    if (n >= 0 && n <= kCategoryCount) categories.push_back(static_cast<int>(n));
+  }
+  return categories;
+}
+
 QString CardInterpretationsRtf(const ComposerSources& sources, Messages& messages, int card, const QString& list) {
   const QStringList tokens = SplitList(list);
   auto db = OpenDatabase(sources.folders.databaseFolder, messages);
@@ -72,14 +81,24 @@ QString CardInterpretationsRtf(const ComposerSources& sources, Messages& message
   return fragment;
 }
 
-QString ReversedMeaningRtf(const ComposerSources& sources, Messages& messages, int card) {
+QString UprightJoiningLine() { return QStringLiteral("Upright, this card would say:"); }
+
+QString ReversedMeaningText(const QString& meaning, bool uprightFollows) {
+  // Only line ends are trimmed: a plain text may well end in a backslash and "par ".
+  QString text = meaning;
+  while (text.endsWith(u'\r') || text.endsWith(u'\n')) text.chop(1);
+  if (text.isEmpty() || !uprightFollows) return text;
+  return text + kCrLf + UprightJoiningLine();
+}
+
+QString ReversedMeaningRtf(const ComposerSources& sources, Messages& messages, int card, bool uprightFollows) {
   auto db = OpenDatabase(sources.folders.databaseFolder, messages);
   if (!db) return {};
   QSqlQuery query =
       db->Prepare(QStringLiteral("SELECT %1 FROM \"Reversed\" WHERE \"DeckIx\" = ?").arg(InterpretationColumn()));
   query.addBindValue(StandardCardNumber(sources.deck.Cards, std::abs(card)));
   if (!ExecOrReport(*db, query, messages) || !query.next()) return {};
-  const QString text = InterpretationText(query.value(0));
+  const QString text = ReversedMeaningText(InterpretationText(query.value(0)), uprightFollows);
   if (text.isEmpty()) return {};
   return QStringLiteral("\\b Reversed:\\b0 ") + kPar + RtfEscape(text) + kPar;
 }
@@ -90,11 +109,13 @@ std::optional<QString> PositionInterpretationRtf(const ComposerSources& sources,
   if (!pos || slot < 0 || slot > 3) return std::nullopt;
   const int card = std::abs(pos->Slot(slot));
   if (card == 0) return std::nullopt;
+  const QString texts = CardInterpretationsRtf(sources, messages, card,
+                                               PositionCategoryList(reading, sources.question.QuestionCategories, position));
   // A reversed card's reversed meaning stands above its category texts when the option is on.
-  QString body = sources.reversedMeaningsOn && pos->Slot(slot) < 0 ? ReversedMeaningRtf(sources, messages, card)
-                                                                     : QString();
-  body += CardInterpretationsRtf(sources, messages, card,
-                                 PositionCategoryList(reading, sources.question.QuestionCategories, position));
+  QString body = sources.reversedMeaningsOn && pos->Slot(slot) < 0
+                     ? ReversedMeaningRtf(sources, messages, card, !texts.isEmpty())
+                     : QString();
+  body += texts;
   ToRtfParagraphs(body);
   EndRtfParagraph(body);
   return u'{' + body + u'}';

@@ -79,6 +79,7 @@ void HTML_Loop(QString& out, const ReportParts& parts, HtmlPictures& pictures, M
     step = "print position comment";
     out += QStringLiteral("<tr><td valign=top><font size=3><i>") + HtmlEscape(pos.Comment) +
            QStringLiteral("</i></font>") + kRowEnd + kCrLf;
+    const std::vector<int> categories = PositionCategories(reading, parts.question.QuestionCategories, i);
     if (reversed) {
       step = "Print Reversed Meaning";
       std::optional<QString> meaning = parts.texts.ReversedText(card, error);
@@ -87,14 +88,12 @@ void HTML_Loop(QString& out, const ReportParts& parts, HtmlPictures& pictures, M
         break;
       }
       out += QStringLiteral("<tr><td valign=top><font size=3><b>Reversed</b></font>") + kRowEnd + kCrLf;
-      out += QStringLiteral("<tr><td valign=top><font size=2 face=arial,helvetica>") + HtmlParagraphs(*meaning) +
-             QStringLiteral("\r\n");
+      out += QStringLiteral("<tr><td valign=top><font size=2 face=arial,helvetica>") +
+             HtmlParagraphs(ReversedMeaningText(*meaning, !categories.empty())) + QStringLiteral("\r\n");
     }
     step = "Category Loop";
-    const QStringList tokens = SplitList(PositionCategoryList(reading, parts.question.QuestionCategories, i));
-    for (const QString& token : tokens) {
-      category = LenientNumber(token);
-      if (category < 0 || category > kCategoryCount) continue;  // no such category
+    for (const int n : categories) {
+      category = n;
       step = "Print Category Name";
       out += QStringLiteral("<tr><td valign=top><font size=3><b>") +
              HtmlEscape(parts.question.CategoryNames[static_cast<size_t>(category)]) + QStringLiteral("</b></font>") +

@@ -350,23 +350,21 @@ void PrintJob::Report_Pages(const QString& name, int& page) {
     if (comment.isEmpty()) advance();
     draw_.FontSet(kSerif, 10, false, false, false);
     measure();
+    const std::vector<int> categories = PositionCategories(reading, parts.question.QuestionCategories, i);
     if (reversed) {
       draw_.FontSet(kSerif, 10, true, false, false);
       draw_.pPrint(m.repTxtX, y, QStringLiteral("Reversed"));
       advance();
       draw_.FontSet(kSerif, 10, false, false, false);
-      printText(parts.texts.ReversedText(card, error).value_or(QString()));
+      printText(ReversedMeaningText(parts.texts.ReversedText(card, error).value_or(QString()), !categories.empty()));
     }
-    const QStringList tokens = SplitList(PositionCategoryList(reading, parts.question.QuestionCategories, i));
-    for (const QString& token : tokens) {
-      const qint64 n = LenientNumber(token);
-      if (n < 0 || n > kCategoryCount) continue;  // no such category
+    for (const int n : categories) {
       draw_.FontSet(kSerif, 10, true, false, false);
       draw_.pPrint(m.repTxtX, y, parts.question.CategoryNames[static_cast<size_t>(n)]);
       advance();
       draw_.FontSet(kSerif, 10, false, false, false);
       // An empty position has no texts; a database that cannot be read has been reported.
-      printText(card == kCardBack ? QString() : parts.texts.Text(card, static_cast<int>(n), error).value_or(QString()));
+      printText(card == kCardBack ? QString() : parts.texts.Text(card, n, error).value_or(QString()));
     }
     // The block is at least as tall as its picture and one "X", followed by one line.
     y += p;

@@ -35,21 +35,18 @@ void Positions(QString& out, const ReportParts& parts, bool withMarkers, RtfCard
     out += QStringLiteral("\\fs24 \\i1 ");
     out += ReportRtfEscape(pos.Comment) + kPar;
     out += QStringLiteral("\\i0 \\b0 ");
+    const std::vector<int> categories = PositionCategories(reading, parts.question.QuestionCategories, i);
     if (reversed) {
       out += QStringLiteral("\\b1 Reversed\\b0 \\par ");
-      out += RtfInterpretation(parts.texts.ReversedText(card, error).value_or(QString()));
+      out += RtfInterpretation(
+          ReversedMeaningText(parts.texts.ReversedText(card, error).value_or(QString()), !categories.empty()));
     }
-    const QStringList tokens =
-        SplitList(PositionCategoryList(reading, parts.question.QuestionCategories, i));
-    for (const QString& token : tokens) {
-      const qint64 n = LenientNumber(token);
-      if (n < 0 || n > kCategoryCount) continue;  // no such category
+    for (const int n : categories) {
       out += QStringLiteral("\\b1 ") + ReportRtfEscape(parts.question.CategoryNames[static_cast<size_t>(n)]) +
              QStringLiteral("\\b0 \\par ");
       // An empty position has no texts; a database that cannot be read has been reported by
       // the source and gives empty texts.
-      const std::optional<QString> text =
-          card == kCardBack ? QString() : parts.texts.Text(card, static_cast<int>(n), error);
+      const std::optional<QString> text = card == kCardBack ? QString() : parts.texts.Text(card, n, error);
       out += RtfInterpretation(text.value_or(QString()));
     }
     out += kPar;

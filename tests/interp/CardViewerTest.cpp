@@ -102,6 +102,21 @@ TEST_F(CardViewerTest, ShowsTheCardUprightWithItsCaptionsAndTexts) {
   EXPECT_TRUE(messages.shown().empty());
 }
 
+TEST_F(CardViewerTest, AReversedMeaningLeadsIntoTheUprightTextsByItsJoiningLine) {
+  app.database->AddReversed(3, QStringLiteral("Secrets kept too long."));
+  state.options.ReversedMeaningsOn = true;
+  Card2F viewer(state.Sources(), state.reading, messages, Stored());
+  viewer.ShowViewerCard(1, 0);
+  EXPECT_EQ(viewer.cardCaption()->text(), QStringLiteral("The High Priestess II    (Reversed)"));
+  EXPECT_EQ(viewer.text()->toPlainText(), QStringLiteral("Reversed:\nSecrets kept too long.\nUpright, this card would say:\n"
+                                                         "Category 1:\nPriestess focus text.\n"));
+  if (qEnvironmentVariableIsSet("KESWIN_SHOT")) viewer.grab().save(QStringLiteral("/tmp/viewer-reversed.png"));
+  // The upright extra on the same place reads as before.
+  viewer.ShowViewerCard(1, 1);
+  EXPECT_EQ(viewer.text()->toPlainText(), QStringLiteral("Category 1:\nFour of Cups focus.\n"));
+  EXPECT_TRUE(messages.shown().empty());
+}
+
 TEST_F(CardViewerTest, LabelsShowOutsideTextAsItIs) {
   state.reading.Layout[1].posName = QStringLiteral("<b>Past</b>");
   state.reading.Layout[1].Comment = QStringLiteral("<img src=\"Tiles/02.jpg\">");

@@ -56,11 +56,38 @@ TEST_F(ComposerTest, AReversedCardShowsItsReversedMeaningFirstOnlyWhenTheOptionI
   EXPECT_FALSE(off.contains(QStringLiteral("Reversed"))) << off.toStdString();
   state.options.ReversedMeaningsOn = true;
   const QString on = PositionInterpretationRtf(state.Sources(), state.reading, messages, 3, 0).value_or(QString());
-  EXPECT_TRUE(on.startsWith(QStringLiteral("{\\b Reversed:\\b0 \\par Fire turned inward.\\par \\b C1:"))) << on.toStdString();
+  EXPECT_TRUE(on.startsWith(QStringLiteral("{\\b Reversed:\\b0 \\par Fire turned inward.\\par "
+                                           "Upright, this card would say:\\par \\b C1:"))) << on.toStdString();
   // The upright extra on the same position has no reversed section.
   const QString extra = PositionInterpretationRtf(state.Sources(), state.reading, messages, 3, 2).value_or(QString());
   EXPECT_FALSE(extra.contains(QStringLiteral("Reversed"))) << extra.toStdString();
+  EXPECT_FALSE(extra.contains(UprightJoiningLine())) << extra.toStdString();
+  EXPECT_FALSE(off.contains(UprightJoiningLine())) << off.toStdString();
+  // Without a category text below, the meaning stands alone: no line leads into nothing.
+  state.reading.Layout[3].Categories = QStringLiteral("2");
+  const QString alone = PositionInterpretationRtf(state.Sources(), state.reading, messages, 3, 0).value_or(QString());
+  EXPECT_EQ(alone, QStringLiteral("{\\b Reversed:\\b0 \\par Fire turned inward.\\par }"));
   EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST(ReversedMeaningTextTest, TheJoiningLineFollowsOnALineOfItsOwn) {
+  const struct {
+    const char* meaning;
+    bool follows;
+    const char* shown;
+  } cases[] = {
+      {"Dimmed.", true, "Dimmed.\r\nUpright, this card would say:"},
+      {"Dimmed.\r\n\r\n", true, "Dimmed.\r\nUpright, this card would say:"},
+      {"Dimmed.\n", false, "Dimmed."},
+      // A card without a reversed meaning has no section and so no joining line.
+      {"", true, ""},
+      {"\r\n", true, ""},
+      // A plain text ending in a backslash and "par " keeps it.
+      {"a \\par ", true, "a \\par \r\nUpright, this card would say:"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReversedMeaningText(QString::fromLatin1(c.meaning), c.follows), QString::fromLatin1(c.shown)) << c.meaning;
+  }
 }
 
 TEST_F(ComposerTest, CategoryListOfAPosition) {

@@ -97,7 +97,7 @@ TEST_F(InterpStoreTest, ATextPastTheLimitIsCutWithAMarkWhereverItIsShown) {
     const QString shown = CardInterpretationsRtf(state.Sources(), messages, c.card, QStringLiteral("1"));
     EXPECT_EQ(shown.contains(QStringLiteral("[Text shortened")), c.cut) << c.length;
     EXPECT_LT(shown.size(), kMaxInterpretationChars + 200) << c.length;
-    const QString reversed = ReversedMeaningRtf(state.Sources(), messages, -c.card);
+    const QString reversed = ReversedMeaningRtf(state.Sources(), messages, -c.card, true);
     EXPECT_EQ(reversed.contains(QStringLiteral("[Text shortened")), c.cut) << c.length;
     EXPECT_EQ(reports.ReversedText(c.card, error).value_or(QString()).endsWith(mark), c.cut) << c.length;
   }

@@ -2,6 +2,7 @@
 
 #include "reports/HtmlPictures.h"
 #include "components/Messages.h"
+#include "interp/Composer.h"
 #include "reports/ReportFixtures.h"
 #include "reports/ReportText.h"
 #include "support/QtPrint.h"
@@ -74,6 +75,41 @@ TEST_F(HtmlReportTest, WholePageOfOneReversedCard) {
       QStringLiteral("</font><BR>\r\n<center><font size=2>") + credits[3] +
       QStringLiteral("</font></center><BR>\r\n<font size=3><BR></BODY></HTML>\r\n");
   EXPECT_EQ(page, expected);
+  EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(HtmlReportTest, AReversedMeaningIsJoinedToTheUprightTextsOnlyWhenTheyFollow) {
+  reading.Layout[1].Categories = QStringLiteral("5");
+  texts.texts[{2, 5}] = QStringLiteral("Skill pays.");
+  texts.reversed[2] = QStringLiteral("Tricks fail.\r\n");
+  const QString para = QStringLiteral("<p style=\"margin:0 0 0.5em 0\">");
+  const QString joined = para + QStringLiteral("Tricks fail.</p>") + para + QStringLiteral("Upright, this card would say:</p>\r\n"
+                                                                                      "<tr><td valign=top><font size=3><b>Money</b>");
+  const struct {
+    qint16 card;
+    bool option;
+    const char* categories;
+    bool meaning;
+    bool joiningLine;
+  } cases[] = {
+      {-2, true, "5", true, true},
+      {2, true, "5", false, false},
+      {-2, false, "5", false, false},
+      // Nothing follows a position whose list names no category: no line leads into nothing.
+      {-2, true, "99", true, false},
+  };
+  for (const auto& c : cases) {
+    reading.Layout[1].Card = c.card;
+    reading.Layout[1].Categories = QString::fromLatin1(c.categories);
+    QString out;
+    WebHtmlPictures pictures(kDeckPath);
+    ReportParts parts = Parts();
+    parts.reversedMeanings = c.option;
+    HTML_Loop(out, parts, pictures, messages);
+    EXPECT_EQ(out.contains(QStringLiteral("Tricks fail.")), c.meaning) << c.card << c.option << c.categories;
+    EXPECT_EQ(out.contains(UprightJoiningLine()), c.joiningLine) << c.card << c.option << c.categories;
+    if (c.joiningLine) EXPECT_TRUE(out.contains(joined)) << out.toStdString();
+  }
   EXPECT_TRUE(messages.shown().empty());
 }
 

@@ -6,6 +6,7 @@
 #include "components/ScreenScale.h"
 #include "draw/PicDraw.h"
 #include "draw/Surface.h"
+#include "interp/Composer.h"
 #include "reading/TableGeometry.h"
 #include "reports/PrintCommands.h"
 #include "reports/PrintMetrics.h"
@@ -21,6 +22,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -325,6 +327,10 @@ TEST_F(PrintTest, ShortBlocksKeepTheirPicturesHeightAndStartAboveTheFooterRoom) 
   EXPECT_TRUE(pages.join(QString()).contains(
       QRegularExpression(QStringLiteral("3 P3:\\s+%1 \\(Reversed\\)").arg(Card_Name(deck.Cards, 4)))));
   EXPECT_TRUE(pages.join(QString()).contains(QStringLiteral("Upside-down meaning.")));
+  // The joining line leads from the reversed meaning into the category texts, once.
+  EXPECT_TRUE(pages.join(QString()).contains(
+      QRegularExpression(QStringLiteral("Upside-down meaning\\.\\s+Upright, this card would say:\\s+Focus"))));
+  EXPECT_EQ(pages.join(QString()).count(UprightJoiningLine()), 1);
 
   bool ok = false;
   const auto tops = HeadingTops(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, ok));

@@ -1,5 +1,7 @@
 #include "reports/RtfReport.h"
 
+#include "interp/Composer.h"
+
 #include "reports/ReportFixtures.h"
 #include "support/QtPrint.h"
 
@@ -78,22 +80,27 @@ TEST_F(RtfReportTest, AReversedCardIsReportedAsTheUprightCard) {
                                         "\\par "));
   EXPECT_EQ(texts.asked, (std::vector<std::pair<int, int>>{{3, 1}}));
 
-  // With reversed meanings shown, the card is named reversed and its meaning stands first.
-  texts.reversed[3] = QStringLiteral("Secrets kept too long.");
+  // With reversed meanings shown, the card is named reversed and its meaning stands first,
+  // joined to the upright texts by a line of its own.
+  texts.reversed[3] = QStringLiteral("Secrets kept too long.\r\n");
   QString out;
   ReportParts parts = Parts();
   parts.reversedMeanings = true;
   RTF_Positions(out, parts);
   EXPECT_EQ(out, QStringLiteral("\\fs24 \\b1 \\ul1 1 Past: \tThe High Priestess II (Reversed)\\par \\b0 \\ul0 "
                                 "\\fs24 \\i1 What was\\par \\i0 \\b0 "
-                                "\\b1 Reversed\\b0 \\par Secrets kept too long.\\par "
+                                "\\b1 Reversed\\b0 \\par Secrets kept too long.\\par Upright, this card would say:\\par "
                                 "\\b1 Focus\\b0 \\par Priestess focus.\\par Second line.\\par "
                                 "\\par "));
-  // An upright card is untouched by the option.
-  reading.Layout[1].Card = 3;
-  QString upright;
-  RTF_Positions(upright, parts);
-  EXPECT_FALSE(upright.contains(QStringLiteral("Reversed")));
+  // Neither an upright card nor a reversed one with the option off has the reversed section.
+  for (const bool uprightCard : {true, false}) {
+    reading.Layout[1].Card = uprightCard ? 3 : -3;
+    parts.reversedMeanings = uprightCard;
+    QString plain;
+    RTF_Positions(plain, parts);
+    EXPECT_FALSE(plain.contains(QStringLiteral("Reversed"))) << uprightCard;
+    EXPECT_FALSE(plain.contains(UprightJoiningLine())) << uprightCard;
+  }
 }
 
 TEST_F(RtfReportTest, EmptyPositionsAreTheBackWithCategoryNamesOnly) {
