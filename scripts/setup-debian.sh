@@ -9,7 +9,7 @@ packages=(
   fonts-liberation xvfb xauth xdotool openbox x11-utils
   python3 python3-aiosmtpd sharutils
   openssl
-  unrtf python3-html5lib poppler-utils
+  unrtf python3-html5lib poppler-utils libreoffice-writer-nogui chromium
   cups printer-driver-cups-pdf
   desktop-file-utils appstream qt6-svg-dev dpkg-dev
   ccache libtomlplusplus-dev libarchive-dev imagemagick
