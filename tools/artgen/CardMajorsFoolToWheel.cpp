@@ -655,7 +655,8 @@ void Chariot(QPainter& p, const Ink& ink) {
     p.save();
     p.translate(side * 21, 59);
     p.scale(1.3, 1.3);
-    Sphinx(p, ink, {0, 0}, side, side < 0 ? ink.bodyDark.darker(150) : ink.pale);
+    // The dark one charcoal rather than black, so that its face still reads against the outline.
+    Sphinx(p, ink, {0, 0}, side, side < 0 ? (ink.slender ? ink.bodyDark.darker(150) : Mix(ink.line, ink.pale, 0.3)) : ink.pale);
     p.restore();
   }
 }
@@ -664,12 +665,27 @@ void Strength(QPainter& p, const Ink& ink) {
   Paint(p, HillsPath({{-80, 40}, {-30, 34}, {10, 40}, {80, 32}}, 100),
         Vertical(ink.leaf.lighter(110), ink.leaf.darker(150), 32, 70), ink);
   // The lion, calmed, and beside it the woman who closes its jaws with her bare hands.
+  const QColor maneLight = Mix(ink.metal, kFireOuter, 0.25);
+  const QColor maneDark = Mix(ink.metalDark, ink.bodyDark, 0.3);
+  // Its body lies along the grass behind the head: haunch, tail with its tuft, forepaws.
+  QPainterPath tail;
+  tail.moveTo(44, 37);
+  tail.cubicTo(52, 34, 50, 22, 42, 19);
+  Limb(p, tail, ink.metal, ink, 2.2);
+  Paint(p, EllipsePath({41, 18.5}, 3.2, 2.6), maneDark, ink, 0.6);
+  const QPainterPath body = EllipsePath({28, 36}, 18, 9.5);
+  Paint(p, body, Shaded(ink.metal.lighter(125), ink.metal.darker(120), body.boundingRect()), ink);
+  Paint(p, EllipsePath({38, 35}, 8.5, 8), Shaded(ink.metal.lighter(120), ink.metal.darker(125), QRectF(29, 27, 18, 16)),
+        ink, 0.8);
+  for (double x : {6.0, 18.0}) {
+    QPainterPath paw;
+    paw.addRoundedRect(QRectF(x - 5, 38.5, 11, 6), 3, 3);
+    Paint(p, paw, ink.metal.lighter(110), ink, 0.8);
+  }
   p.save();
   p.translate(14, 16);
   p.scale(0.62, 0.62);
   const QPointF c(0, 0);
-  const QColor maneLight = Mix(ink.metal, kFireOuter, 0.25);
-  const QColor maneDark = Mix(ink.metalDark, ink.bodyDark, 0.3);
   // The mane: two rings of locks like petals.
   for (int ring = 0; ring < 2; ++ring) {
     const int locks = ring == 0 ? 18 : 16;
