@@ -409,8 +409,18 @@ void DrawEmblemOrPips(QPainter& p, const DeckStyle& style, const CardSpec& card,
     Ink emblemInk = ink;
     if (small) emblemInk.width *= 1.6;
     EnterEmblemBox(p, box, small ? 1 : 8);
-    MirrorForDeck(p, style);
-    DrawMajorEmblem(p, major, emblemInk);
+    // The moonlit deck arranges its scenes its own way; a card without its own arrangement
+    // takes the other deck's, mirrored.
+    const bool own = style.look == Look::Moonlit && [&] {
+      p.save();
+      const bool drawn = DrawAldermoorMajor(p, major, emblemInk);
+      p.restore();
+      return drawn;
+    }();
+    if (!own) {
+      MirrorForDeck(p, style);
+      DrawMajorEmblem(p, major, emblemInk);
+    }
   } else {
     const Suit suit = SuitOf(card.number);
     const int rank = RankOf(card.number);

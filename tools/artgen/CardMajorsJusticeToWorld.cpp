@@ -6,33 +6,12 @@
 
 #include "CardArt.h"
 #include "CardFigures.h"
+#include "CardMajorPieces.h"
 #include "CardShapes.h"
 
 namespace cardart {
 
 namespace {
-
-void Water(QPainter& p, const Ink& ink, const QPainterPath& area, double top, double bottom) {
-  Paint(p, area, Vertical(ink.water.lighter(125), ink.water.darker(130), top, bottom), ink);
-  p.save();
-  p.setClipPath(area, Qt::IntersectClip);
-  const QRectF r = area.boundingRect();
-  Stroke(p, WavesPath(QRectF(r.left() + 4, top + 4, r.width() - 8, bottom - top - 6), 4, 8), WithAlpha(ink.pale, 150),
-         ink.width * 0.8);
-  p.restore();
-}
-
-// A tower with a pointed roof and a lit window.
-void SmallTower(QPainter& p, const Ink& ink, double x, double base, double height, const QColor& colour) {
-  QPainterPath tower;
-  tower.addRect(QRectF(x - 5, base - height, 10, height));
-  Paint(p, tower, Vertical(colour.lighter(115), colour.darker(125), base - height, base), ink);
-  Paint(p, PolygonPath({{x - 6.5, base - height}, {x, base - height - 10}, {x + 6.5, base - height}}),
-        Mix(colour, ink.bodyDark, 0.5), ink);
-  QPainterPath window;
-  window.addRoundedRect(QRectF(x - 1.6, base - height + 5, 3.2, 6), 1.6, 1.6);
-  Paint(p, window, ink.glow, ink, 0.5);
-}
 
 void Justice(QPainter& p, const Ink& ink) {
   // A draped hall: curtain behind, a tiled floor in front.
@@ -235,19 +214,6 @@ void Death(QPainter& p, const Ink& ink) {
   Paint(p, flag, QColor(30, 30, 36), ink);
   Paint(p, RosePath(top + QPointF(10, 8.5), 4.5), ink.pale, ink, 0.5);
   Paint(p, CirclePath(top + QPointF(10, 8.5), 1.2), ink.metal, ink, 0.3);
-}
-
-// A cup tipped by `angle` degrees, `height` tall; returns where the point `lip` (in units of
-// the cup's height, from its centre) ends up.
-QPointF TippedCup(QPainter& p, const Ink& ink, QPointF centre, double height, double angle, QPointF lip) {
-  QTransform t;
-  t.translate(centre.x(), centre.y());
-  t.rotate(angle);
-  p.save();
-  p.setTransform(t, true);
-  DrawSuitSymbolAt(p, Suit::Cups, {0, 0}, height, ink, ink.width);
-  p.restore();
-  return t.map(lip * height);
 }
 
 void Temperance(QPainter& p, const Ink& ink) {
