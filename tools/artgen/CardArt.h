@@ -117,6 +117,8 @@ void DrawMinorScene(QPainter& p, Suit suit, int rank, const Ink& ink);
 
 // Court ranks 11..14.
 void DrawCourtEmblem(QPainter& p, int rank, Suit suit, const Ink& ink);
+// Aldermoor's own court compositions.
+bool DrawAldermoorCourt(QPainter& p, int rank, Suit suit, const Ink& ink);
 
 // A suit symbol 100 units tall, centred on the origin.
 void DrawSuitSymbol(QPainter& p, Suit suit, const Ink& ink);

@@ -215,8 +215,8 @@ void EnterEmblemBox(QPainter& p, const QRectF& panel, double drop) {
   p.scale(scale, scale);
 }
 
-// The moonlit deck composes its scenes the other way round: the figures face and move the
-// other way, and its own hand draws them.
+// Where the moonlit deck has no arrangement of its own (the number cards' scenes), it turns the
+// other deck's the other way round: the figures face and move the other way, in its own hand.
 void MirrorForDeck(QPainter& p, const DeckStyle& style) {
   if (style.look == Look::Moonlit) p.scale(-1, 1);
 }
@@ -453,8 +453,11 @@ void DrawEmblemOrPips(QPainter& p, const DeckStyle& style, const CardSpec& card,
       Ink emblemInk = ink;
       if (small) emblemInk.width *= 1.6;
       EnterEmblemBox(p, box, small ? 1 : 6);
-      MirrorForDeck(p, style);
-      DrawCourtEmblem(p, rank, suit, emblemInk);
+      if (style.look == Look::Moonlit) {
+        DrawAldermoorCourt(p, rank, suit, emblemInk);
+      } else {
+        DrawCourtEmblem(p, rank, suit, emblemInk);
+      }
     }
   }
   p.restore();
