@@ -1,5 +1,5 @@
 // Aldermoor's own court cards: the same ranks and emblems as the other deck, in other places
-// and poses. The Page walks out across the suit's country, the Knight rides to the left, the
+// and poses. The Page stands close in the suit's country, the Knight rides to the left, the
 // Queen sits in profile beside a high-backed throne, the King sits before a throne seen from
 // its corner. Emblem box (-50, -60) .. (50, 60).
 
@@ -102,17 +102,23 @@ Person Courtier(Suit suit, const Ink& ink) {
 }
 
 void Page(QPainter& p, Suit suit, const Ink& ink) {
-  // Walking out to the right, the emblem lifted up and looked at.
+  // Standing off to the left and turned to the right, close to the front, the emblem lifted,
+  // held out or held in both hands.
   Person page = Courtier(suit, ink);
-  page.feet = {-8, kGround + 10};
-  page.height = 84;
-  page.pose = Pose::Walk;
+  page.feet = {-12, kGround + 14};
+  page.height = 92;
   page.facing = 1;
-  page.head = Headwear::Hood;
-  page.left = Arm::Down;
-  page.right = suit == Suit::Swords || suit == Suit::Wands ? Arm::Raised : Arm::Cheer;
+  page.head = Headwear::Cap;
+  page.left = suit == Suit::Pentacles ? Arm::Forward : Arm::Down;
+  switch (suit) {
+    case Suit::Wands:
+    case Suit::Swords: page.right = Arm::Raised; break;
+    case Suit::Cups: page.right = Arm::Offer; break;
+    case Suit::Pentacles: page.right = Arm::Forward; break;
+  }
   const Reach at = DrawPerson(p, page, ink);
-  HoldEmblem(p, suit, at.right + QPointF(suit == Suit::Cups || suit == Suit::Pentacles ? 4 : 2, 0), 22, ink);
+  HoldEmblem(p, suit, suit == Suit::Pentacles ? (at.left + at.right) / 2 + QPointF(0, 2) : at.right + QPointF(2, 0), 22,
+             ink);
 }
 
 void Knight(QPainter& p, Suit suit, const Ink& ink) {
@@ -151,7 +157,7 @@ void Queen(QPainter& p, Suit suit, const Ink& ink) {
   queen.head = Headwear::Crown;
   queen.robe = suit == Suit::Swords ? ink.pale : ink.body;
   queen.left = suit == Suit::Cups || suit == Suit::Pentacles ? Arm::Forward : Arm::Raised;
-  queen.right = Arm::Forward;
+  queen.right = suit == Suit::Swords ? Arm::Offer : Arm::Forward;
   const Reach at = DrawPerson(p, queen, ink);
   if (suit == Suit::Cups || suit == Suit::Pentacles) {
     HoldEmblem(p, suit, (at.left + at.right) / 2 + QPointF(0, 1), 22, ink);
@@ -175,6 +181,7 @@ void King(QPainter& p, Suit suit, const Ink& ink) {
   inset.addRoundedRect(QRectF(-34, -24, 18, 56), 3, 3);
   Paint(p, inset, Vertical(ink.bodyLight, ink.bodyDark, -24, 32), ink, 0.5);
   DrawSuitSymbolAt(p, suit, {-25, -8}, 14, ink, ink.width * 0.6);
+  DrawSuitSymbolAt(p, suit, {-25, -42}, 13, ink, ink.width * 0.6);
   Person king = Courtier(suit, ink);
   king.feet = {6, kGround + 8};
   king.height = 88;
@@ -184,10 +191,18 @@ void King(QPainter& p, Suit suit, const Ink& ink) {
   king.beard = true;
   king.robe = Mix(ink.body, ink.pale, 0.3);
   king.mantle = ink.bodyDark;
-  king.left = Arm::Forward;
-  king.right = suit == Suit::Cups || suit == Suit::Pentacles ? Arm::Offer : Arm::Raised;
+  const bool sceptre = suit == Suit::Cups || suit == Suit::Pentacles;
+  king.left = sceptre ? Arm::Raised : Arm::Forward;
+  king.right = sceptre ? Arm::Offer : Arm::Raised;
   const Reach at = DrawPerson(p, king, ink);
   HoldEmblem(p, suit, at.right + QPointF(2, 0), 22, ink);
+  if (sceptre) {
+    QPainterPath rod;
+    rod.moveTo(at.left + QPointF(0, 8));
+    rod.lineTo(at.left + QPointF(0, -12));
+    Limb(p, rod, ink.metal, ink, 1.6);
+    Paint(p, CirclePath(at.left + QPointF(0, -14), 2.6), ink.metal, ink, 0.5);
+  }
 }
 
 }  // namespace
