@@ -114,6 +114,8 @@ bool DrawAldermoorJusticeToWorld(QPainter& p, Major major, const Ink& ink);
 
 // The scene under the pips of ranks 2..10, in scene units: ground at y = 0, 100 wide, 55 tall.
 void DrawMinorScene(QPainter& p, Suit suit, int rank, const Ink& ink);
+// Aldermoor's own arrangement of some of those scenes; false where it takes the other deck's.
+bool DrawAldermoorMinorScene(QPainter& p, Suit suit, int rank, const Ink& ink);
 
 // Court ranks 11..14.
 void DrawCourtEmblem(QPainter& p, int rank, Suit suit, const Ink& ink);

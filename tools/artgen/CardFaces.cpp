@@ -441,10 +441,12 @@ void DrawEmblemOrPips(QPainter& p, const DeckStyle& style, const CardSpec& card,
       const double scale = std::min(strip.width() / 100.0, strip.height() / 58.0);
       p.translate(strip.center().x(), strip.bottom() - (small ? 3 : 8));
       p.scale(scale, scale);
-      MirrorForDeck(p, style);
       Ink sceneInk = ink;
       if (small) sceneInk.width *= 1.5;
-      DrawMinorScene(p, suit, rank, sceneInk);
+      if (style.look != Look::Moonlit || !DrawAldermoorMinorScene(p, suit, rank, sceneInk)) {
+        MirrorForDeck(p, style);
+        DrawMinorScene(p, suit, rank, sceneInk);
+      }
       p.restore();
       const QRectF area = small ? QRectF(box.left() + 3, box.top() + 3, box.width() - 6, box.height() - sceneHeight - 4)
                                 : QRectF(box.left() + 14, box.top() + 18, box.width() - 28, box.height() - sceneHeight - 24);
