@@ -178,6 +178,161 @@ void WalkingAway(QPainter& p, const Ink& ink) {
   Limb(p, staff, Wood(ink), ink, 1.1);
 }
 
+void Hardship(QPainter& p, const Ink& ink) {
+  // The church wall stands on the left with its lit window high up; the two come on from the
+  // right through the snow, the one on the crutch in front.
+  QPainterPath wall;
+  wall.addRect(QRectF(-60, -56, 40, 56));
+  Paint(p, wall, Stone(ink).darker(115), ink, 0.6);
+  QPainterPath window;
+  window.moveTo(-46, -18);
+  window.lineTo(-46, -36);
+  window.quadTo(-46, -44, -40, -48);
+  window.quadTo(-34, -44, -34, -36);
+  window.lineTo(-34, -18);
+  window.closeSubpath();
+  Paint(p, window, Radial(ink.glow, ink.metal, {-40, -32}, 12), ink, 0.6);
+  Ground(p, ink, QColor(214, 220, 236));
+  Person other;
+  other.feet = {26, -2};
+  other.height = 34;
+  other.pose = Pose::Walk;
+  other.facing = -1;
+  other.robe = QColor(96, 92, 110);
+  other.head = Headwear::Hood;
+  other.left = Arm::Face;
+  other.right = Arm::Face;
+  DrawPerson(p, other, ink);
+  Person lame;
+  lame.feet = {6, 1};
+  lame.height = 40;
+  lame.pose = Pose::Walk;
+  lame.facing = -1;
+  lame.robe = QColor(118, 106, 96);
+  lame.head = Headwear::Hood;
+  lame.left = Arm::Forward;
+  lame.right = Arm::Down;
+  const Reach at = DrawPerson(p, lame, ink);
+  QPainterPath crutch;
+  crutch.moveTo(at.left + QPointF(-1, -2));
+  crutch.lineTo(at.left + QPointF(-6, 20));
+  Limb(p, crutch, Wood(ink), ink, 1.2);
+  UnitRandom random(771);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 220));
+  for (int k = 0; k < 34; ++k) p.drawEllipse(QPointF(-54 + random.Next() * 108, -56 + random.Next() * 56), 0.9, 0.9);
+}
+
+void Burden(QPainter& p, const Ink& ink) {
+  // Seen from behind, the bearer climbs the road to the house on the hill at the right.
+  Paint(p, HillsPath({{-60, -8}, {-20, -12}, {20, -24}, {60, -30}}, 0), Mix(ink.ground, ink.leaf, 0.4), ink, 0.5);
+  QPainterPath walls;
+  walls.addRect(QRectF(30, -38, 14, 10));
+  Paint(p, walls, Stone(ink), ink, 0.6);
+  Paint(p, PolygonPath({{28, -38}, {37, -46}, {46, -38}}), ink.bodyDark, ink, 0.6);
+  QPainterPath door;
+  door.addRect(QRectF(35.5, -33, 3, 5));
+  Paint(p, door, ink.glow, ink, 0.4);
+  Ground(p, ink, ink.ground);
+  QPainterPath road;
+  road.moveTo(-20, 2);
+  road.cubicTo(-6, -8, 20, -18, 34, -28);
+  road.lineTo(38, -28);
+  road.cubicTo(26, -16, 8, -6, 4, 2);
+  road.closeSubpath();
+  Paint(p, road, Mix(ink.pale, ink.ground, 0.5), ink, 0.4);
+  Person bearer;
+  bearer.feet = {-4, 0};
+  bearer.height = 38;
+  bearer.pose = Pose::Walk;
+  bearer.facing = 1;
+  bearer.back = true;
+  bearer.robe = ink.body;
+  bearer.left = Arm::Raised;
+  bearer.right = Arm::Raised;
+  const Reach at = DrawPerson(p, bearer, ink);
+  // The bundle of staves across the shoulders, tied in the middle.
+  for (int k = 0; k < 10; ++k) {
+    const double x = -9 + k * 2.0;
+    QPainterPath staff;
+    staff.moveTo(at.head + QPointF(x * 0.5, 2 + (k % 3) * 1.5));
+    staff.lineTo(at.head + QPointF(x * 0.9, -22 - (k % 2) * 3));
+    Limb(p, staff, ink.body, ink, 1.2);
+  }
+  QPainterPath tie;
+  tie.moveTo(at.head + QPointF(-7, -9));
+  tie.lineTo(at.head + QPointF(7, -9));
+  Stroke(p, tie, ink.pale, 1.4);
+}
+
+void Loss(QPainter& p, const Ink& ink) {
+  // The river runs across the back with its bridge on the left; the mourner stands near, on the
+  // right, turned away from the bridge.
+  QPainterPath water;
+  water.addRect(QRectF(-60, -16, 120, 9));
+  Paint(p, water, Vertical(ink.water.lighter(120), ink.water.darker(120), -16, -7), ink, 0.5);
+  QPainterPath bridge;
+  bridge.moveTo(-46, -12);
+  bridge.quadTo(-30, -30, -14, -12);
+  Limb(p, bridge, Stone(ink), ink, 3);
+  Ground(p, ink, ink.ground);
+  Person mourner;
+  mourner.feet = {22, 2};
+  mourner.height = 44;
+  mourner.facing = 1;
+  mourner.robe = QColor(44, 44, 60);
+  mourner.mantle = QColor(36, 36, 50);
+  mourner.head = Headwear::Hood;
+  mourner.left = Arm::Face;
+  mourner.right = Arm::Face;
+  DrawPerson(p, mourner, ink);
+}
+
+void Friendship(QPainter& p, const Ink& ink) {
+  // A ring of three: one seen from behind in front, the other two facing it, all arms raised.
+  Ground(p, ink, ink.leaf);
+  for (int k = 0; k < 3; ++k) {
+    Person dancer;
+    dancer.feet = k == 2 ? QPointF(0, 4) : QPointF(k == 0 ? -20 : 20, -4);
+    dancer.height = k == 2 ? 40 : 34;
+    dancer.facing = k == 0 ? 1 : (k == 1 ? -1 : 0);
+    dancer.back = k == 2;
+    dancer.robe = k == 0 ? ink.accent : (k == 1 ? ink.pale : ink.body);
+    dancer.head = Headwear::Wreath;
+    dancer.left = Arm::Cheer;
+    dancer.right = Arm::Cheer;
+    DrawPerson(p, dancer, ink);
+  }
+}
+
+void Victory(QPainter& p, const Ink& ink) {
+  // The rider comes in from the right towards the town gate on the left, the wreath held high.
+  QPainterPath gate;
+  gate.addRect(QRectF(-60, -40, 24, 40));
+  QPainterPath arch;
+  arch.moveTo(-52, 0);
+  arch.lineTo(-52, -20);
+  arch.quadTo(-48, -28, -44, -20);
+  arch.lineTo(-44, 0);
+  arch.closeSubpath();
+  Paint(p, gate.subtracted(arch), Vertical(Stone(ink).lighter(110), Stone(ink).darker(130), -40, 0), ink, 0.6);
+  Ground(p, ink, ink.ground);
+  const QPointF saddle = DrawBeast(p, Beast::Horse, {14, 2}, 30, -1, ink.pale, ink);
+  Person rider;
+  rider.feet = saddle;
+  rider.height = 34;
+  rider.pose = Pose::Ride;
+  rider.facing = -1;
+  rider.robe = ink.body;
+  rider.head = Headwear::Wreath;
+  rider.left = Arm::Forward;
+  rider.right = Arm::Raised;
+  const Reach at = DrawPerson(p, rider, ink);
+  QPainterPath wreath;
+  wreath.addEllipse(at.right + QPointF(0, -5), 4.5, 4.5);
+  Stroke(p, wreath, ink.leaf.darker(110), 1.8);
+}
+
 }  // namespace
 
 bool DrawAldermoorMinorScene(QPainter& p, Suit suit, int rank, const Ink& ink) {
@@ -191,9 +346,20 @@ bool DrawAldermoorMinorScene(QPainter& p, Suit suit, int rank, const Ink& ink) {
       default: return false;
     }
   }
-  if (suit == Suit::Cups && rank == 8) {
-    WalkingAway(p, ink);
-    return true;
+  switch (suit) {
+    case Suit::Cups:
+      if (rank == 3) Friendship(p, ink);
+      if (rank == 5) Loss(p, ink);
+      if (rank == 8) WalkingAway(p, ink);
+      return rank == 3 || rank == 5 || rank == 8;
+    case Suit::Wands:
+      if (rank == 6) Victory(p, ink);
+      if (rank == 10) Burden(p, ink);
+      return rank == 6 || rank == 10;
+    case Suit::Pentacles:
+      if (rank == 5) Hardship(p, ink);
+      return rank == 5;
+    case Suit::Swords: break;
   }
   return false;
 }
