@@ -106,12 +106,21 @@ Sky SkyForMajor(Major major);
 void DrawMajorEmblem(QPainter& p, Major major, const Ink& ink);
 void DrawMajorsFoolToWheel(QPainter& p, Major major, const Ink& ink);
 void DrawMajorsJusticeToWorld(QPainter& p, Major major, const Ink& ink);
+// Aldermoor's own compositions of the same scenes; false where a card has none yet and takes
+// the other deck's, mirrored.
+bool DrawAldermoorMajor(QPainter& p, Major major, const Ink& ink);
+bool DrawAldermoorFoolToWheel(QPainter& p, Major major, const Ink& ink);
+bool DrawAldermoorJusticeToWorld(QPainter& p, Major major, const Ink& ink);
 
 // The scene under the pips of ranks 2..10, in scene units: ground at y = 0, 100 wide, 55 tall.
 void DrawMinorScene(QPainter& p, Suit suit, int rank, const Ink& ink);
+// Aldermoor's own arrangement of some of those scenes; false where it takes the other deck's.
+bool DrawAldermoorMinorScene(QPainter& p, Suit suit, int rank, const Ink& ink);
 
 // Court ranks 11..14.
 void DrawCourtEmblem(QPainter& p, int rank, Suit suit, const Ink& ink);
+// Aldermoor's own court compositions.
+bool DrawAldermoorCourt(QPainter& p, int rank, Suit suit, const Ink& ink);
 
 // A suit symbol 100 units tall, centred on the origin.
 void DrawSuitSymbol(QPainter& p, Suit suit, const Ink& ink);

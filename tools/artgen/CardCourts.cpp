@@ -104,7 +104,7 @@ void Page(QPainter& p, Suit suit, const Ink& ink) {
 }
 
 void Knight(QPainter& p, Suit suit, const Ink& ink) {
-  const QColor coats[4] = {QColor(168, 92, 48), ink.pale, QColor(76, 54, 38), QColor(150, 156, 166)};
+  const QColor coats[4] = {QColor(168, 92, 48), ink.pale, QColor(122, 88, 60), QColor(150, 156, 166)};
   const bool charging = suit == Suit::Swords || suit == Suit::Wands;
   const QPointF saddle =
       DrawBeast(p, Beast::Horse, {0, kGround + 10}, 50, 1, ink.slender ? Mix(coats[static_cast<int>(suit)], ink.pale, 0.3) : coats[static_cast<int>(suit)], ink, charging);

@@ -215,8 +215,8 @@ void EnterEmblemBox(QPainter& p, const QRectF& panel, double drop) {
   p.scale(scale, scale);
 }
 
-// The moonlit deck composes its scenes the other way round: the figures face and move the
-// other way, and its own hand draws them.
+// Where the moonlit deck has no arrangement of its own (the number cards' scenes), it turns the
+// other deck's the other way round: the figures face and move the other way, in its own hand.
 void MirrorForDeck(QPainter& p, const DeckStyle& style) {
   if (style.look == Look::Moonlit) p.scale(-1, 1);
 }
@@ -409,8 +409,18 @@ void DrawEmblemOrPips(QPainter& p, const DeckStyle& style, const CardSpec& card,
     Ink emblemInk = ink;
     if (small) emblemInk.width *= 1.6;
     EnterEmblemBox(p, box, small ? 1 : 8);
-    MirrorForDeck(p, style);
-    DrawMajorEmblem(p, major, emblemInk);
+    // The moonlit deck arranges its scenes its own way; a card without its own arrangement
+    // takes the other deck's, mirrored.
+    const bool own = style.look == Look::Moonlit && [&] {
+      p.save();
+      const bool drawn = DrawAldermoorMajor(p, major, emblemInk);
+      p.restore();
+      return drawn;
+    }();
+    if (!own) {
+      MirrorForDeck(p, style);
+      DrawMajorEmblem(p, major, emblemInk);
+    }
   } else {
     const Suit suit = SuitOf(card.number);
     const int rank = RankOf(card.number);
@@ -431,10 +441,12 @@ void DrawEmblemOrPips(QPainter& p, const DeckStyle& style, const CardSpec& card,
       const double scale = std::min(strip.width() / 100.0, strip.height() / 58.0);
       p.translate(strip.center().x(), strip.bottom() - (small ? 3 : 8));
       p.scale(scale, scale);
-      MirrorForDeck(p, style);
       Ink sceneInk = ink;
       if (small) sceneInk.width *= 1.5;
-      DrawMinorScene(p, suit, rank, sceneInk);
+      if (style.look != Look::Moonlit || !DrawAldermoorMinorScene(p, suit, rank, sceneInk)) {
+        MirrorForDeck(p, style);
+        DrawMinorScene(p, suit, rank, sceneInk);
+      }
       p.restore();
       const QRectF area = small ? QRectF(box.left() + 3, box.top() + 3, box.width() - 6, box.height() - sceneHeight - 4)
                                 : QRectF(box.left() + 14, box.top() + 18, box.width() - 28, box.height() - sceneHeight - 24);
@@ -443,8 +455,11 @@ void DrawEmblemOrPips(QPainter& p, const DeckStyle& style, const CardSpec& card,
       Ink emblemInk = ink;
       if (small) emblemInk.width *= 1.6;
       EnterEmblemBox(p, box, small ? 1 : 6);
-      MirrorForDeck(p, style);
-      DrawCourtEmblem(p, rank, suit, emblemInk);
+      if (style.look == Look::Moonlit) {
+        DrawAldermoorCourt(p, rank, suit, emblemInk);
+      } else {
+        DrawCourtEmblem(p, rank, suit, emblemInk);
+      }
     }
   }
   p.restore();

@@ -41,4 +41,9 @@ void DrawMajorEmblem(QPainter& p, Major major, const Ink& ink) {
   }
 }
 
+bool DrawAldermoorMajor(QPainter& p, Major major, const Ink& ink) {
+  if (static_cast<int>(major) <= static_cast<int>(Major::Wheel)) return DrawAldermoorFoolToWheel(p, major, ink);
+  return DrawAldermoorJusticeToWorld(p, major, ink);
+}
+
 }  // namespace cardart

@@ -5,22 +5,12 @@
 
 #include "CardArt.h"
 #include "CardFigures.h"
+#include "CardMajorPieces.h"
 #include "CardShapes.h"
 
 namespace cardart {
 
 namespace {
-
-void Grass(QPainter& p, const Ink& ink, std::initializer_list<QPointF> tufts) {
-  QPainterPath blades;
-  for (const QPointF& t : tufts) {
-    for (int k = -2; k <= 2; ++k) {
-      blades.moveTo(t + QPointF(k * 1.2, 0));
-      blades.quadTo(t + QPointF(k * 1.6, -3), t + QPointF(k * 2.4, -5.5 + std::abs(k)));
-    }
-  }
-  Stroke(p, blades, ink.leaf.darker(120), ink.width * 0.8);
-}
 
 void Fool(QPainter& p, const Ink& ink) {
   DrawSun(p, {30, -40}, 9, ink, 16, false);
@@ -149,34 +139,6 @@ void Magician(QPainter& p, const Ink& ink) {
   }
 }
 
-void Pillar(QPainter& p, const Ink& ink, double x, const QColor& colour) {
-  QPainterPath shaft;
-  shaft.addRect(QRectF(x - 6.5, -36, 13, 80));
-  Paint(p, shaft, QBrush([&] {
-          QLinearGradient g(x - 7, 0, x + 7, 0);
-          g.setColorAt(0, colour.lighter(135));
-          g.setColorAt(0.5, colour);
-          g.setColorAt(1, colour.darker(150));
-          return g;
-        }()),
-        ink);
-  QPainterPath flutes;
-  for (double fx : {-3.0, 0.0, 3.0}) {
-    flutes.moveTo(x + fx, -32);
-    flutes.lineTo(x + fx, 40);
-  }
-  Stroke(p, flutes, WithAlpha(ink.line, 60), ink.width * 0.5);
-  // Lotus capital and a stepped base.
-  QPainterPath capital = PolygonPath({{x - 6.5, -36}, {x + 6.5, -36}, {x + 10, -42}, {x - 10, -42}});
-  Paint(p, capital, colour, ink);
-  Paint(p, EllipsePath({x, -46}, 7, 5), colour.lighter(115), ink);
-  Paint(p, LeafPath({x, -44}, 9, 5, -90), colour.lighter(125), ink, 0.7);
-  QPainterPath base;
-  base.addRect(QRectF(x - 9, 44, 18, 5));
-  base.addRect(QRectF(x - 11, 49, 22, 5));
-  Paint(p, base, colour, ink);
-}
-
 void HighPriestess(QPainter& p, const Ink& ink) {
   Paint(p, HillsPath({{-90, 46}, {90, 46}}, 100), Vertical(ink.ground, ink.ground.darker(160), 46, 70), ink);
   // The veil between the pillars, sewn with pomegranates.
@@ -284,36 +246,6 @@ void Empress(QPainter& p, const Ink& ink) {
   }
 }
 
-// A ram's head with curled horns, looking out from a throne's corner.
-void RamHead(QPainter& p, const Ink& ink, QPointF at, int side) {
-  QPainterPath horn;
-  const int steps = 40;
-  for (int i = 0; i <= steps; ++i) {
-    const double t = static_cast<double>(i) / steps;
-    const double angle = -90 + side * 540 * t;
-    const double r = 7.5 * (1 - 0.75 * t);
-    const QPointF pt = at + QPointF(side * 4, -1) +
-                       QPointF(r * std::cos(qDegreesToRadians(angle)), r * std::sin(qDegreesToRadians(angle)));
-    if (i == 0) {
-      horn.moveTo(pt);
-    } else {
-      horn.lineTo(pt);
-    }
-  }
-  Limb(p, horn, ink.metalDark.lighter(130), ink, 2.2);
-  QPainterPath face;
-  face.moveTo(at + QPointF(-4, -5));
-  face.quadTo(at + QPointF(0, -7), at + QPointF(4, -5));
-  face.quadTo(at + QPointF(3, 5), at + QPointF(0, 7));
-  face.quadTo(at + QPointF(-3, 5), at + QPointF(-4, -5));
-  face.closeSubpath();
-  Paint(p, face, Shaded(ink.metal.lighter(120), ink.metal.darker(120), face.boundingRect()), ink);
-  p.setPen(Qt::NoPen);
-  p.setBrush(ink.line);
-  p.drawEllipse(at + QPointF(-1.6, -1), 0.8, 0.8);
-  p.drawEllipse(at + QPointF(1.6, -1), 0.8, 0.8);
-}
-
 void Emperor(QPainter& p, const Ink& ink) {
   Paint(p,
         PolygonPath({{-90, 40},
@@ -380,23 +312,6 @@ void Emperor(QPainter& p, const Ink& ink) {
   cross.moveTo(orb + QPointF(-2, -6.4));
   cross.lineTo(orb + QPointF(2, -6.4));
   Stroke(p, cross, ink.metal, 1.2);
-}
-
-// A key along +x from its bow at the origin.
-QPainterPath KeyPath() {
-  QPainterPath key;
-  for (double a : {-90.0, 30.0, 150.0}) {
-    key.addEllipse(QPointF(4.5 * std::cos(qDegreesToRadians(a)), 4.5 * std::sin(qDegreesToRadians(a))), 4.2, 4.2);
-  }
-  key.addRect(QRectF(5, -1.7, 36, 3.4));
-  key.addRect(QRectF(12, -3, 2, 6));
-  key.addRect(QRectF(31, 1.5, 10, 8));
-  key.setFillRule(Qt::WindingFill);
-  QPainterPath solid = key.simplified();
-  QPainterPath holes;
-  holes.addEllipse(QPointF(0, 0), 2.6, 2.6);
-  holes.addRect(QRectF(35, 5, 2.6, 4.6));
-  return solid.subtracted(holes);
 }
 
 void Hierophant(QPainter& p, const Ink& ink) {
@@ -522,52 +437,6 @@ void Lovers(QPainter& p, const Ink& ink) {
   }
 }
 
-// A sphinx lying in profile, facing `side` (-1 left, 1 right), standing on `at`.
-void Sphinx(QPainter& p, const Ink& ink, QPointF at, int side, const QColor& colour) {
-  auto P = [&](double x, double y) { return at + QPointF(side * x, y); };
-  QPainterPath tail;
-  tail.moveTo(P(-13, -4));
-  tail.cubicTo(P(-20, -6), P(-19, -15), P(-13, -14));
-  Limb(p, tail, colour, ink, 1.4);
-  QPainterPath body;
-  body.moveTo(P(-14, 0));
-  body.cubicTo(P(-16, -8), P(-12, -13), P(-5, -11));
-  body.lineTo(P(4, -10));
-  body.cubicTo(P(8, -12), P(8, -18), P(9, -20));
-  body.lineTo(P(13, -12));
-  body.lineTo(P(12, -4));
-  body.lineTo(P(20, -4));
-  body.quadTo(P(22.5, -2), P(20, 0));
-  body.closeSubpath();
-  Paint(p, body, Vertical(colour.lighter(118), colour.darker(125), at.y() - 20, at.y()), ink);
-  QPainterPath haunch;
-  haunch.moveTo(P(-9, -1));
-  haunch.quadTo(P(-8, -9), P(-2, -7));
-  haunch.moveTo(P(6, -4));
-  haunch.lineTo(P(6, -1));
-  Stroke(p, haunch, WithAlpha(ink.line, 150), ink.width * 0.8);
-  // The striped head-cloth and the face.
-  QPainterPath cloth = PolygonPath({P(4, -23), P(12, -26), P(15, -20), P(14, -12), P(9, -9), P(3, -13)});
-  Paint(p, cloth, Vertical(ink.metal, ink.metalDark, at.y() - 26, at.y() - 9), ink);
-  QPainterPath stripes;
-  for (double y : {-19.5, -16.0, -12.5}) {
-    stripes.moveTo(P(3.5, y));
-    stripes.lineTo(P(9, y - 1));
-  }
-  Stroke(p, stripes, ink.bodyDark, ink.width * 0.8);
-  QPainterPath face;
-  face.moveTo(P(11, -24));
-  face.quadTo(P(16.5, -23), P(16, -18));
-  face.lineTo(P(17.2, -15.5));
-  face.lineTo(P(15.6, -15));
-  face.quadTo(P(15.6, -11.5), P(12, -11.5));
-  face.closeSubpath();
-  Paint(p, face, colour.lighter(112), ink, 0.8);
-  p.setPen(Qt::NoPen);
-  p.setBrush(ink.line);
-  p.drawEllipse(P(14, -19.5), 0.7, 0.7);
-}
-
 void Chariot(QPainter& p, const Ink& ink) {
   // A walled city on the horizon.
   QPainterPath wall;
@@ -655,7 +524,8 @@ void Chariot(QPainter& p, const Ink& ink) {
     p.save();
     p.translate(side * 21, 59);
     p.scale(1.3, 1.3);
-    Sphinx(p, ink, {0, 0}, side, side < 0 ? ink.bodyDark.darker(150) : ink.pale);
+    // The dark one charcoal rather than black, so that its face still reads against the outline.
+    Sphinx(p, ink, {0, 0}, side, side < 0 ? (ink.slender ? ink.bodyDark.darker(150) : Mix(ink.line, ink.pale, 0.3)) : ink.pale);
     p.restore();
   }
 }
@@ -664,73 +534,23 @@ void Strength(QPainter& p, const Ink& ink) {
   Paint(p, HillsPath({{-80, 40}, {-30, 34}, {10, 40}, {80, 32}}, 100),
         Vertical(ink.leaf.lighter(110), ink.leaf.darker(150), 32, 70), ink);
   // The lion, calmed, and beside it the woman who closes its jaws with her bare hands.
-  p.save();
-  p.translate(14, 16);
-  p.scale(0.62, 0.62);
-  const QPointF c(0, 0);
-  const QColor maneLight = Mix(ink.metal, kFireOuter, 0.25);
   const QColor maneDark = Mix(ink.metalDark, ink.bodyDark, 0.3);
-  // The mane: two rings of locks like petals.
-  for (int ring = 0; ring < 2; ++ring) {
-    const int locks = ring == 0 ? 18 : 16;
-    QPainterPath mane;
-    for (int i = 0; i < locks; ++i) {
-      const double deg = -90 + (i + ring * 0.5) * 360.0 / locks;
-      const double a = qDegreesToRadians(deg);
-      const QPointF base = c + QPointF(14 * std::cos(a), 14 * std::sin(a));
-      mane.addPath(LeafPath(base, ring == 0 ? 26 : 20, ring == 0 ? 13 : 11, deg + 12));
-    }
-    mane.setFillRule(Qt::WindingFill);
-    Paint(p, mane.simplified(), Radial(ring == 0 ? maneDark.lighter(115) : maneLight, maneDark, c, ring == 0 ? 40 : 34),
-          ink);
+  // Its body lies along the grass behind the head: haunch, tail with its tuft, forepaws.
+  QPainterPath tail;
+  tail.moveTo(44, 37);
+  tail.cubicTo(52, 34, 50, 22, 42, 19);
+  Limb(p, tail, ink.metal, ink, 2.2);
+  Paint(p, EllipsePath({41, 18.5}, 3.2, 2.6), maneDark, ink, 0.6);
+  const QPainterPath body = EllipsePath({28, 36}, 18, 9.5);
+  Paint(p, body, Shaded(ink.metal.lighter(125), ink.metal.darker(120), body.boundingRect()), ink);
+  Paint(p, EllipsePath({38, 35}, 8.5, 8), Shaded(ink.metal.lighter(120), ink.metal.darker(125), QRectF(29, 27, 18, 16)),
+        ink, 0.8);
+  for (double x : {6.0, 18.0}) {
+    QPainterPath paw;
+    paw.addRoundedRect(QRectF(x - 5, 38.5, 11, 6), 3, 3);
+    Paint(p, paw, ink.metal.lighter(110), ink, 0.8);
   }
-  // Ears and face.
-  for (int side : {-1, 1}) {
-    Paint(p, CirclePath({side * 14.0, -17}, 5.5), ink.metal, ink);
-    Paint(p, CirclePath({side * 14.0, -17}, 2.6), maneDark, ink, 0);
-  }
-  QPainterPath face;
-  face.moveTo(0, -21);
-  face.cubicTo(12, -22, 19, -12, 18, -1);
-  face.cubicTo(17, 10, 10, 20, 0, 23);
-  face.cubicTo(-10, 20, -17, 10, -18, -1);
-  face.cubicTo(-19, -12, -12, -22, 0, -21);
-  face.closeSubpath();
-  Paint(p, face, Radial(ink.metal.lighter(140), ink.metal.darker(110), {0, -4}, 24), ink);
-  QPainterPath brow;
-  brow.moveTo(-12, -9);
-  brow.quadTo(-7, -12, -3, -8);
-  brow.moveTo(12, -9);
-  brow.quadTo(7, -12, 3, -8);
-  brow.moveTo(0, -16);
-  brow.lineTo(0, -10);
-  Stroke(p, brow, ink.metalDark, ink.width);
-  for (int side : {-1, 1}) {
-    QPainterPath eye;
-    eye.moveTo(side * 3.5, -4);
-    eye.quadTo(side * 7.5, -7, side * 11.5, -4.5);
-    eye.quadTo(side * 7.5, -2.2, side * 3.5, -4);
-    eye.closeSubpath();
-    Paint(p, eye, ink.pale, ink, 0.8);
-    Paint(p, CirclePath({side * 7.8, -4.5}, 1.4), ink.bodyDark.darker(150), ink, 0);
-  }
-  // Muzzle, nose and mouth.
-  for (int side : {-1, 1}) Paint(p, CirclePath({side * 4.2, 12}, 5), ink.pale, ink, 0.8);
-  Paint(p, PolygonPath({{-5, 4}, {5, 4}, {0, 10}}), ink.bodyDark, ink);
-  QPainterPath mouth;
-  mouth.moveTo(0, 10);
-  mouth.lineTo(0, 14);
-  mouth.moveTo(-5, 18);
-  mouth.quadTo(0, 16, 5, 18);
-  Stroke(p, mouth, ink.line, ink.width);
-  p.setPen(Qt::NoPen);
-  p.setBrush(ink.line);
-  for (int side : {-1, 1}) {
-    for (QPointF d : {QPointF(3.2, 11), QPointF(5.2, 13), QPointF(3.4, 14.5)}) {
-      p.drawEllipse(QPointF(side * d.x(), d.y()), 0.55, 0.55);
-    }
-  }
-  p.restore();
+  LionHead(p, ink, {14, 16}, 0.62);
   Person woman;
   woman.feet = {-24, 54};
   woman.height = 84;
@@ -772,33 +592,7 @@ void Hermit(QPainter& p, const Ink& ink) {
   staff.moveTo(at.left.x() - 2, 60);
   staff.lineTo(at.left.x() + 1, at.headTop - 4);
   Limb(p, staff, Wood(ink), ink, 2.2);
-  p.save();
-  // The lantern's ring hangs from the hand.
-  p.translate(at.right - QPointF(9, -38) * 0.75);
-  p.scale(0.75, 0.75);
-  QPainterPath chain;
-  chain.moveTo(9, -38);
-  chain.lineTo(9, -33);
-  Stroke(p, chain, ink.line, ink.width * 1.2);
-
-  const QPointF lamp(9, -12);
-  Halo(p, lamp, 38, WithAlpha(ink.glow, 230));
-  Stroke(p, CirclePath({9, -31}, 2.2), ink.line, ink.width * 1.4);
-  Paint(p, PolygonPath({{3, -29}, {15, -29}, {20, -22}, {-2, -22}}), Vertical(ink.metal, ink.metalDark, -29, -22), ink);
-  QPainterPath glass;
-  glass.addRect(QRectF(-1, -22, 20, 22));
-  Paint(p, glass,
-        Radial(WithAlpha(ink.glow.lighter(110), 255), WithAlpha(Mix(ink.glow, ink.metal, 0.4), 230), lamp, 16), ink);
-  Paint(p, StarPath(lamp, 6, 7.5, 4, -90), Radial(QColor(255, 255, 245), ink.glow, lamp, 8), ink, 0.7);
-  QPainterPath bars;
-  for (double x : {4.0, 14.0}) {
-    bars.moveTo(x, -22);
-    bars.lineTo(x, 0);
-  }
-  Stroke(p, bars, ink.metalDark, ink.width * 1.1);
-  Paint(p, PolygonPath({{-2, 0}, {20, 0}, {16, 5}, {2, 5}}), Vertical(ink.metal, ink.metalDark, 0, 5), ink);
-  Paint(p, CirclePath({9, 6.5}, 1.8), ink.metal, ink, 0.6);
-  p.restore();
+  Lantern(p, ink, at.right, 0.75);
 }
 
 void Wheel(QPainter& p, const Ink& ink) {
@@ -806,35 +600,7 @@ void Wheel(QPainter& p, const Ink& ink) {
   DrawCloud(p, {34, -42}, 26, 10, ink);
   DrawCloud(p, {-36, 54}, 28, 10, ink);
   DrawCloud(p, {36, 54}, 28, 10, ink);
-  const QPointF c(0, 4);
-  Halo(p, c, 58, WithAlpha(ink.glow, 220));
-  const QPainterPath rim = CirclePath(c, 38).subtracted(CirclePath(c, 29));
-  Paint(p, CirclePath(c, 29), Radial(ink.pale, Mix(ink.pale, ink.bodyLight, 0.4), c, 30), ink);
-  Paint(p, rim, Radial(ink.bodyLight, ink.bodyDark, c, 40), ink);
-  for (int k = 0; k < 8; ++k) {
-    const double a = qDegreesToRadians(-90 + 22.5 + k * 45);
-    const QPointF at = c + QPointF(33.5 * std::cos(a), 33.5 * std::sin(a));
-    if (k % 2 == 0) {
-      Paint(p, StarPath(at, 4, 3.6, 1.2, -90), ink.glow, ink, 0.5);
-    } else {
-      Paint(p, CirclePath(at, 2.2), ink.metal, ink, 0.5);
-    }
-  }
-  QPainterPath spokes;
-  for (int k = 0; k < 8; ++k) {
-    const double a = qDegreesToRadians(-90 + k * 45);
-    spokes.moveTo(c + QPointF(7 * std::cos(a), 7 * std::sin(a)));
-    spokes.lineTo(c + QPointF(29 * std::cos(a), 29 * std::sin(a)));
-  }
-  Limb(p, spokes, ink.metal, ink, 2.4);
-  const QPainterPath ring = CirclePath(c, 19).subtracted(CirclePath(c, 15.5));
-  Paint(p, ring, ink.metal, ink, 0.8);
-  for (int k = 0; k < 4; ++k) {
-    const double a = qDegreesToRadians(-90 + k * 90);
-    Paint(p, CirclePath(c + QPointF(29 * std::cos(a), 29 * std::sin(a)), 3.6), ink.metal, ink, 0.8);
-  }
-  Paint(p, CirclePath(c, 7.5), Radial(ink.glow, ink.metal, c - QPointF(2, 2), 9), ink);
-  Paint(p, CirclePath(c, 2.4), ink.body, ink, 0.6);
+  WheelDisc(p, ink, {0, 4});
   // The sphinx keeps its seat on top while a serpent goes down the left side.
   p.save();
   p.translate(0, -33);

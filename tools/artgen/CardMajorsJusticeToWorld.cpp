@@ -6,33 +6,12 @@
 
 #include "CardArt.h"
 #include "CardFigures.h"
+#include "CardMajorPieces.h"
 #include "CardShapes.h"
 
 namespace cardart {
 
 namespace {
-
-void Water(QPainter& p, const Ink& ink, const QPainterPath& area, double top, double bottom) {
-  Paint(p, area, Vertical(ink.water.lighter(125), ink.water.darker(130), top, bottom), ink);
-  p.save();
-  p.setClipPath(area, Qt::IntersectClip);
-  const QRectF r = area.boundingRect();
-  Stroke(p, WavesPath(QRectF(r.left() + 4, top + 4, r.width() - 8, bottom - top - 6), 4, 8), WithAlpha(ink.pale, 150),
-         ink.width * 0.8);
-  p.restore();
-}
-
-// A tower with a pointed roof and a lit window.
-void SmallTower(QPainter& p, const Ink& ink, double x, double base, double height, const QColor& colour) {
-  QPainterPath tower;
-  tower.addRect(QRectF(x - 5, base - height, 10, height));
-  Paint(p, tower, Vertical(colour.lighter(115), colour.darker(125), base - height, base), ink);
-  Paint(p, PolygonPath({{x - 6.5, base - height}, {x, base - height - 10}, {x + 6.5, base - height}}),
-        Mix(colour, ink.bodyDark, 0.5), ink);
-  QPainterPath window;
-  window.addRoundedRect(QRectF(x - 1.6, base - height + 5, 3.2, 6), 1.6, 1.6);
-  Paint(p, window, ink.glow, ink, 0.5);
-}
 
 void Justice(QPainter& p, const Ink& ink) {
   // A draped hall: curtain behind, a tiled floor in front.
@@ -237,19 +216,6 @@ void Death(QPainter& p, const Ink& ink) {
   Paint(p, CirclePath(top + QPointF(10, 8.5), 1.2), ink.metal, ink, 0.3);
 }
 
-// A cup tipped by `angle` degrees, `height` tall; returns where the point `lip` (in units of
-// the cup's height, from its centre) ends up.
-QPointF TippedCup(QPainter& p, const Ink& ink, QPointF centre, double height, double angle, QPointF lip) {
-  QTransform t;
-  t.translate(centre.x(), centre.y());
-  t.rotate(angle);
-  p.save();
-  p.setTransform(t, true);
-  DrawSuitSymbolAt(p, Suit::Cups, {0, 0}, height, ink, ink.width);
-  p.restore();
-  return t.map(lip * height);
-}
-
 void Temperance(QPainter& p, const Ink& ink) {
   // A path from the pool to a crown of light between two peaks.
   Paint(p, PolygonPath({{-10, 24}, {20, -8}, {30, 0}, {40, -12}, {80, 20}, {80, 30}, {-10, 30}}), Distant(ink), ink,
@@ -290,7 +256,7 @@ void Temperance(QPainter& p, const Ink& ink) {
   angel.robe = ink.pale;
   angel.wings = kFireOuter;
   angel.head = Headwear::Circlet;
-  angel.left = Arm::Cheer;
+  angel.left = Arm::Out;
   angel.right = Arm::Offer;
   const Reach at = DrawPerson(p, angel, ink);
   Paint(p, PolygonPath({{-4, at.head.y() + 20}, {4, at.head.y() + 20}, {0, at.head.y() + 26}}), ink.glow, ink, 0.4);
@@ -301,7 +267,8 @@ void Temperance(QPainter& p, const Ink& ink) {
   const QPointF from = QTransform().translate(at.left.x(), at.left.y() + 6).rotate(40).map(QPointF(0.27 * 20, -0.42 * 20));
   QPainterPath stream;
   stream.moveTo(from);
-  stream.cubicTo(from + QPointF(8, 6), to + QPointF(-10, -14), to + QPointF(0, 1));
+  // The stream sags across the breast, well clear of the face.
+  stream.cubicTo(from + QPointF(10, 12), to + QPointF(-14, 4), to + QPointF(0, 1));
   Stroke(p, stream, ink.line, 3.2);
   Stroke(p, stream, ink.water.lighter(130), 1.8);
   TippedCup(p, cupInk, at.left + QPointF(0, 6), 20, 40, {0, 0});
@@ -538,7 +505,7 @@ void Sun(QPainter& p, const Ink& ink) {
   Paint(p, HillsPath({{-90, 40}, {90, 40}}, 100), Vertical(ink.leaf, ink.leaf.darker(160), 40, 70), ink);
   DrawSun(p, {0, -20}, 22, ink, 12, true);
   // A wall with sunflowers looking over it.
-  for (double x : {-33.0, -11.0, 11.0, 33.0}) {
+  for (double x : {-40.0, -27.0, 24.0, 38.0}) {
     QPainterPath stem;
     stem.moveTo(x, 30);
     stem.lineTo(x, 18);
@@ -624,7 +591,7 @@ void Judgement(QPainter& p, const Ink& ink) {
     Paint(p, box, Vertical(Wood(ink).lighter(120), Wood(ink).darker(130), at.y() - 3, at.y() + 3), ink);
   }
   // Rays from the trumpet's bell, and the trumpet with its banner from the clouds.
-  const QPointF mouth(-30, -40);
+  const QPointF mouth(-22, -38);
   const QPointF bell(26, -4);
   const double angle = qRadiansToDegrees(std::atan2(bell.y() - mouth.y(), bell.x() - mouth.x()));
   const double length = std::hypot(bell.x() - mouth.x(), bell.y() - mouth.y());
@@ -664,16 +631,16 @@ void Judgement(QPainter& p, const Ink& ink) {
   Paint(p, EllipsePath({length, 0}, 2, 9), ink.metalDark, ink, 0.8);
   p.restore();
   Person angel;
-  angel.feet = {-34, -30};
-  angel.height = 30;
+  angel.feet = {-28, -18};
+  angel.height = 38;
   angel.robe = ink.pale;
   angel.wings = kFireOuter;
   angel.facing = 1;
   angel.right = Arm::Forward;
   angel.left = Arm::Out;
   DrawPerson(p, angel, ink);
-  DrawCloud(p, {-30, -30}, 48, 12, ink);
-  DrawCloud(p, {-52, -38}, 30, 10, ink);
+  DrawCloud(p, {-24, -18}, 50, 12, ink);
+  DrawCloud(p, {-44, -26}, 28, 10, ink);
 }
 
 void World(QPainter& p, const Ink& ink) {
