@@ -138,6 +138,14 @@ bool ReadNamesToml(std::string_view text, DeckDescription& deck) {
   return true;
 }
 
+void SettleStrengthJustice(DeckDescription& deck) {
+  const auto namedCard = [&deck](int card) {
+    const auto name = deck.majorNames.find(card);
+    return name == deck.majorNames.end() ? 0 : ReadPictureName(name->second).card;
+  };
+  if (namedCard(9) == 12 || namedCard(12) == 9) deck.strengthJusticeSwapped = true;
+}
+
 QByteArray WriteDeckToml(const DeckDescription& deck) {
   toml::table info;
   info.insert("id", deck.id.toStdString());
@@ -196,6 +204,7 @@ QByteArray WriteNamesToml(const std::array<QString, 79>& cardNames) {
 
 NamingHints HintsFrom(const DeckDescription& deck) {
   NamingHints hints;
+  hints.strengthJusticeSwapped = deck.strengthJusticeSwapped;
   // Each word of a renamed suit or court ("Staves", "Prince") names it in picture names too.
   const auto words = [](const QString& name) {
     QStringList list;
