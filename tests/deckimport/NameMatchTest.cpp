@@ -214,3 +214,28 @@ TEST(DeckMapping, StrengthAndJusticeFollowTheirNamesAndTheDeckNumbering) {
     EXPECT_EQ(Card_Name(*names, 9), QString::fromLatin1(c.ninthName));
   }
 }
+
+// Letters outside strings and comments make a deck.toml malformed; the parser must refuse it by
+// line, however the letter is classified (one range of them once reached a mark the parser's
+// authors held unreachable, which the sanitizers stop at). Inside strings and comments they
+// are ordinary text.
+TEST(ReadDeckToml, StrayLettersAreRefusedByLine) {
+  const struct {
+    const char* text;
+    int line;  // 0: it parses
+  } cases[] = {
+      {"[\xcf\xbbM=", 1},
+      {"[deck]\nname = \"x\" \xcf\xbb\n", 2},
+      {"[deck]\nname = \"x\"\n\xe2\xba\x80 = 1\n", 3},
+      {"[deck]\nname = \"x\"\n\xef\xad\x8f\n", 3},
+      {"[deck]\nname = \"\xcf\xba \xe2\xba\x80 \xef\xad\x8f\" # \xcf\xbb\n", 0},
+  };
+  for (const auto& c : cases) {
+    const DeckTomlResult read = ReadDeckToml(c.text);
+    EXPECT_EQ(read.deck.has_value(), c.line == 0) << c.text;
+    EXPECT_EQ(read.line, c.line) << c.text;
+    if (c.line != 0) {
+      EXPECT_TRUE(read.error.contains(QStringLiteral("line %1").arg(c.line))) << c.text;
+    }
+  }
+}
