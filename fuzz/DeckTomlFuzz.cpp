@@ -20,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   DeckDescription names = *read.deck;
   ReadNamesToml(text, names);
+  // The deck's own names may settle the Strength and Justice numbering, never unsettle it.
+  SettleStrengthJustice(names);
+  if (read.deck->strengthJusticeSwapped && !names.strengthJusticeSwapped) std::abort();
   // What the program writes it reads back alike (major names travel in names/en.toml).
   DeckDescription written = *read.deck;
   written.majorNames.clear();

@@ -78,6 +78,9 @@ std::optional<CardNameTables> ParseCardNames(const QString& text) {
     const QString word = reader.Next().trimmed().toLower();
     const qint64 number = reader.AtEnd() ? 0 : LenientNumber(reader.Next());
     if ((word == u"strength" && number == 11) || (word == u"justice" && number == 8)) marked = true;
+    // The program writes Justice at 11 for a deck of its own in the standard numbering, so that
+    // a renamed ninth card ("Lust") does not read as Justice.
+    if (word == u"justice" && number == 11) marked = false;
   }
   names.StrengthJusticeSwapped = marked.value_or(!names.MajorNames[9].contains(QStringLiteral("Strength")));
   return names;

@@ -30,7 +30,8 @@ constexpr WordCard kRankWords[] = {
 constexpr WordCard kMajorWords[] = {
     {"fool", 1},       {"magician", 2},   {"magus", 2},     {"priestess", 3}, {"popess", 3},   {"empress", 4},
     {"emperor", 5},    {"hierophant", 6}, {"pope", 6},      {"lovers", 7},    {"lover", 7},    {"chariot", 8},
-    {"strength", 9},   {"fortitude", 9},  {"hermit", 10},   {"wheel", 11},    {"fortune", 11}, {"justice", 12},
+    {"strength", 9},   {"fortitude", 9},  {"lust", 9},      {"hermit", 10},   {"wheel", 11},   {"fortune", 11},
+    {"justice", 12},   {"adjustment", 12},
     {"hanged", 13},    {"death", 14},     {"temperance", 15}, {"devil", 16},  {"tower", 17},   {"star", 18},
     {"moon", 19},      {"sun", 20},       {"judgement", 21}, {"judgment", 21}, {"world", 22},  {"universe", 22}};
 
@@ -156,7 +157,11 @@ PictureNameReading ReadPictureName(const QString& relativePath, const NamingHint
   }
   if (!own.suits.empty()) return {};
   // A Major Arcana card's name wins over its number: decks differ in numbering Strength and Justice.
-  if (own.majors.size() == 1) return CardReading(*own.majors.begin());
+  if (own.majors.size() == 1) {
+    int card = *own.majors.begin();
+    if (hints.strengthJusticeSwapped && (card == 9 || card == 12)) card = card == 9 ? 12 : 9;
+    return CardReading(card);
+  }
   if (own.majors.size() > 1) return {};
   if (own.majorMarker || (folder.majorMarker && own.ranks.empty())) {
     if (const int n = OneNumberIn(own.numbers, 0, 21); n >= 0) return CardReading(n + 1);

@@ -16,6 +16,9 @@
 struct NamingHints {
   std::map<QString, int> suitWords;
   std::map<QString, int> courtWords;
+  // The deck numbers Justice VIII and Strength XI, so a picture named "Justice" is its card 9
+  // and one named "Strength" its card 12.
+  bool strengthJusticeSwapped = false;
 };
 
 struct PictureNameReading {

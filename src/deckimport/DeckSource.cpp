@@ -151,6 +151,7 @@ DeckSourceResult OpenDeckSource(const QString& path, const ArchiveLimits& limits
       if (const auto text = ReadBinaryFile(names, kMaxDeckTomlBytes))
         ReadNamesToml(std::string_view(text->constData(), static_cast<size_t>(text->size())), *read.deck);
     }
+    SettleStrengthJustice(*read.deck);
     if (!read.deck->name.isEmpty()) source.suggestedName = read.deck->name;
     source.description = std::move(read.deck);
     ChooseSpecPictures(source, files);

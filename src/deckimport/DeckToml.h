@@ -42,6 +42,11 @@ DeckTomlResult ReadDeckToml(std::string_view text);
 // Returns false (and leaves the names) when it does not parse.
 bool ReadNamesToml(std::string_view text, DeckDescription& deck);
 
+// A deck whose own names put Justice at 08 or Strength at 11 ("Adjustment", "Lust") numbers
+// them the older way, whether or not it says so in [remap_major_arcana]; a renamed card that
+// stays in its place ("Lust" at 08) changes nothing. Called once the names are all read.
+void SettleStrengthJustice(DeckDescription& deck);
+
 // deck.toml for a deck written out by the program.
 QByteArray WriteDeckToml(const DeckDescription& deck);
 // names/en.toml with every card's name.

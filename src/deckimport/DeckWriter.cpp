@@ -109,7 +109,7 @@ QString CardNameFileText(const DeckDescription& deck) {
     text += Field(word) + QStringLiteral("\r\n");
   }
   // Says how the deck numbers Strength and Justice, whatever its ninth card is called.
-  if (deck.strengthJusticeSwapped) text += QStringLiteral("\"Strength\",\"11\"\r\n");
+  text += deck.strengthJusticeSwapped ? QStringLiteral("\"Strength\",\"11\"\r\n") : QStringLiteral("\"Justice\",\"11\"\r\n");
   return text;
 }
 

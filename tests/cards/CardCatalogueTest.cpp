@@ -62,6 +62,11 @@ TEST(ParseCardNames, DetectsHowTheDeckNumbersStrengthAndJustice) {
     f.replace("\"XI\",\"Justice\"", "\"XI\",\"Strength\"");
     return f;
   }();
+  const QByteArray renamed = [] {
+    QByteArray f = StandardCardNamesFile();
+    f.replace("\"VIII\",\"Strength\"", "\"VIII\",\"Lust\"");
+    return f;
+  }();
   const struct {
     const char* name;
     QByteArray file;
@@ -75,6 +80,9 @@ TEST(ParseCardNames, DetectsHowTheDeckNumbersStrengthAndJustice) {
       {"marker Strength 8 leaves it to the ninth name", StandardCardNamesFile() + "Strength,8\r\n", false},
       {"marker Strength 8 with Justice ninth", older + "Strength,8\r\n", true},
       {"unknown marker word", older + "Fool,0\r\n", true},
+      {"marker Justice 11 settles the standard numbering", older + "Justice,11\r\n", false},
+      {"marker Justice 11 with Lust ninth", renamed + "\"Justice\",\"11\"\r\n", false},
+      {"Lust ninth without a marker", renamed, true},
       {"trailing blank lines are no marker", StandardCardNamesFile() + "\r\n\r\n", false},
   };
   for (const auto& c : cases) {

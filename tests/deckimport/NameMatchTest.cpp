@@ -1,7 +1,13 @@
+#include "cards/CardCatalogue.h"
 #include "deckimport/CardNameMatch.h"
+#include "deckimport/DeckImport.h"
 #include "deckimport/DeckMapping.h"
 #include "deckimport/DeckToml.h"
 #include "support/QtPrint.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +146,98 @@ TEST(DeckMapping, MissingAndDoubleClaimsAreSettledByPicks) {
   mapping.Assign(1, static_cast<int>(pictures.indexOf(QStringLiteral("The Fool.png"))));
   EXPECT_TRUE(mapping.Complete());
   EXPECT_EQ(mapping.Pictures()[mapping.Chosen(78)], QStringLiteral("scan-a.png"));
+}
+
+// Decks number Strength and Justice either way round. Whatever the files' numbers say, the
+// Strength picture must land on the card the program then names Strength, and the card-name
+// file must read back with the deck's numbering, renamed cards included.
+TEST(DeckMapping, StrengthAndJusticeFollowTheirNamesAndTheDeckNumbering) {
+  const struct {
+    const char* label;
+    const char* deckToml;   // nullptr: a plain folder of pictures
+    const char* namesToml;  // names/en.toml, nullptr: none
+    const char* strengthPicture;
+    const char* justicePicture;
+    int strengthCard;  // where the mapping puts each picture
+    int justiceCard;
+    bool swapped;  // as the card-name file reads back
+    const char* ninthName;
+  } cases[] = {
+      {"names numbered the older way", nullptr, nullptr, "11-strength.jpg", "08-justice.jpg", 9, 12, false,
+       "Strength VIII"},
+      {"names numbered as the catalogue", nullptr, nullptr, "08-strength.jpg", "11-justice.jpg", 9, 12, false,
+       "Strength VIII"},
+      {"names without numbers", nullptr, nullptr, "Strength.png", "Justice.png", 9, 12, false, "Strength VIII"},
+      {"other names numbered the older way", nullptr, nullptr, "11-lust.jpg", "08-adjustment.jpg", 9, 12, false,
+       "Strength VIII"},
+      {"numbers alone", nullptr, nullptr, "08.jpg", "11.jpg", 9, 12, false, "Strength VIII"},
+      {"deck.toml renaming Strength in its place", "[deck]\nname = \"Lust in Place\"\n",
+       "[major_arcana]\n08 = \"Lust\"\n", "raster/major_arcana/08.png", "raster/major_arcana/11.png", 9, 12, false,
+       "Lust VIII"},
+      {"deck.toml naming Justice at 08", "[deck]\nname = \"Older Order\"\n",
+       "[major_arcana]\n08 = \"Adjustment\"\n11 = \"Lust\"\n", "raster/major_arcana/11.png",
+       "raster/major_arcana/08.png", 12, 9, true, "Adjustment VIII"},
+      {"deck.toml remapped, pictures named", "[deck]\nname = \"Remapped\"\n[remap_major_arcana]\n08 = \"justice\"\n11 = \"strength\"\n",
+       nullptr, "raster/major_arcana/11_strength.png", "raster/major_arcana/08_justice.png", 12, 9, true,
+       "Justice VIII"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir deck(folder.path());
+    const auto write = [&deck](const QString& relative, const QByteArray& bytes) {
+      deck.mkpath(QFileInfo(relative).path());
+      QFile file(deck.filePath(relative));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    };
+    if (c.deckToml) write(QStringLiteral("deck.toml"), c.deckToml);
+    if (c.namesToml) write(QStringLiteral("names/en.toml"), c.namesToml);
+    write(QString::fromLatin1(c.strengthPicture), "strength");
+    write(QString::fromLatin1(c.justicePicture), "justice");
+
+    const DeckSourceResult opened = OpenDeckSource(folder.path());
+    ASSERT_EQ(opened.status, ImportStatus::Done) << opened.error.toStdString();
+    const DeckDescription description = DescriptionFor(opened.source);
+    const DeckMapping mapping(opened.source.pictures, HintsFrom(description));
+    const auto pictureOf = [&mapping](int card) {
+      const int picture = mapping.Chosen(card);
+      return picture < 0 ? QString() : mapping.Pictures()[picture];
+    };
+    EXPECT_EQ(pictureOf(c.strengthCard), QString::fromLatin1(c.strengthPicture));
+    EXPECT_EQ(pictureOf(c.justiceCard), QString::fromLatin1(c.justicePicture));
+
+    const auto names = ParseCardNames(CardNameFileText(description));
+    ASSERT_TRUE(names.has_value());
+    EXPECT_EQ(names->StrengthJusticeSwapped, c.swapped);
+    EXPECT_EQ(Card_Name(*names, 9), QString::fromLatin1(c.ninthName));
+  }
+}
+
+// Letters outside strings and comments make a deck.toml malformed; the parser must refuse it by
+// line, however the letter is classified (one range of them once reached a mark the parser's
+// authors held unreachable, which the sanitizers stop at). Inside strings and comments they
+// are ordinary text.
+TEST(ReadDeckToml, StrayLettersAreRefusedByLine) {
+  const struct {
+    const char* text;
+    int line;  // 0: it parses
+  } cases[] = {
+      {"[\xcf\xbbM=", 1},
+      {"[deck]\nname = \"x\" \xcf\xbb\n", 2},
+      {"[deck]\nname = \"x\"\n\xe2\xba\x80 = 1\n", 3},
+      {"[deck]\nname = \"x\"\n\xef\xad\x8f\n", 3},
+      {"[deck]\nname = \"\xcf\xba \xe2\xba\x80 \xef\xad\x8f\" # \xcf\xbb\n", 0},
+  };
+  for (const auto& c : cases) {
+    const DeckTomlResult read = ReadDeckToml(c.text);
+    EXPECT_EQ(read.deck.has_value(), c.line == 0) << c.text;
+    EXPECT_EQ(read.line, c.line) << c.text;
+    if (c.line != 0) {
+      EXPECT_TRUE(read.error.contains(QStringLiteral("line %1").arg(c.line))) << c.text;
+    }
+  }
 }
 
 TEST(ReadDeckToml, TableHeadersStartingWithNoKeyAreRefusedNamingTheLine) {
