@@ -178,7 +178,8 @@ JournalF::JournalF(JournalBrowser& browser, const CardNameTables& names, Picture
   list_->verticalHeader()->setDefaultSectionSize(kThumb.height() + 6);
   list_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   list_->horizontalHeader()->setStretchLastSection(true);
-  list_->setColumnWidth(DateColumn, 150);
+  // The widest date the list can show, whole.
+  list_->setColumnWidth(DateColumn, list_->fontMetrics().horizontalAdvance(QStringLiteral("Wed 28 May 2026, 22:22")) + 16);
   list_->setColumnWidth(NameColumn, 110);
   list_->setColumnWidth(QuestionColumn, 220);
   list_->setColumnWidth(SpreadColumn, 120);
@@ -294,7 +295,7 @@ JournalF::JournalF(JournalBrowser& browser, const CardNameTables& names, Picture
   browser_.Refresh();
   model_->Reset();
   SelectRow(0);
-  count_->setText(QStringLiteral("%1 readings").arg(browser_.RowCount()));
+  ShowCount();
   resize(900, 640);
   search_->setFocus();
 }
@@ -362,9 +363,14 @@ void JournalF::ApplyFilters() {
   model_->Reset();
   filling_ = false;
   SelectRow(0);
-  count_->setText(QStringLiteral("%1 readings").arg(browser_.RowCount()));
+  ShowCount();
   statisticsStale_ = true;
   if (pages_->currentIndex() == 1) ShowStatistics();
+}
+
+void JournalF::ShowCount() {
+  const int count = browser_.RowCount();
+  count_->setText(count == 1 ? QStringLiteral("1 reading") : QStringLiteral("%1 readings").arg(count));
 }
 
 qint64 JournalF::CurrentId() const {
@@ -441,7 +447,7 @@ void JournalF::DeleteCurrent() {
   if (!deleted) return;
   shownId_ = 0;
   SelectRow(std::min(row, model_->rowCount({}) - 1));
-  count_->setText(QStringLiteral("%1 readings").arg(browser_.RowCount()));
+  ShowCount();
   statisticsStale_ = true;
 }
 

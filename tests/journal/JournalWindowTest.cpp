@@ -52,6 +52,7 @@ TEST(JournalWindowTest, SearchDeleteNotesOpenAndStatistics) {
   window.search()->setText(QStringLiteral("ber"));
   window.ApplyFilters();
   ASSERT_EQ(window.list()->model()->rowCount(), 1);
+  EXPECT_EQ(window.countLabel()->text(), QStringLiteral("1 reading"));
   // Delete asks; No keeps the reading, Yes removes it.
   messages.SetNextAnswer(MessageAnswer::No);
   window.DeleteCurrent();
