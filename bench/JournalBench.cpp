@@ -1,5 +1,5 @@
 // The reading journal with 100,000 kept readings: opening the journal window, a search as
-// typed, the statistics of every entry and keeping one more reading.
+// typed in it, the statistics of every entry and keeping one more reading.
 #include "components/Messages.h"
 #include "journal/JournalBrowser.h"
 #include "journal/JournalF.h"
@@ -7,6 +7,8 @@
 #include "journal/JournalStore.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <algorithm>
@@ -87,19 +89,32 @@ void OpenJournalWindow(benchmark::State& run) {
     QApplication::processEvents();
     benchmark::DoNotOptimize(window.countLabel());
   }
-  run.counters["entries"] = static_cast<double>(browser.rows().size());
+  run.counters["entries"] = browser.RowCount();
+  run.counters["rows read"] = browser.RowsRead();
 }
 BENCHMARK(OpenJournalWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// What the window does for a search: the matches counted, the list's first rows read and the
+// rows on screen drawn.
 void SearchAsTyped(benchmark::State& run) {
   Journal& journal = Shared();
+  JournalBrowser browser(journal.store, journal.messages);
+  JournalF window(browser, StandardCardNames(), {});
+  window.show();
+  QApplication::processEvents();
   // A prefix as typed, then two words: every entry holding both word beginnings.
   const QString typed[] = {QStringLiteral("pat"), QStringLiteral("garden mirr"), QStringLiteral("Cleo secret")};
-  size_t found = 0;
+  double found = 0;
   for (auto _ : run) {
-    for (const QString& text : typed) found += journal.store.List({.text = text}).size();
+    for (const QString& text : typed) {
+      window.search()->setText(text);
+      window.ApplyFilters();
+      window.list()->viewport()->repaint();
+      found += browser.RowCount();
+    }
   }
-  run.counters["found per search"] = static_cast<double>(found) / 3.0 / static_cast<double>(run.iterations());
+  run.counters["found per search"] = found / 3.0 / static_cast<double>(run.iterations());
+  run.counters["rows read"] = browser.RowsRead();
   run.counters["searches"] = benchmark::Counter(3.0 * static_cast<double>(run.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(SearchAsTyped)->Unit(benchmark::kMillisecond)->MinTime(2.0);

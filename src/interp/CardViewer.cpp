@@ -206,7 +206,7 @@ void Card2F::ShowViewerCard(int position, int slot) {
 void Card2F::SetNotes(CardNotesHooks notes) {
   notesHooks_ = std::move(notes);
   if (!notesHooks_.read || notes_) return;
-  notesLabel_ = new QLabel(QStringLiteral("Your &notes on this card (kept with the reading in the journal):"), this);
+  notesLabel_ = new QLabel(QStringLiteral("&Your notes on this card (kept in the journal):"), this);
   notes_ = new QPlainTextEdit(this);
   notes_->setObjectName(QStringLiteral("txtCardNotes"));
   notes_->setTabChangesFocus(true);

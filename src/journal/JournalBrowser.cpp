@@ -44,7 +44,40 @@ void JournalBrowser::SetFilter(const JournalFilter& filter) {
   Refresh();
 }
 
-void JournalBrowser::Refresh() { rows_ = store_.List(filter_); }
+namespace {
+
+constexpr int kPageRows = 100;
+// Pages kept when the list is scrolled far: the ones farthest from the row asked for go.
+constexpr size_t kPagesKept = 20;
+
+}  // namespace
+
+void JournalBrowser::Refresh() {
+  pages_.clear();
+  count_ = store_.Count(filter_);
+}
+
+const JournalSummary* JournalBrowser::Row(int row) {
+  if (row < 0 || row >= count_) return nullptr;
+  const int page = row / kPageRows;
+  auto found = pages_.find(page);
+  if (found == pages_.end()) {
+    if (pages_.size() >= kPagesKept) {
+      const auto first = pages_.begin();
+      const auto last = std::prev(pages_.end());
+      pages_.erase(page - first->first > last->first - page ? first : last);
+    }
+    found = pages_.emplace(page, store_.List(filter_, kPageRows, page * kPageRows)).first;
+  }
+  const size_t at = static_cast<size_t>(row % kPageRows);
+  return at < found->second.size() ? &found->second[at] : nullptr;
+}
+
+int JournalBrowser::RowsRead() const {
+  int rows = 0;
+  for (const auto& [number, page] : pages_) rows += static_cast<int>(page.size());
+  return rows;
+}
 
 std::optional<JournalEntry> JournalBrowser::Entry(qint64 id) {
   std::optional<JournalEntry> entry = store_.Read(id);
@@ -53,11 +86,11 @@ std::optional<JournalEntry> JournalBrowser::Entry(qint64 id) {
 }
 
 bool JournalBrowser::Delete(qint64 id) {
-  const auto row = std::find_if(rows_.begin(), rows_.end(), [id](const JournalSummary& r) { return r.id == id; });
-  if (row == rows_.end()) return false;
-  const QString who = row->name.isEmpty() ? QString() : QStringLiteral(" for ") + row->name;
+  const std::optional<JournalEntry> entry = store_.Read(id);
+  if (!entry) return false;
+  const QString who = entry->name.isEmpty() ? QString() : QStringLiteral(" for ") + entry->name;
   const QString text = QStringLiteral("Delete the reading of %1%2 from the journal?\n\nIt cannot be brought back.")
-                           .arg(JournalDateText(row->made), who);
+                           .arg(JournalDateText(entry->made), who);
   if (messages_.Show(text, QStringLiteral("Delete Reading"), MessageButtons::YesNoDefaultNo, MessageIcon::Question) !=
       MessageAnswer::Yes) {
     return false;

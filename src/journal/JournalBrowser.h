@@ -4,6 +4,7 @@
 #include "journal/JournalStats.h"
 #include "journal/JournalStore.h"
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -17,9 +18,14 @@ class JournalBrowser {
 
   void SetFilter(const JournalFilter& filter);
   const JournalFilter& filter() const { return filter_; }
-  // Reads the list again under the present filter, newest first.
+  // Counts the entries under the present filter again and forgets the rows read; rows are
+  // then read a page at a time as they are asked for, so a long journal lists at once.
   void Refresh();
-  const std::vector<JournalSummary>& rows() const { return rows_; }
+  int RowCount() const { return count_; }
+  // The row'th entry of the list, newest first; null past the end. Valid until the next call.
+  const JournalSummary* Row(int row);
+  // Rows held in memory, for tests of the paging.
+  int RowsRead() const;
   JournalStore& store() { return store_; }
   Messages& messages() { return messages_; }
 
@@ -40,7 +46,8 @@ class JournalBrowser {
   JournalStore& store_;
   Messages& messages_;
   JournalFilter filter_;
-  std::vector<JournalSummary> rows_;
+  int count_ = 0;
+  std::map<int, std::vector<JournalSummary>> pages_;  // by page number
 };
 
 // "Tuesday 14 December 2026, 09:26" style, in local time, for the list and the questions.

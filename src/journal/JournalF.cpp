@@ -41,35 +41,35 @@ QStringList TagsFromText(const QString& text) { return CleanTags(text.split(u','
 
 }  // namespace
 
-// The list's rows straight from the browser's summaries; the cards column is painted.
+// The list's rows from the browser, which reads them a page at a time as the view asks for
+// the rows it shows; the cards column is painted.
 class JournalListModel : public QAbstractTableModel {
  public:
-  JournalListModel(const JournalBrowser& browser, const CardNameTables& names) : browser_(browser), names_(names) {}
+  JournalListModel(JournalBrowser& browser, const CardNameTables& names) : browser_(browser), names_(names) {}
   void Reset() {
     beginResetModel();
     endResetModel();
   }
-  int rowCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : static_cast<int>(browser_.rows().size());
-  }
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : browser_.RowCount(); }
   int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : ColumnCount; }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (!index.isValid() || index.row() >= rowCount({})) return {};
-    const JournalSummary& row = browser_.rows()[static_cast<size_t>(index.row())];
-    if (role == Qt::UserRole) return row.id;
-    if (role == Qt::ToolTipRole && index.column() == CardsColumn) {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::UserRole && role != Qt::ToolTipRole)) return {};
+    const JournalSummary* row = Row(index.row());
+    if (!row) return {};
+    if (role == Qt::UserRole) return row->id;
+    if (role == Qt::ToolTipRole) {
+      if (index.column() != CardsColumn) return {};
       QStringList cards;
-      for (qint16 card : row.cards) {
+      for (qint16 card : row->cards) {
         cards << Card_Name(names_, std::abs(card)) + (card < 0 ? QStringLiteral(" (reversed)") : QString());
       }
       return cards.join(u'\n');
     }
-    if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
-      case DateColumn: return JournalDateText(row.made);
-      case NameColumn: return row.name;
-      case QuestionColumn: return QString(row.question).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-      case SpreadColumn: return row.spreadName;
+      case DateColumn: return JournalDateText(row->made);
+      case NameColumn: return row->name;
+      case QuestionColumn: return QString(row->question).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+      case SpreadColumn: return row->spreadName;
       default: return {};
     }
   }
@@ -78,12 +78,10 @@ class JournalListModel : public QAbstractTableModel {
     static const char* names[] = {"Date", "Name", "Question", "Spread", "Cards"};
     return QString::fromLatin1(names[section]);
   }
-  const JournalSummary* Row(int row) const {
-    return row >= 0 && row < rowCount({}) ? &browser_.rows()[static_cast<size_t>(row)] : nullptr;
-  }
+  const JournalSummary* Row(int row) const { return browser_.Row(row); }
 
  private:
-  const JournalBrowser& browser_;
+  JournalBrowser& browser_;
   const CardNameTables& names_;
 };
 
@@ -180,7 +178,8 @@ JournalF::JournalF(JournalBrowser& browser, const CardNameTables& names, Picture
   list_->verticalHeader()->setDefaultSectionSize(kThumb.height() + 6);
   list_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   list_->horizontalHeader()->setStretchLastSection(true);
-  list_->setColumnWidth(DateColumn, 150);
+  // The widest date the list can show, whole.
+  list_->setColumnWidth(DateColumn, list_->fontMetrics().horizontalAdvance(QStringLiteral("Wed 28 May 2026, 22:22")) + 16);
   list_->setColumnWidth(NameColumn, 110);
   list_->setColumnWidth(QuestionColumn, 220);
   list_->setColumnWidth(SpreadColumn, 120);
@@ -296,7 +295,7 @@ JournalF::JournalF(JournalBrowser& browser, const CardNameTables& names, Picture
   browser_.Refresh();
   model_->Reset();
   SelectRow(0);
-  count_->setText(QStringLiteral("%1 readings").arg(browser_.rows().size()));
+  ShowCount();
   resize(900, 640);
   search_->setFocus();
 }
@@ -364,9 +363,14 @@ void JournalF::ApplyFilters() {
   model_->Reset();
   filling_ = false;
   SelectRow(0);
-  count_->setText(QStringLiteral("%1 readings").arg(browser_.rows().size()));
+  ShowCount();
   statisticsStale_ = true;
   if (pages_->currentIndex() == 1) ShowStatistics();
+}
+
+void JournalF::ShowCount() {
+  const int count = browser_.RowCount();
+  count_->setText(count == 1 ? QStringLiteral("1 reading") : QStringLiteral("%1 readings").arg(count));
 }
 
 qint64 JournalF::CurrentId() const {
@@ -443,7 +447,7 @@ void JournalF::DeleteCurrent() {
   if (!deleted) return;
   shownId_ = 0;
   SelectRow(std::min(row, model_->rowCount({}) - 1));
-  count_->setText(QStringLiteral("%1 readings").arg(browser_.rows().size()));
+  ShowCount();
   statisticsStale_ = true;
 }
 

@@ -74,6 +74,7 @@ class JournalF : public QDialog {
   void BuildFilters();
   void FillChoices();
   void ShowEntry();
+  void ShowCount();
   void Export(bool json);
   void Import();
   QString ChooseFile(const QString& caption, const QString& filter, bool save);

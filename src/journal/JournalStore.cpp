@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -89,6 +90,14 @@ const char* const kVersion1[] = {
 const char* const kVersion2[] = {
     "CREATE VIRTUAL TABLE entries_fts USING fts5(name, question, notes, tags,"
     " tokenize = 'unicode61 remove_diacritics 2', prefix = '2 3')",
+};
+
+// Version 3: the filters' choices are read from indexes, a step per distinct value, so the
+// journal window opens quickly however many readings it holds.
+const char* const kVersion3[] = {
+    "CREATE INDEX entries_spread ON entries(spread_name)",
+    "CREATE INDEX entries_deck ON entries(deck)",
+    "CREATE INDEX entries_tags ON entries(tags)",
 };
 
 }  // namespace
@@ -229,6 +238,7 @@ bool JournalStore::Migrate(int from, Opened& opened) {
       }
     }
   }
+  if (ok && from < 3) ok = run(kVersion3);
   ok = ok && Exec(QStringLiteral("PRAGMA user_version = %1").arg(kJournalSchemaVersion));
   if (!ok) {
     const QString why = lastError_;
@@ -428,11 +438,14 @@ bool JournalStore::Remove(qint64 id) {
   return db_.commit() || Fail(db_.lastError().text());
 }
 
-QString JournalStore::Where(const JournalFilter& filter, QVariantList& values) const {
+QString JournalStore::Where(const JournalFilter& filter, QVariantList& values, bool inDateOrder) const {
   QStringList terms;
   const QString search = JournalSearchQuery(filter.text);
   if (!search.isEmpty()) {
-    terms << QStringLiteral("id IN (SELECT rowid FROM entries_fts WHERE entries_fts MATCH ?)");
+    // "+id" keeps SQLite from fetching every match by its id and sorting them all: the date
+    // index is walked newest first instead, so a page stops after its last row.
+    terms << (inDateOrder ? QStringLiteral("+id") : QStringLiteral("id")) +
+                 QStringLiteral(" IN (SELECT rowid FROM entries_fts WHERE entries_fts MATCH ?)");
     values << search;
   }
   if (filter.card >= 1 && filter.card <= 78) {
@@ -462,15 +475,17 @@ QString JournalStore::Where(const JournalFilter& filter, QVariantList& values) c
   return terms.isEmpty() ? QString() : QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "));
 }
 
-std::vector<JournalSummary> JournalStore::List(const JournalFilter& filter) {
+std::vector<JournalSummary> JournalStore::List(const JournalFilter& filter, int limit, int offset) {
   std::vector<JournalSummary> list;
   if (!open_) return list;
   QVariantList values;
   QSqlQuery query(db_);
   query.setForwardOnly(true);
   query.prepare(QStringLiteral("SELECT id, made, name, question, spread_name, deck, cards FROM entries") +
-                Where(filter, values) + QStringLiteral(" ORDER BY made DESC, id DESC"));
+                Where(filter, values, true) + QStringLiteral(" ORDER BY made DESC, id DESC LIMIT ? OFFSET ?"));
   for (const QVariant& value : values) query.addBindValue(value);
+  query.addBindValue(limit < 0 ? -1 : limit);
+  query.addBindValue(std::max(0, offset));
   if (!query.exec()) {
     lastError_ = query.lastError().text();
     return list;
@@ -564,35 +579,58 @@ std::optional<int> JournalStore::Import(std::vector<JournalEntry> entries) {
   return added;
 }
 
-int JournalStore::Count() {
+int JournalStore::Count(const JournalFilter& filter) {
+  if (!open_) return 0;
+  QVariantList values;
+  QString sql;
+  const QString search = JournalSearchQuery(filter.text);
+  JournalFilter textOnly;
+  textOnly.text = filter.text;
+  if (!search.isEmpty() && filter == textOnly) {
+    // The index holds one row per entry: counting there spares a look-up of every match.
+    sql = QStringLiteral("SELECT count(*) FROM entries_fts WHERE entries_fts MATCH ?");
+    values << search;
+  } else {
+    sql = QStringLiteral("SELECT count(*) FROM entries") + Where(filter, values);
+  }
   QSqlQuery query(db_);
-  if (!open_ || !query.exec(QStringLiteral("SELECT count(*) FROM entries")) || !query.next()) return 0;
+  query.setForwardOnly(true);
+  query.prepare(sql);
+  for (const QVariant& value : values) query.addBindValue(value);
+  if (!query.exec() || !query.next()) {
+    lastError_ = query.lastError().text();
+    return 0;
+  }
   return query.value(0).toInt();
 }
 
-QStringList JournalStore::Distinct(const QString& sql) {
+QStringList JournalStore::Distinct(const char* column) {
   QStringList values;
+  if (!open_) return values;
+  // From one value to the next through the column's index: as many steps as there are
+  // values, where DISTINCT would read every entry.
+  const QString name = QString::fromLatin1(column);
   QSqlQuery query(db_);
   query.setForwardOnly(true);
-  if (!open_ || !query.exec(sql)) return values;
-  while (query.next()) {
-    const QString value = query.value(0).toString();
-    if (!value.isEmpty()) values << value;
+  if (!query.exec(QStringLiteral("WITH RECURSIVE next(value) AS (SELECT min(%1) FROM entries WHERE %1 > ''"
+                                 " UNION ALL SELECT (SELECT min(%1) FROM entries WHERE %1 > value) FROM next"
+                                 " WHERE value IS NOT NULL)"
+                                 " SELECT value FROM next WHERE value IS NOT NULL ORDER BY value COLLATE NOCASE")
+                      .arg(name))) {
+    lastError_ = query.lastError().text();
+    return values;
   }
+  while (query.next()) values << query.value(0).toString();
   return values;
 }
 
-QStringList JournalStore::SpreadNames() {
-  return Distinct(QStringLiteral("SELECT DISTINCT spread_name FROM entries ORDER BY spread_name COLLATE NOCASE"));
-}
+QStringList JournalStore::SpreadNames() { return Distinct("spread_name"); }
 
-QStringList JournalStore::DeckNames() {
-  return Distinct(QStringLiteral("SELECT DISTINCT deck FROM entries ORDER BY deck COLLATE NOCASE"));
-}
+QStringList JournalStore::DeckNames() { return Distinct("deck"); }
 
 QStringList JournalStore::Tags() {
   QStringList tags;
-  for (const QString& column : Distinct(QStringLiteral("SELECT DISTINCT tags FROM entries WHERE tags <> ''"))) {
+  for (const QString& column : Distinct("tags")) {
     for (const QString& tag : TagsFromColumn(column)) {
       if (!tags.contains(tag)) tags << tag;
     }

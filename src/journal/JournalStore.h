@@ -8,7 +8,7 @@
 #include <vector>
 
 // The newest layout of the journal file this program writes (PRAGMA user_version).
-inline constexpr int kJournalSchemaVersion = 2;
+inline constexpr int kJournalSchemaVersion = 3;
 
 // What the statistics read of each entry.
 struct JournalDraw {
@@ -49,14 +49,15 @@ class JournalStore {
   bool Keep(JournalEntry& entry);
   std::optional<JournalEntry> Read(qint64 id);
   bool Remove(qint64 id);
-  // Newest first.
-  std::vector<JournalSummary> List(const JournalFilter& filter);
+  // Newest first: `limit` entries (every one when negative) after the first `offset`.
+  std::vector<JournalSummary> List(const JournalFilter& filter, int limit = -1, int offset = 0);
   std::vector<JournalDraw> Draws(const JournalFilter& filter);
   std::vector<JournalEntry> ReadAll(const JournalFilter& filter = {});
   // Adds the entries in one transaction, skipping those whose uid is already kept; the number
   // added, or nothing when the journal was left unchanged by a failure.
   std::optional<int> Import(std::vector<JournalEntry> entries);
-  int Count();
+  // How many entries the filter leaves (all of them with no filter).
+  int Count(const JournalFilter& filter = {});
   // Distinct values for the window's filters.
   QStringList SpreadNames();
   QStringList DeckNames();
@@ -70,8 +71,9 @@ class JournalStore {
   bool Insert(JournalEntry& entry);
   bool WriteChildren(const JournalEntry& entry);
   bool WriteSearchText(const JournalEntry& entry);
-  QString Where(const JournalFilter& filter, QVariantList& values) const;
-  QStringList Distinct(const QString& sql);
+  // The WHERE clause of the filter; inDateOrder suits a query that walks the date index.
+  QString Where(const JournalFilter& filter, QVariantList& values, bool inDateOrder = false) const;
+  QStringList Distinct(const char* column);
   bool Fail(const QString& text);
 
   QString path_;

@@ -1,5 +1,7 @@
 // The program started as another program would start it, "keswin-tarot /cmd job.ini", with no
 // display: on a copy of the built program folder, its files read back by independent readers.
+#include "journal/JournalStore.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -8,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -272,4 +276,41 @@ TEST_F(BatchProgramTest, ACommandFileWithoutItsSectionEndsWithStatusTwoAndPrints
   EXPECT_TRUE(LastLine(run.errors).contains(Path(QStringLiteral("job.ini")))) << run.errors.toStdString();
   EXPECT_EQ(run.errors.count(QStringLiteral("section")), 1) << run.errors.toStdString();
   EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("temp/Tarot.rtf"))));
+}
+
+TEST_F(BatchProgramTest, KeepInJournalKeepsTheReadingWithTheFileNameQuestionAndTagBatch) {
+  const QByteArray job = "[QZ Tarot]\r\nUser Name=Ann Example\r\nQuestion=Will the move go well?\r\nCategory=4,9\r\n"
+                         "Spread=2\r\nSeed=5\r\nOutput=5\r\n";
+  const QString journal = Path(QStringLiteral("Journal.db"));
+  // Without the key, or with it off, nothing goes into the journal.
+  for (const QByteArray& without : {job, job + "Keep In Journal=0\r\n"}) {
+    const Finished run = RunBatch(without);
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(journal));
+  }
+
+  const Finished run = RunBatch(job + "Keep In Journal=1\r\n");
+  ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+  EXPECT_FALSE(run.errors.contains(QStringLiteral("journal"), Qt::CaseInsensitive)) << run.errors.toStdString();
+  // A run without the key afterwards leaves the journal as it is.
+  ASSERT_EQ(RunBatch(job).status, 0);
+
+  JournalStore store;
+  ASSERT_TRUE(store.Open(journal, false).ok);
+  const std::vector<JournalEntry> entries = store.ReadAll();
+  ASSERT_EQ(entries.size(), 1U);
+  const JournalEntry& entry = entries[0];
+  EXPECT_EQ(entry.name, QStringLiteral("Ann Example"));
+  EXPECT_EQ(entry.question, QStringLiteral("Will the move go well?"));
+  EXPECT_EQ(entry.categories, QStringLiteral("4,9"));
+  EXPECT_EQ(entry.tags, QStringList{"batch"});
+  EXPECT_EQ(entry.spreadId, 2);
+  ASSERT_EQ(entry.positions.size(), 3U);
+  std::set<int> faces;
+  for (qint16 card : EntryCards(entry)) faces.insert(std::abs(card));
+  EXPECT_EQ(faces.size(), 3U);
+  EXPECT_GE(*faces.begin(), 1);
+  EXPECT_LE(*faces.rbegin(), 78);
+  EXPECT_LE(std::abs(QDateTime::currentDateTimeUtc().secsTo(entry.made)), 600);
+  EXPECT_EQ(store.List({.text = QStringLiteral("move")}).size(), 1U);
 }

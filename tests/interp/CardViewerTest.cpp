@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
@@ -259,4 +260,35 @@ TEST_F(CardViewerTest, TabLeavesTheTextForTheButtonsAndEscapeCloses) {
   EXPECT_EQ(viewer.text()->toPlainText(), text);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_FALSE(viewer.isVisible());
+}
+
+TEST_F(CardViewerTest, TheNotesBoxHasAnAccessKeyOfItsOwnAndAWholeCaption) {
+  Card2F viewer(state.Sources(), state.reading, messages, Stored());
+  QString note;
+  viewer.SetNotes({[&note](int, int) { return note; }, [&note](int, int, const QString& text) { note = text; }, {}});
+  viewer.ShowViewerCard(1, 0);
+  viewer.show();
+  viewer.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+  // Every Alt key of the window reaches one control: a key shared by two only moves between them.
+  QStringList keys;
+  for (const QPushButton* button : viewer.findChildren<QPushButton*>()) keys << QKeySequence::mnemonic(button->text()).toString();
+  QLabel* caption = nullptr;
+  for (QLabel* label : viewer.findChildren<QLabel*>()) {
+    if (!label->buddy()) continue;
+    keys << QKeySequence::mnemonic(label->text()).toString();
+    if (label->buddy()->objectName() == QStringLiteral("txtCardNotes")) caption = label;
+  }
+  ASSERT_TRUE(caption);
+  const QString notesKey = QKeySequence::mnemonic(caption->text()).toString();
+  EXPECT_FALSE(notesKey.isEmpty());
+  EXPECT_EQ(keys.count(notesKey), 1) << keys.join(u' ').toStdString();
+  EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text().remove(u'&')), caption->contentsRect().width());
+
+  // Its key reaches the box, and what is typed there is kept as the card's note.
+  QTest::keyClick(&viewer, notesKey.back().toLatin1(), Qt::AltModifier);
+  ASSERT_EQ(QApplication::focusWidget(), caption->buddy());
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bright"));
+  viewer.Leave();
+  EXPECT_EQ(note, QStringLiteral("bright"));
 }

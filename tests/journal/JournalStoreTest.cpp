@@ -162,8 +162,54 @@ TEST_F(JournalStoreTest, FiltersByCardSpreadDeckTagAndDates) {
   EXPECT_EQ(store.Tags(), (QStringList{"move", "work", "workday"}));
 }
 
-// The layout the first journals were written with, as it was.
-void WriteFirstSchema(const QString& path) {
+TEST_F(JournalStoreTest, PagesAndCountsAgreeWithTheWholeList) {
+  OpenStore();
+  // Kept out of date order, so the entries' ids do not follow their dates.
+  std::vector<JournalEntry> entries;
+  const QDateTime start(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC);
+  for (int i = 0; i < 230; ++i) {
+    JournalEntry entry;
+    entry.made = start.addSecs(60 * ((i * 37) % 230));
+    entry.name = QStringLiteral("E%1").arg(i);
+    entry.spreadName = i % 2 ? QStringLiteral("Three Cards") : QStringLiteral("Celtic Cross");
+    entry.notes = i % 3 ? QStringLiteral("the river again") : QStringLiteral("a quiet day");
+    entry.tags = {i % 5 ? QStringLiteral("home") : QStringLiteral("work")};
+    entry.positions.resize(1);
+    entry.positions[0].cards[0].card = static_cast<qint16>(i % 7 + 1);
+    entries.push_back(entry);
+  }
+  ASSERT_EQ(store.Import(entries), 230);
+  const JournalFilter filters[] = {
+      {},
+      {.text = QStringLiteral("river")},
+      {.text = QStringLiteral("riv E1")},
+      {.text = QStringLiteral("river"), .tag = QStringLiteral("work")},
+      {.text = QStringLiteral("river"), .spreadName = QStringLiteral("Three Cards")},
+      {.card = 3},
+      {.from = start.toLocalTime().date(), .to = start.toLocalTime().date()},
+      {.text = QStringLiteral("nowhere")},
+  };
+  for (const JournalFilter& filter : filters) {
+    const std::vector<JournalSummary> whole = store.List(filter);
+    EXPECT_EQ(store.Count(filter), static_cast<int>(whole.size())) << filter.text.toStdString();
+    for (size_t i = 1; i < whole.size(); ++i) {
+      ASSERT_GE(whole[i - 1].made, whole[i].made) << "newest first: " << filter.text.toStdString();
+    }
+    std::vector<qint64> paged;
+    for (int offset = 0; offset < 300; offset += 100) {
+      for (const JournalSummary& row : store.List(filter, 100, offset)) paged.push_back(row.id);
+    }
+    std::vector<qint64> ids;
+    for (const JournalSummary& row : whole) ids.push_back(row.id);
+    EXPECT_EQ(paged, ids) << filter.text.toStdString();
+  }
+  EXPECT_EQ(store.Count({.text = QStringLiteral("river")}), 153);
+  EXPECT_EQ(store.Tags(), (QStringList{"home", "work"}));
+}
+
+// The layouts older journals were written with, as they were: the first one, and with
+// version 2 the full-text index.
+void WriteOldSchema(const QString& path, int version) {
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("first-schema"));
     db.setDatabaseName(path);
@@ -191,45 +237,70 @@ void WriteFirstSchema(const QString& path) {
              "PRAGMA user_version = 1"}) {
       ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
     }
+    if (version == 2) {
+      for (const char* sql :
+           {"CREATE VIRTUAL TABLE entries_fts USING fts5(name, question, notes, tags,"
+            " tokenize = 'unicode61 remove_diacritics 2', prefix = '2 3')",
+            "INSERT INTO entries_fts(rowid, name, question, notes, tags) VALUES"
+            " (7, 'Cleo', 'Old question', 'kept long ago\nhierophant again', 'old')",
+            "PRAGMA user_version = 2"}) {
+        ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+      }
+    }
     db.close();
   }
   QSqlDatabase::removeDatabase(QStringLiteral("first-schema"));
 }
 
-TEST_F(JournalStoreTest, UpgradesTheFirstSchemaKeepingACopy) {
-  WriteFirstSchema(path());
-  const JournalStore::Opened opened = store.Open(path());
-  ASSERT_TRUE(opened.ok) << opened.problem.toStdString();
-  EXPECT_TRUE(opened.setAsideAs.isEmpty());
-  ASSERT_FALSE(opened.backupPath.isEmpty());
-  EXPECT_TRUE(QFile::exists(opened.backupPath));
-  EXPECT_EQ(store.SchemaVersion(), kJournalSchemaVersion);
-  // The old entry is whole and found by the new index, its card's note included.
-  const auto entry = store.Read(7);
-  ASSERT_TRUE(entry);
-  EXPECT_EQ(entry->name, QStringLiteral("Cleo"));
-  EXPECT_EQ(entry->tags, QStringList{"old"});
-  EXPECT_EQ(entry->positions.at(0).cards[0].note, QStringLiteral("hierophant again"));
-  EXPECT_EQ(store.List({.text = QStringLiteral("hierophant")}).size(), 1U);
-  EXPECT_EQ(store.List({.text = QStringLiteral("question")}).size(), 1U);
+TEST(JournalUpgradeTest, OlderLayoutsUpgradeKeepingACopy) {
+  for (int version : {1, 2}) {
+    SCOPED_TRACE(version);
+    TempApp app;
+    const QString path = app.file(QStringLiteral("Journal.db"));
+    WriteOldSchema(path, version);
+    JournalStore store;
+    const JournalStore::Opened opened = store.Open(path);
+    ASSERT_TRUE(opened.ok) << opened.problem.toStdString();
+    EXPECT_TRUE(opened.setAsideAs.isEmpty());
+    ASSERT_FALSE(opened.backupPath.isEmpty());
+    EXPECT_TRUE(QFile::exists(opened.backupPath));
+    EXPECT_EQ(store.SchemaVersion(), kJournalSchemaVersion);
+    // The old entry is whole and found by the index, its card's note included.
+    const auto entry = store.Read(7);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->name, QStringLiteral("Cleo"));
+    EXPECT_EQ(entry->tags, QStringList{"old"});
+    EXPECT_EQ(entry->positions.at(0).cards[0].note, QStringLiteral("hierophant again"));
+    EXPECT_EQ(store.List({.text = QStringLiteral("hierophant")}).size(), 1U);
+    EXPECT_EQ(store.Count({.text = QStringLiteral("question")}), 1);
+    EXPECT_EQ(store.Tags(), QStringList{"old"});
+    EXPECT_EQ(store.DeckNames(), QStringList());
+    // Entries kept after the upgrade are listed, counted and offered as filters too.
+    JournalEntry later = FullEntry();
+    ASSERT_TRUE(store.Keep(later));
+    EXPECT_EQ(store.Count({.text = QStringLiteral("cups")}), 1);
+    EXPECT_EQ(store.List({}).size(), 2U);
+    EXPECT_EQ(store.SpreadNames(), QStringList{"Celtic Cross"});
 
-  // The copy is the file as it was, still at the first version.
-  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("backup-check"));
-  db.setDatabaseName(opened.backupPath);
-  ASSERT_TRUE(db.open());
-  QSqlQuery q(db);
-  ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
-  EXPECT_EQ(q.value(0).toInt(), 1);
-  q = QSqlQuery();
-  db.close();
-  db = QSqlDatabase();
-  QSqlDatabase::removeDatabase(QStringLiteral("backup-check"));
+    // The copy is the file as it was, at its own version.
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("backup-check"));
+      db.setDatabaseName(opened.backupPath);
+      ASSERT_TRUE(db.open());
+      QSqlQuery q(db);
+      ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+      EXPECT_EQ(q.value(0).toInt(), version);
+      q = QSqlQuery();
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("backup-check"));
 
-  // Opening again upgrades nothing and copies nothing.
-  JournalStore again;
-  const JournalStore::Opened reopened = again.Open(path());
-  EXPECT_TRUE(reopened.ok);
-  EXPECT_TRUE(reopened.backupPath.isEmpty());
+    // Opening again upgrades nothing and copies nothing.
+    JournalStore again;
+    const JournalStore::Opened reopened = again.Open(path);
+    EXPECT_TRUE(reopened.ok);
+    EXPECT_TRUE(reopened.backupPath.isEmpty());
+  }
 }
 
 TEST_F(JournalStoreTest, DamagedJournalIsSetAsideAndReplaced) {

@@ -4,7 +4,10 @@
   xvfb_screen.py FILE bbox X Y W H R G B   prints "x y w h": where the colour lies in the rectangle
   xvfb_screen.py FILE save OUT             writes width and height (two little-endian 32-bit
                                            numbers), then the RGB bytes of every pixel
+  xvfb_screen.py FILE digest X Y W H ...   prints a short digest of each rectangle's pixels,
+                                           reading only their rows (quick enough to poll)
 """
+import hashlib
 import struct
 import sys
 
@@ -41,8 +44,32 @@ def read_screen(path):
     return width, height, rgb
 
 
+def digests(path, numbers):
+    with open(path, "rb") as f:
+        data = f.read()
+    order = ">" if struct.unpack(">I", data[:4])[0] <= 4096 else "<"
+    fields = struct.unpack(order + "25I", data[:100])
+    header_size, width, height, bits_per_pixel, bytes_per_line = fields[0], fields[4], fields[5], fields[11], fields[12]
+    if bits_per_pixel != 32:
+        raise SystemExit(f"unexpected {bits_per_pixel} bits per pixel")
+    start = header_size + fields[19] * 12
+    out = []
+    for i in range(0, len(numbers) - 3, 4):
+        x, y, w, h = numbers[i:i + 4]
+        x0, x1 = max(0, x), min(width, x + w)
+        digest = hashlib.sha1()
+        for row in range(max(0, y), min(height, y + h)):
+            line = start + row * bytes_per_line
+            digest.update(data[line + x0 * 4:line + x1 * 4])
+        out.append(digest.hexdigest()[:12])
+    return out
+
+
 def main():
     path, command = sys.argv[1], sys.argv[2]
+    if command == "digest":
+        print(" ".join(digests(path, [int(v) for v in sys.argv[3:]])))
+        return
     width, height, rgb = read_screen(path)
     if command == "save":
         with open(sys.argv[3], "wb") as out:
