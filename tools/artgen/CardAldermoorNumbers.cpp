@@ -159,7 +159,7 @@ void Speed(QPainter& p, const Ink& ink) {
   road.cubicTo(-10, -4, 20, -2, 50, 4);
   road.closeSubpath();
   Paint(p, road, Mix(ink.pale, ink.ground, 0.5), ink, 0.4);
-  Person runner = Figure({12, -1}, 36, ink.body, Arm::Out, Arm::Out, -1);
+  Person runner = Figure({12, -1}, 36, ink.body, Arm::Out, Arm::Offer, -1);
   runner.pose = Pose::Walk;
   runner.mantle = ink.accent;
   DrawPerson(p, runner, ink);
@@ -459,7 +459,7 @@ void Diligence(QPainter& p, const Ink& ink) {
 }
 
 void SelfReliance(QPainter& p, const Ink& ink) {
-  // The garden wall runs across the back with its arched gate on the right; the lady walks at
+  // The garden wall runs across the back with its arched gate on the right; the lady stands at
   // ease on the left between the flowering shrubs.
   QPainterPath wall;
   wall.addRect(QRectF(-62, -22, 124, 22));
@@ -480,7 +480,6 @@ void SelfReliance(QPainter& p, const Ink& ink) {
   Person lady = Figure({-22, 3}, 46, ink.metal, Arm::Offer, Arm::Hip, 1);
   lady.mantle = ink.body;
   lady.head = Headwear::Veil;
-  lady.pose = Pose::Walk;
   DrawPerson(p, lady, ink);
 }
 
