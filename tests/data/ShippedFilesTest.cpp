@@ -150,6 +150,29 @@ TEST(ShippedFiles, TheTwoDecksAreDrawnDifferentlyCardByCard) {
   }
 }
 
+// The same for the small scene under the pips of the cards two to ten, where the pips both
+// decks set out alike would hide a scene the second deck only took over and turned round.
+TEST(ShippedFiles, TheTwoDecksDrawTheNumberCardsScenesDifferently) {
+  // Taken over and turned round, they scored 0.49 to 0.71; drawn anew, at most 0.35.
+  const double kSceneLimit = 0.42;
+  // The strip of the large picture between the lowest pips and the name ribbon.
+  const QRect strip(14, 186, 158, 86);
+  auto sceneEdges = [&](const QImage& picture) {
+    return EdgeMap(picture.copy(strip).scaled(62, 108, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  };
+  for (int suitStart : {22, 36, 50, 64}) {
+    for (int rank = 2; rank <= 10; ++rank) {
+      const int card = suitStart + rank;
+      const QImage dovra = Large("dovra", card);
+      const QImage aldermoor = Large("aldermoor", card);
+      ASSERT_FALSE(dovra.isNull() || aldermoor.isNull());
+      const double same = Correlation(sceneEdges(dovra), sceneEdges(aldermoor));
+      const double mirrored = Correlation(sceneEdges(dovra), sceneEdges(aldermoor.mirrored(true, false)));
+      EXPECT_LT(std::max(same, mirrored), kSceneLimit) << "card " << card << ": " << same << " / " << mirrored;
+    }
+  }
+}
+
 // No two cards of a deck are near copies of each other, which a hash of the bytes would miss.
 TEST(ShippedFiles, NoTwoCardsOfADeckLookAlike) {
   for (const char* deck : {"dovra", "aldermoor"}) {

@@ -1,5 +1,5 @@
 // Aldermoor's own arrangements of some number cards' scenes, in scene units: ground at y = 0,
-// 100 wide, 55 tall. The others take Dovra's scenes turned the other way.
+// 100 wide, 55 tall. The rest are in CardAldermoorNumbers.cpp.
 
 #include <QtMath>
 
@@ -333,9 +333,7 @@ void Victory(QPainter& p, const Ink& ink) {
   Stroke(p, wreath, ink.leaf.darker(110), 1.8);
 }
 
-}  // namespace
-
-bool DrawAldermoorMinorScene(QPainter& p, Suit suit, int rank, const Ink& ink) {
+bool FirstScenes(QPainter& p, Suit suit, int rank, const Ink& ink) {
   if (suit == Suit::Swords) {
     switch (rank) {
       case 3: Heartbreak(p, ink); return true;
@@ -362,6 +360,12 @@ bool DrawAldermoorMinorScene(QPainter& p, Suit suit, int rank, const Ink& ink) {
     case Suit::Swords: break;
   }
   return false;
+}
+
+}  // namespace
+
+bool DrawAldermoorMinorScene(QPainter& p, Suit suit, int rank, const Ink& ink) {
+  return FirstScenes(p, suit, rank, ink) || DrawAldermoorNumberScene(p, suit, rank, ink);
 }
 
 }  // namespace cardart

@@ -116,6 +116,7 @@ bool DrawAldermoorJusticeToWorld(QPainter& p, Major major, const Ink& ink);
 void DrawMinorScene(QPainter& p, Suit suit, int rank, const Ink& ink);
 // Aldermoor's own arrangement of some of those scenes; false where it takes the other deck's.
 bool DrawAldermoorMinorScene(QPainter& p, Suit suit, int rank, const Ink& ink);
+bool DrawAldermoorNumberScene(QPainter& p, Suit suit, int rank, const Ink& ink);
 
 // Court ranks 11..14.
 void DrawCourtEmblem(QPainter& p, int rank, Suit suit, const Ink& ink);

@@ -215,8 +215,8 @@ void EnterEmblemBox(QPainter& p, const QRectF& panel, double drop) {
   p.scale(scale, scale);
 }
 
-// Where the moonlit deck has no arrangement of its own (the number cards' scenes), it turns the
-// other deck's the other way round: the figures face and move the other way, in its own hand.
+// Where the moonlit deck has no arrangement of its own, it turns the other deck's the other way
+// round: the figures face and move the other way, in its own hand.
 void MirrorForDeck(QPainter& p, const DeckStyle& style) {
   if (style.look == Look::Moonlit) p.scale(-1, 1);
 }

@@ -1,0 +1,646 @@
+// Aldermoor's own arrangements of the rest of the number cards' scenes, in scene units: ground
+// at y = 0, 100 wide, 55 tall. Each keeps what the card's picture is known for but sets it
+// from another side, at another distance or in another place than the other deck does.
+
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+#include "CardArt.h"
+#include "CardFigures.h"
+#include "CardShapes.h"
+
+namespace cardart {
+
+namespace {
+
+void Ground(QPainter& p, const Ink& ink, const QColor& colour) {
+  Paint(p, HillsPath({{-70, 0}, {-30, 2}, {20, -1}, {70, 1}}, 40), Vertical(colour.lighter(115), colour.darker(150), -2, 20),
+        ink, 0.6);
+}
+
+void Rod(QPainter& p, const Ink& ink, QPointF from, QPointF to, const QColor& colour, double width = 1.6) {
+  QPainterPath rod;
+  rod.moveTo(from);
+  rod.lineTo(to);
+  Limb(p, rod, colour, ink, width);
+}
+
+Person Figure(QPointF feet, double height, const QColor& robe, Arm left, Arm right, int facing) {
+  Person who;
+  who.feet = feet;
+  who.height = height;
+  who.robe = robe;
+  who.left = left;
+  who.right = right;
+  who.facing = facing;
+  return who;
+}
+
+void Cottage(QPainter& p, const Ink& ink, QPointF base, double width, double height) {
+  QPainterPath walls;
+  walls.addRect(QRectF(base.x() - width / 2, base.y() - height, width, height));
+  Paint(p, walls, Vertical(Stone(ink).lighter(110), Stone(ink).darker(125), base.y() - height, base.y()), ink, 0.6);
+  // Aldermoor's roofs are steep and dark.
+  Paint(p, PolygonPath({base + QPointF(-width * 0.6, -height), base + QPointF(0, -height - width * 0.7),
+                        base + QPointF(width * 0.6, -height)}),
+        ink.bodyDark.darker(120), ink, 0.6);
+  QPainterPath door;
+  door.moveTo(base + QPointF(-width * 0.12, 0));
+  door.lineTo(base + QPointF(-width * 0.12, -height * 0.4));
+  door.quadTo(base + QPointF(0, -height * 0.58), base + QPointF(width * 0.12, -height * 0.4));
+  door.lineTo(base + QPointF(width * 0.12, 0));
+  door.closeSubpath();
+  Paint(p, door, ink.glow, ink, 0.4);
+}
+
+void Bush(QPainter& p, const Ink& ink, QPointF centre, double radius) {
+  Paint(p, EllipsePath(centre, radius, radius * 0.8),
+        Radial(ink.leaf.lighter(125), ink.leaf.darker(150), centre + QPointF(-radius * 0.3, -radius * 0.3), radius), ink, 0.6);
+}
+
+// ---- Wands
+
+void Planning(QPainter& p, const Ink& ink) {
+  // Seen from behind on the battlement at the left, the globe in hand, the land spread out below
+  // to the right.
+  Paint(p, HillsPath({{-20, -14}, {10, -22}, {40, -16}, {70, -20}}, 0), Distant(ink), ink, 0.4);
+  QPainterPath river;
+  river.moveTo(0, 0);
+  river.cubicTo(20, -6, 30, -10, 60, -12);
+  Stroke(p, river, ink.water.lighter(120), 2.4);
+  QPainterPath wall;
+  wall.addRect(QRectF(-62, -12, 50, 14));
+  for (int k = 0; k < 4; ++k) wall.addRect(QRectF(-60 + k * 13, -18, 7, 6));
+  Paint(p, wall, Vertical(Stone(ink).lighter(115), Stone(ink).darker(130), -18, 2), ink, 0.6);
+  Person lord = Figure({-30, -12}, 40, ink.body, Arm::Down, Arm::Offer, 0);
+  lord.back = true;
+  lord.mantle = ink.bodyDark;
+  const Reach at = DrawPerson(p, lord, ink);
+  Paint(p, CirclePath(at.right + QPointF(2, -3), 4), Radial(ink.water.lighter(140), ink.water, at.right, 5), ink, 0.5);
+}
+
+void Foresight(QPainter& p, const Ink& ink) {
+  // A crag rises on the right; the watcher stands small at its edge, cloaked, looking left over
+  // the valley to the far country.
+  Paint(p, HillsPath({{-70, -18}, {-40, -26}, {-10, -20}, {20, -24}}, 0), Distant(ink), ink, 0.4);
+  Paint(p, HillsPath({{-70, 2}, {-20, 0}, {10, 2}}, 20), Vertical(ink.ground, ink.ground.darker(150), 0, 20), ink, 0.5);
+  QPainterPath crag = PolygonPath({{14, 12}, {20, -24}, {30, -30}, {64, -34}, {64, 12}});
+  Paint(p, crag, Vertical(Stone(ink).lighter(110), Stone(ink).darker(150), -34, 12), ink, 0.6);
+  Person watcher = Figure({34, -30}, 28, ink.body, Arm::Forward, Arm::Down, -1);
+  watcher.back = true;
+  watcher.mantle = ink.accent;
+  watcher.head = Headwear::Hood;
+  DrawPerson(p, watcher, ink);
+}
+
+void Celebration(QPainter& p, const Ink& ink) {
+  // The garland hangs between two poles on the left; the two walk under it towards the house on
+  // the right, flowers held up.
+  Ground(p, ink, ink.ground);
+  Cottage(p, ink, {40, -4}, 18, 16);
+  const QColor wood = Wood(ink);
+  Rod(p, ink, {-48, 0}, {-48, -44}, wood, 1.6);
+  Rod(p, ink, {-4, 0}, {-4, -44}, wood, 1.6);
+  QPainterPath garland;
+  garland.moveTo(-48, -42);
+  garland.quadTo(-26, -26, -4, -42);
+  Limb(p, garland, ink.leaf, ink, 2.4);
+  for (double x : {-38.0, -26.0, -14.0}) Paint(p, RosePath({x, -33.5 + std::abs(x + 26) * 0.3}, 2.2), ink.accent, ink, 0.3);
+  for (int k = 0; k < 2; ++k) {
+    Person reveller = Figure({-34.0 + k * 16, 2}, 36, k == 0 ? ink.body : ink.pale, Arm::Down, Arm::Cheer, 1);
+    reveller.pose = Pose::Walk;
+    const Reach at = DrawPerson(p, reveller, ink);
+    Paint(p, RosePath(at.right, 2.6), k == 0 ? ink.pale : ink.accent, ink, 0.4);
+  }
+}
+
+void Strife(QPainter& p, const Ink& ink) {
+  // One fighter at the back between two close in front, their staves crossing in the middle.
+  Ground(p, ink, ink.ground);
+  const QColor wood = Wood(ink);
+  Person far = Figure({2, -8}, 26, ink.leaf, Arm::Raised, Arm::Raised, 0);
+  const Reach back = DrawPerson(p, far, ink);
+  Rod(p, ink, back.left + QPointF(-6, -2), back.right + QPointF(6, -2), wood, 1.2);
+  for (int side : {-1, 1}) {
+    Person fighter = Figure({side * 26.0, 4}, 40, side < 0 ? ink.body : ink.accent, Arm::Raised, Arm::Raised, -side);
+    fighter.pose = Pose::Walk;
+    const Reach at = DrawPerson(p, fighter, ink);
+    const QPointF hand = side < 0 ? at.right : at.left;
+    Rod(p, ink, hand + QPointF(side * 4, 8), hand + QPointF(-side * 36, -10), wood, 1.4);
+  }
+}
+
+void Defiance(QPainter& p, const Ink& ink) {
+  // The hill climbs steeply from the right to its top on the left; the defender stands there
+  // facing down the slope, the staff across the body.
+  Paint(p, HillsPath({{-70, -14}, {-30, -16}, {0, -6}, {40, 0}, {70, 2}}, 20),
+        Vertical(ink.ground.lighter(110), ink.ground.darker(150), -16, 10), ink, 0.6);
+  Person defender = Figure({-30, -15}, 36, ink.body, Arm::Forward, Arm::Out, 1);
+  defender.pose = Pose::Walk;
+  defender.mantle = ink.accent;
+  const Reach at = DrawPerson(p, defender, ink);
+  Rod(p, ink, at.left + QPointF(-8, 10), at.right + QPointF(8, -10), Wood(ink));
+}
+
+void Speed(QPainter& p, const Ink& ink) {
+  // The road runs from the front right into the distance on the left, where the tower waits;
+  // the messenger runs along it, dust kicked up behind.
+  Paint(p, HillsPath({{-70, -14}, {-30, -20}, {20, -12}, {70, -16}}, 0), Distant(ink), ink, 0.4);
+  QPainterPath tower;
+  tower.addRect(QRectF(-48, -34, 8, 20));
+  Paint(p, tower, Stone(ink), ink, 0.5);
+  Paint(p, PolygonPath({{-50, -34}, {-44, -42}, {-38, -34}}), ink.bodyDark, ink, 0.5);
+  Ground(p, ink, ink.leaf);
+  QPainterPath road;
+  road.moveTo(20, 4);
+  road.cubicTo(0, -4, -20, -6, -40, -10);
+  road.lineTo(-36, -10);
+  road.cubicTo(-10, -4, 20, -2, 50, 4);
+  road.closeSubpath();
+  Paint(p, road, Mix(ink.pale, ink.ground, 0.5), ink, 0.4);
+  Person runner = Figure({12, -1}, 36, ink.body, Arm::Out, Arm::Offer, -1);
+  runner.pose = Pose::Walk;
+  runner.mantle = ink.accent;
+  DrawPerson(p, runner, ink);
+  for (int k = 0; k < 3; ++k) Paint(p, CloudPath({30.0 + k * 7, -2.0 - k * 1.5}, 6 - k, 3 - k * 0.5), WithAlpha(ink.pale, 150), ink, 0.2);
+}
+
+void Resilience(QPainter& p, const Ink& ink) {
+  // The palisade stands behind on the right; the guard stands at the left, turned right towards
+  // whoever comes, leaning on the staff, the head bound.
+  Paint(p, HillsPath({{-70, -12}, {-20, -16}, {30, -10}}, 0), Distant(ink), ink, 0.4);
+  QPainterPath fence;
+  for (int k = 0; k < 7; ++k) {
+    const double x = 10 + k * 7.5;
+    fence.addPolygon(QPolygonF({QPointF(x - 2.5, 0), QPointF(x - 2.5, -24), QPointF(x, -28), QPointF(x + 2.5, -24), QPointF(x + 2.5, 0)}));
+  }
+  Paint(p, fence, Vertical(Wood(ink).lighter(110), Wood(ink).darker(140), -28, 0), ink, 0.5);
+  Ground(p, ink, ink.ground);
+  Person guard = Figure({-20, 2}, 42, ink.body, Arm::Hip, Arm::Forward, 1);
+  guard.mantle = ink.bodyDark;
+  const Reach at = DrawPerson(p, guard, ink);
+  Rod(p, ink, at.right + QPointF(2, 24), at.right + QPointF(0, -14), Wood(ink));
+  Stroke(p, EllipsePath(at.head + QPointF(0, -1), 3.4, 1.2), ink.pale, 1.4);
+}
+
+// ---- Cups
+
+void Union(QPainter& p, const Ink& ink) {
+  // The two meet on the left of the river bank, the little heart above their hands; the house
+  // stands far off across the water.
+  QPainterPath water;
+  water.addRect(QRectF(-60, -16, 120, 8));
+  Paint(p, water, Vertical(ink.water.lighter(120), ink.water.darker(120), -16, -8), ink, 0.5);
+  Cottage(p, ink, {38, -16}, 12, 9);
+  Ground(p, ink, ink.leaf);
+  Person one = Figure({-34, 2}, 40, ink.body, Arm::Down, Arm::Offer, 1);
+  Person two = Figure({-12, 2}, 40, ink.accent, Arm::Offer, Arm::Down, -1);
+  two.head = Headwear::Veil;
+  DrawPerson(p, one, ink);
+  DrawPerson(p, two, ink);
+  Paint(p, HeartPath({-23, -28}, 5), ink.accent.lighter(120), ink, 0.5);
+}
+
+void Apathy(QPainter& p, const Ink& ink) {
+  // The great tree fills the middle; the sitter is at its foot on the left, turned away, while
+  // the hand reaches down from the cloud high on the right.
+  Ground(p, ink, ink.leaf);
+  Rod(p, ink, {4, 0}, {4, -30}, Wood(ink), 4);
+  Paint(p, EllipsePath({4, -38}, 20, 12), Radial(ink.leaf.lighter(120), ink.leaf.darker(150), {0, -42}, 20), ink, 0.6);
+  Person sitter = Figure({-16, 1}, 40, ink.body, Arm::Forward, Arm::Forward, -1);
+  sitter.pose = Pose::Sit;
+  sitter.mantle = ink.bodyDark;
+  DrawPerson(p, sitter, ink);
+  DrawCloud(p, {38, -44}, 24, 8, ink);
+  QPainterPath arm;
+  arm.moveTo(34, -42);
+  arm.lineTo(30, -28);
+  Limb(p, arm, ink.pale, ink, 2.2);
+  Paint(p, CirclePath({30, -27}, 1.6), ink.skin, ink, 0.4);
+}
+
+void Memory(QPainter& p, const Ink& ink) {
+  // The old house stands square at the back; the children meet in front of the well on the
+  // right, one handing the other a white flower.
+  Ground(p, ink, Stone(ink));
+  Cottage(p, ink, {-24, -4}, 32, 20);
+  QPainterPath well;
+  well.addRect(QRectF(30, -12, 16, 12));
+  Paint(p, well, Vertical(Stone(ink).lighter(110), Stone(ink).darker(140), -12, 0), ink, 0.6);
+  Rod(p, ink, {31, -12}, {31, -24}, Wood(ink), 1.2);
+  Rod(p, ink, {45, -12}, {45, -24}, Wood(ink), 1.2);
+  Rod(p, ink, {29, -24}, {47, -24}, Wood(ink), 1.2);
+  Person giver = Figure({0, 2}, 28, ink.accent, Arm::Down, Arm::Offer, 1);
+  giver.child = true;
+  const Reach at = DrawPerson(p, giver, ink);
+  Paint(p, RosePath(at.right + QPointF(1, -2), 2.8), ink.pale, ink, 0.4);
+  Person taker = Figure({18, 2}, 24, ink.body, Arm::Offer, Arm::Down, -1);
+  taker.child = true;
+  DrawPerson(p, taker, ink);
+}
+
+void Daydreams(QPainter& p, const Ink& ink) {
+  // The dreamer sits on a rock at the left, seen from behind, looking up and across to the
+  // cloud on the right where the star and the heart float.
+  Ground(p, ink, ink.ground);
+  DrawCloud(p, {18, -42}, 48, 11, ink);
+  Paint(p, StarPath({8, -47}, 5, 3.6, 1.5), ink.glow, ink, 0.4);
+  Paint(p, HeartPath({28, -47}, 4), ink.accent, ink, 0.4);
+  Paint(p, HillsPath({{-48, -6}, {-30, -12}, {-12, -6}}, 2), Vertical(Stone(ink), Stone(ink).darker(140), -12, 2), ink, 0.6);
+  Person dreamer = Figure({-30, -8}, 36, ink.bodyDark, Arm::Down, Arm::Raised, 1);
+  dreamer.pose = Pose::Sit;
+  dreamer.back = true;
+  dreamer.head = Headwear::Hood;
+  DrawPerson(p, dreamer, ink);
+}
+
+void Contentment(QPainter& p, const Ink& ink) {
+  // In profile on a bench at the left, turned to the open garden, a tree beside on the right.
+  Ground(p, ink, ink.leaf);
+  Rod(p, ink, {34, 0}, {34, -24}, Wood(ink), 3);
+  Paint(p, EllipsePath({34, -32}, 16, 12), Radial(ink.leaf.lighter(120), ink.leaf.darker(150), {30, -36}, 16), ink, 0.6);
+  QPainterPath bench;
+  bench.addRect(QRectF(-36, -14, 34, 4));
+  bench.addRect(QRectF(-34, -10, 3, 10));
+  bench.addRect(QRectF(-8, -10, 3, 10));
+  Paint(p, bench, Wood(ink), ink, 0.6);
+  Person host = Figure({-18, -4}, 46, ink.body, Arm::Forward, Arm::Forward, 1);
+  host.pose = Pose::Sit;
+  host.head = Headwear::Cap;
+  DrawPerson(p, host, ink);
+}
+
+void FamilyJoy(QPainter& p, const Ink& ink) {
+  // Seen from behind, the couple look out over the valley to the rainbow; their house is at the
+  // left and the children dance on the right.
+  const QColor colours[4] = {kFireOuter, ink.glow, ink.leaf, ink.water};
+  for (int k = 0; k < 4; ++k) {
+    QPainterPath arc;
+    arc.moveTo(-20, -8);
+    arc.quadTo(24, -72 + k * 3, 68, -8);
+    Stroke(p, arc, WithAlpha(colours[k], 200), 2.2);
+  }
+  Paint(p, HillsPath({{-20, -8}, {20, -14}, {70, -8}}, 0), Distant(ink), ink, 0.4);
+  Cottage(p, ink, {-42, -2}, 20, 16);
+  Ground(p, ink, ink.leaf);
+  for (int k = 0; k < 2; ++k) {
+    Person parent = Figure({-16.0 + k * 12, 3}, 40, k == 0 ? ink.body : ink.accent, k == 0 ? Arm::Raised : Arm::Down,
+                           k == 0 ? Arm::Down : Arm::Raised, 0);
+    parent.back = true;
+    DrawPerson(p, parent, ink);
+  }
+  for (int k = 0; k < 2; ++k) {
+    Person child = Figure({26.0 + k * 12, 0}, 22, ink.pale, Arm::Cheer, Arm::Cheer, k == 0 ? 1 : -1);
+    child.child = true;
+    DrawPerson(p, child, ink);
+  }
+}
+
+// ---- Pentacles
+
+void Balance(QPainter& p, const Ink& ink) {
+  // The high waves roll in on the left; the juggler dances up the shore on the right.
+  QPainterPath sea;
+  sea.addRect(QRectF(-62, -22, 124, 22));
+  Paint(p, sea, Vertical(ink.water.lighter(120), ink.water.darker(140), -22, 0), ink, 0.5);
+  QPainterPath crests;
+  for (int k = 0; k < 4; ++k) {
+    const double x = -56 + k * 16;
+    crests.moveTo(x, -8 - (k % 2) * 6);
+    crests.quadTo(x + 6, -22 - (k % 2) * 6, x + 12, -10 - (k % 2) * 6);
+  }
+  Stroke(p, crests, WithAlpha(ink.pale, 200), ink.width * 0.9);
+  Paint(p, HillsPath({{-10, 4}, {20, -4}, {70, -8}}, 30), Vertical(ink.ground.lighter(110), ink.ground.darker(150), -8, 20), ink, 0.6);
+  Person juggler = Figure({24, -3}, 40, ink.body, Arm::Offer, Arm::Offer, -1);
+  juggler.pose = Pose::Walk;
+  juggler.head = Headwear::Cap;
+  const Reach at = DrawPerson(p, juggler, ink);
+  const double half = std::max(4.0, std::abs(at.right.x() - at.left.x()) / 2);
+  Stroke(p, LemniscatePath((at.left + at.right) / 2 + QPointF(0, -3), half, 6), ink.leaf, 1.4);
+}
+
+void Teamwork(QPainter& p, const Ink& ink) {
+  // Inside the church: the arch frames everything, the mason works up on the bench in the middle
+  // and the two hold the plan in front, seen from behind.
+  QPainterPath arch;
+  arch.moveTo(-52, 4);
+  arch.lineTo(-52, -34);
+  arch.quadTo(-52, -58, 0, -60);
+  arch.quadTo(52, -58, 52, -34);
+  arch.lineTo(52, 4);
+  Stroke(p, arch, Stone(ink).darker(120), 6);
+  QPainterPath floor;
+  floor.addRect(QRectF(-56, 0, 112, 14));
+  Paint(p, floor, Vertical(Stone(ink), Stone(ink).darker(150), 0, 14), ink, 0.5);
+  QPainterPath bench;
+  bench.addRect(QRectF(-12, -16, 24, 4));
+  bench.addRect(QRectF(-10, -12, 3, 12));
+  bench.addRect(QRectF(7, -12, 3, 12));
+  Paint(p, bench, Wood(ink), ink, 0.6);
+  Person mason = Figure({0, -16}, 30, ink.body, Arm::Raised, Arm::Down, 0);
+  mason.head = Headwear::Cap;
+  const Reach at = DrawPerson(p, mason, ink);
+  Rod(p, ink, at.left, at.left + QPointF(-4, -6), ink.metalDark, 1.4);
+  Person monk = Figure({-28, 6}, 38, Stone(ink).darker(110), Arm::Raised, Arm::Down, 0);
+  monk.back = true;
+  monk.head = Headwear::Hood;
+  Person patron = Figure({24, 6}, 38, ink.accent, Arm::Down, Arm::Raised, 0);
+  patron.back = true;
+  const Reach one = DrawPerson(p, monk, ink);
+  const Reach two = DrawPerson(p, patron, ink);
+  QPainterPath sheet;
+  sheet.addRect(QRectF(one.left.x() - 3, one.left.y() - 8, 9, 11));
+  sheet.addRect(QRectF(two.right.x() - 6, two.right.y() - 8, 9, 11));
+  Paint(p, sheet, ink.pale, ink, 0.5);
+}
+
+void HoldingOn(QPainter& p, const Ink& ink) {
+  // The town climbs its hill on the right; the crowned one sits at the left with back to it,
+  // hunched and holding tight.
+  Paint(p, HillsPath({{0, -6}, {30, -18}, {70, -22}}, 0), Mix(ink.ground, ink.leaf, 0.4), ink, 0.5);
+  for (int k = 0; k < 4; ++k) Cottage(p, ink, {16.0 + k * 12, -10.0 - k * 3.5}, 9, 8);
+  Ground(p, ink, Stone(ink));
+  QPainterPath seat;
+  seat.addRect(QRectF(-36, -12, 22, 12));
+  Paint(p, seat, Vertical(Stone(ink).lighter(110), Stone(ink).darker(140), -12, 0), ink, 0.6);
+  Person miser = Figure({-25, -4}, 46, ink.body, Arm::Forward, Arm::Forward, -1);
+  miser.pose = Pose::Sit;
+  miser.head = Headwear::Crown;
+  miser.mantle = ink.bodyDark;
+  DrawPerson(p, miser, ink);
+}
+
+void Generosity(QPainter& p, const Ink& ink) {
+  // On the doorstep of the house the merchant faces us, the scales held high, one kneeling on
+  // each side.
+  QPainterPath wall;
+  wall.addRect(QRectF(-30, -50, 60, 50));
+  Paint(p, wall, Vertical(Stone(ink).lighter(105), Stone(ink).darker(130), -50, 0), ink, 0.6);
+  QPainterPath door;
+  door.moveTo(-10, 0);
+  door.lineTo(-10, -26);
+  door.quadTo(0, -36, 10, -26);
+  door.lineTo(10, 0);
+  door.closeSubpath();
+  Paint(p, door, Wood(ink).darker(130), ink, 0.5);
+  Ground(p, ink, ink.ground);
+  QPainterPath step;
+  step.addRect(QRectF(-16, -4, 32, 5));
+  Paint(p, step, Stone(ink).lighter(115), ink, 0.5);
+  Person merchant = Figure({0, -4}, 42, ink.body, Arm::Offer, Arm::Raised, 0);
+  merchant.mantle = ink.accent;
+  merchant.head = Headwear::Cap;
+  const Reach at = DrawPerson(p, merchant, ink);
+  Rod(p, ink, at.right + QPointF(-6, -2), at.right + QPointF(6, -2), ink.metal, 1);
+  for (int side : {-1, 1}) Stroke(p, EllipsePath(at.right + QPointF(side * 6, 4), 2.6, 1), ink.metal, 1);
+  for (int side : {-1, 1}) {
+    Person beggar = Figure({side * 32.0, 4}, 34, QColor(112, 104, 100), Arm::Offer, Arm::Offer, -side);
+    beggar.pose = Pose::Kneel;
+    beggar.head = Headwear::Hood;
+    DrawPerson(p, beggar, ink);
+  }
+}
+
+void Patience(QPainter& p, const Ink& ink) {
+  // The bush grows large in front on the right; the grower stands further back on the left,
+  // leaning on the hoe, looking at it over the fence.
+  Ground(p, ink, ink.leaf);
+  QPainterPath fence;
+  fence.moveTo(-60, -14);
+  fence.lineTo(60, -16);
+  fence.moveTo(-60, -8);
+  fence.lineTo(60, -10);
+  for (int k = 0; k < 9; ++k) {
+    fence.moveTo(-56 + k * 14, -4);
+    fence.lineTo(-56 + k * 14, -18);
+  }
+  Stroke(p, fence, Wood(ink), 1.4);
+  Person grower = Figure({-24, -6}, 32, ink.body, Arm::Forward, Arm::Forward, 1);
+  grower.head = Headwear::Cap;
+  const Reach at = DrawPerson(p, grower, ink);
+  Rod(p, ink, at.left + QPointF(0, -4), at.left + QPointF(7, 22), Wood(ink), 1.3);
+  Bush(p, ink, {26, -12}, 18);
+  UnitRandom random(417);
+  for (int k = 0; k < 7; ++k) {
+    Paint(p, LeafPath({14 + random.Next() * 24, -22 + random.Next() * 16}, 5, 2.4, -120 + random.Next() * 60),
+          ink.leaf.lighter(135), ink, 0.3);
+  }
+}
+
+void Diligence(QPainter& p, const Ink& ink) {
+  // Inside the workshop, the bench seen square from the front, the smith behind it with the
+  // hammer raised; the town shows far off through the window on the left.
+  QPainterPath room;
+  room.addRect(QRectF(-60, -60, 120, 60));
+  Paint(p, room, Vertical(Wood(ink).darker(150), Wood(ink).darker(120), -60, 0), ink, 0.4);
+  QPainterPath window;
+  window.addRect(QRectF(-50, -48, 26, 22));
+  Paint(p, window, Vertical(ink.water.lighter(150), Distant(ink), -48, -26), ink, 0.6);
+  p.save();
+  p.setClipPath(window, Qt::IntersectClip);
+  Paint(p, HillsPath({{-52, -32}, {-36, -36}, {-22, -32}}, -26), Distant(ink).darker(115), ink, 0.3);
+  for (double x : {-42.0, -34.0}) Cottage(p, ink, {x, -30}, 5, 4);
+  p.restore();
+  Rod(p, ink, {-37, -48}, {-37, -26}, Wood(ink).darker(120), 1.2);
+  QPainterPath floor;
+  floor.addRect(QRectF(-60, 0, 120, 12));
+  Paint(p, floor, Stone(ink).darker(120), ink, 0.4);
+  Person smith = Figure({12, -2}, 44, ink.body, Arm::Raised, Arm::Forward, 0);
+  smith.pose = Pose::Sit;
+  smith.head = Headwear::Cap;
+  const Reach at = DrawPerson(p, smith, ink);
+  Rod(p, ink, at.left, at.left + QPointF(-5, -4), ink.metalDark, 1.6);
+  QPainterPath bench;
+  bench.addRect(QRectF(-8, -18, 40, 6));
+  bench.addRect(QRectF(-6, -12, 4, 12));
+  bench.addRect(QRectF(26, -12, 4, 12));
+  Paint(p, bench, Vertical(Wood(ink).lighter(120), Wood(ink), -18, 0), ink, 0.6);
+}
+
+void SelfReliance(QPainter& p, const Ink& ink) {
+  // The garden wall runs across the back with its arched gate on the right; the lady stands at
+  // ease on the left between the flowering shrubs.
+  QPainterPath wall;
+  wall.addRect(QRectF(-62, -22, 124, 22));
+  QPainterPath gate;
+  gate.moveTo(24, 0);
+  gate.lineTo(24, -12);
+  gate.quadTo(32, -22, 40, -12);
+  gate.lineTo(40, 0);
+  gate.closeSubpath();
+  Paint(p, wall.subtracted(gate), Vertical(Stone(ink).lighter(110), Stone(ink).darker(130), -22, 0), ink, 0.5);
+  Paint(p, gate, Mix(Distant(ink), ink.leaf, 0.4), ink, 0.4);
+  Ground(p, ink, ink.leaf);
+  for (QPointF at : {QPointF(-46, -6), QPointF(4, -6), QPointF(52, -4)}) {
+    Bush(p, ink, at, 9);
+    Paint(p, RosePath(at + QPointF(2, -4), 2.4), ink.accent, ink, 0.3);
+    Paint(p, RosePath(at + QPointF(-4, 1), 2.0), ink.pale, ink, 0.3);
+  }
+  Person lady = Figure({-22, 3}, 46, ink.metal, Arm::Offer, Arm::Hip, 1);
+  lady.mantle = ink.body;
+  lady.head = Headwear::Veil;
+  DrawPerson(p, lady, ink);
+}
+
+void Legacy(QPainter& p, const Ink& ink) {
+  // The family's arch opens on the left with the tower beyond it on the right; the elder sits
+  // under it with the dog at the feet, the child and the couple come to him.
+  QPainterPath tower;
+  tower.addRect(QRectF(40, -54, 16, 54));
+  Paint(p, tower, Vertical(Stone(ink).lighter(105), Stone(ink).darker(140), -54, 0), ink, 0.6);
+  QPainterPath arch;
+  arch.moveTo(-52, 2);
+  arch.lineTo(-52, -34);
+  arch.quadTo(-10, -64, 32, -34);
+  arch.lineTo(32, 2);
+  Stroke(p, arch, Stone(ink).darker(110), 5.5);
+  Ground(p, ink, Stone(ink));
+  Person elder = Figure({-36, -2}, 42, ink.accent, Arm::Forward, Arm::Down, 1);
+  elder.pose = Pose::Sit;
+  elder.beard = true;
+  elder.mantle = ink.body;
+  DrawPerson(p, elder, ink);
+  DrawBeast(p, Beast::Dog, {-20, 2}, 10, 1, ink.pale, ink);
+  Person child = Figure({-4, 2}, 22, ink.leaf, Arm::Offer, Arm::Down, -1);
+  child.child = true;
+  DrawPerson(p, child, ink);
+  DrawPerson(p, Figure({10, 2}, 40, ink.body, Arm::Forward, Arm::Down, -1), ink);
+  Person wife = Figure({22, 2}, 38, ink.pale, Arm::Down, Arm::Down, -1);
+  wife.head = Headwear::Veil;
+  DrawPerson(p, wife, ink);
+}
+
+// ---- Swords
+
+void Stalemate(QPainter& p, const Ink& ink) {
+  // In profile on the rock at the right, the blindfolded one faces out over the water on the
+  // left, the crescent moon low over it.
+  QPainterPath sea;
+  sea.addRect(QRectF(-62, -16, 124, 20));
+  Paint(p, sea, Vertical(ink.water.darker(110), ink.water.darker(160), -16, 4), ink, 0.5);
+  Stroke(p, WavesPath(QRectF(-56, -12, 60, 10), 2, 6), WithAlpha(ink.pale, 130), ink.width * 0.5);
+  Paint(p, CrescentPath({-36, -40}, 5, 0.5, 200), ink.glow, ink, 0.4);
+  Paint(p, HillsPath({{4, 4}, {20, -8}, {44, -10}, {70, -6}}, 20), Vertical(Stone(ink), Stone(ink).darker(160), -10, 10), ink, 0.6);
+  Person sitter = Figure({26, -8}, 44, ink.pale, Arm::Forward, Arm::Forward, -1);
+  sitter.pose = Pose::Sit;
+  const Reach at = DrawPerson(p, sitter, ink);
+  QPainterPath band;
+  band.moveTo(at.head + QPointF(-3.4, 0));
+  band.lineTo(at.head + QPointF(3.4, 0));
+  Stroke(p, band, ink.accent.lighter(130), 1.6, Qt::FlatCap);
+}
+
+void HollowWin(QPainter& p, const Ink& ink) {
+  // The winner stands small on the rise at the back, arm up; the two beaten come away towards
+  // us on the left, heads bowed.
+  Paint(p, HillsPath({{-10, -4}, {24, -18}, {70, -10}}, 0), Mix(ink.ground, ink.leaf, 0.3), ink, 0.5);
+  Person winner = Figure({26, -17}, 24, ink.body, Arm::Raised, Arm::Hip, -1);
+  DrawPerson(p, winner, ink);
+  Ground(p, ink, ink.ground);
+  for (int k = 0; k < 2; ++k) {
+    Person loser = Figure({-34.0 + k * 18, 4.0 - k * 2}, 40.0 - k * 4, k == 0 ? ink.accent : ink.bodyDark, Arm::Face,
+                          Arm::Down, -1);
+    loser.pose = Pose::Walk;
+    DrawPerson(p, loser, ink);
+  }
+}
+
+void Stealth(QPainter& p, const Ink& ink) {
+  // The tents stand small on the far slope at the left; the one in the cap is already near,
+  // creeping off to the right but turned back to watch them.
+  Paint(p, HillsPath({{-70, -14}, {-40, -20}, {-10, -12}, {40, -8}, {70, -6}}, 0), Mix(ink.ground, Distant(ink), 0.4), ink, 0.5);
+  for (double x : {-40.0, -30.0, -20.0}) {
+    Paint(p, PolygonPath({{x - 5, -15}, {x, -25}, {x + 5, -15}}), Mix(ink.pale, ink.accent, 0.3), ink, 0.4);
+  }
+  Ground(p, ink, ink.ground);
+  Person thief = Figure({22, 3}, 42, ink.body, Arm::Forward, Arm::Out, -1);
+  thief.pose = Pose::Walk;
+  thief.head = Headwear::Cap;
+  thief.mantle = ink.bodyDark;
+  DrawPerson(p, thief, ink);
+}
+
+void Restriction(QPainter& p, const Ink& ink) {
+  // The bound one stands at the left among the reeds of the marsh, a castle far off on its crag
+  // at the right.
+  Paint(p, HillsPath({{20, -10}, {40, -24}, {70, -16}}, 0), Distant(ink), ink, 0.4);
+  QPainterPath castle;
+  castle.addRect(QRectF(34, -38, 12, 16));
+  for (int k = 0; k < 3; ++k) castle.addRect(QRectF(34 + k * 4.5, -41, 3, 3));
+  Paint(p, castle, Stone(ink).darker(115), ink, 0.4);
+  QPainterPath marsh;
+  marsh.addRect(QRectF(-62, -8, 124, 20));
+  Paint(p, marsh, Vertical(Mix(ink.water, ink.ground, 0.4), ink.ground.darker(150), -8, 12), ink, 0.5);
+  Person bound = Figure({-22, 2}, 42, ink.body, Arm::Hidden, Arm::Hidden, 1);
+  const Reach at = DrawPerson(p, bound, ink);
+  QPainterPath band;
+  band.moveTo(at.head + QPointF(-3.4, 0));
+  band.lineTo(at.head + QPointF(3.4, 0));
+  Stroke(p, band, ink.pale, 1.6, Qt::FlatCap);
+  QPainterPath ropes;
+  for (int k = 0; k < 4; ++k) {
+    ropes.moveTo(-28, -31 + k * 5);
+    ropes.lineTo(-16, -29 + k * 5);
+  }
+  Stroke(p, ropes, ink.metalDark, 1);
+  QPainterPath reeds;
+  UnitRandom random(903);
+  for (int k = 0; k < 16; ++k) {
+    const double x = -56 + k * 7 + random.Next() * 3;
+    reeds.moveTo(x, 6);
+    reeds.lineTo(x + random.Next() * 3 - 1.5, -4 - random.Next() * 8);
+  }
+  Stroke(p, reeds, ink.leaf.darker(120), 1.1);
+}
+
+}  // namespace
+
+bool DrawAldermoorNumberScene(QPainter& p, Suit suit, int rank, const Ink& ink) {
+  switch (suit) {
+    case Suit::Wands:
+      switch (rank) {
+        case 2: Planning(p, ink); return true;
+        case 3: Foresight(p, ink); return true;
+        case 4: Celebration(p, ink); return true;
+        case 5: Strife(p, ink); return true;
+        case 7: Defiance(p, ink); return true;
+        case 8: Speed(p, ink); return true;
+        case 9: Resilience(p, ink); return true;
+        default: return false;
+      }
+    case Suit::Cups:
+      switch (rank) {
+        case 2: Union(p, ink); return true;
+        case 4: Apathy(p, ink); return true;
+        case 6: Memory(p, ink); return true;
+        case 7: Daydreams(p, ink); return true;
+        case 9: Contentment(p, ink); return true;
+        case 10: FamilyJoy(p, ink); return true;
+        default: return false;
+      }
+    case Suit::Pentacles:
+      switch (rank) {
+        case 2: Balance(p, ink); return true;
+        case 3: Teamwork(p, ink); return true;
+        case 4: HoldingOn(p, ink); return true;
+        case 6: Generosity(p, ink); return true;
+        case 7: Patience(p, ink); return true;
+        case 8: Diligence(p, ink); return true;
+        case 9: SelfReliance(p, ink); return true;
+        case 10: Legacy(p, ink); return true;
+        default: return false;
+      }
+    case Suit::Swords:
+      switch (rank) {
+        case 2: Stalemate(p, ink); return true;
+        case 5: HollowWin(p, ink); return true;
+        case 7: Stealth(p, ink); return true;
+        case 8: Restriction(p, ink); return true;
+        default: return false;
+      }
+  }
+  return false;
+}
+
+}  // namespace cardart
