@@ -32,8 +32,16 @@ constexpr const char* kFormatSuits[5] = {"", "wands", "cups", "pentacles", "swor
 constexpr const char* kFormatRanks[15] = {"",    "ace",   "two", "three", "four", "five",   "six",  "seven",
                                           "eight", "nine", "ten", "page",  "knight", "queen", "king"};
 
+// A value as the program keeps it: trimmed, and without byte-order marks, which the parser keeps
+// in some strings and drops from others, so a name holding one would not read back alike.
+QString Cleaned(const std::string& value) {
+  QString text = QString::fromStdString(value);
+  text.remove(QChar(0xFEFF));
+  return text.trimmed();
+}
+
 QString Text(const toml::node_view<const toml::node>& node) {
-  if (const auto value = node.value<std::string>()) return QString::fromStdString(*value).trimmed();
+  if (const auto value = node.value<std::string>()) return Cleaned(*value);
   return {};
 }
 
@@ -67,7 +75,7 @@ void ReadMajorNames(const toml::table& names, DeckDescription& deck) {
     const int card = MajorKey(key.str());
     if (card == 0) continue;
     if (const auto name = value.value<std::string>()) {
-      const QString text = QString::fromStdString(*name).trimmed();
+      const QString text = Cleaned(*name);
       if (!text.isEmpty()) deck.majorNames[card] = text;
     }
   }
@@ -112,14 +120,14 @@ DeckTomlResult ReadDeckToml(std::string_view text) {
   if (const toml::table* suits = root["aliases"]["suits"].as_table()) {
     for (const auto& [key, value] : *suits) {
       if (const int s = SuitIndex(key.str()); s != 0) {
-        if (const auto name = value.value<std::string>()) deck.suitNames[s] = QString::fromStdString(*name).trimmed();
+        if (const auto name = value.value<std::string>()) deck.suitNames[s] = Cleaned(*name);
       }
     }
   }
   if (const toml::table* courts = root["aliases"]["courts"].as_table()) {
     for (const auto& [key, value] : *courts) {
       if (const int r = RankIndex(key.str()); r >= 11) {
-        if (const auto name = value.value<std::string>()) deck.courtNames[r - 10] = QString::fromStdString(*name).trimmed();
+        if (const auto name = value.value<std::string>()) deck.courtNames[r - 10] = Cleaned(*name);
       }
     }
   }
@@ -138,8 +146,8 @@ DeckTomlResult ReadDeckToml(std::string_view text) {
       const auto id = (*card)["id"].value<std::string>();
       const auto name = (*card)["name"].value<std::string>();
       if (!id || !name) continue;
-      if (const int c = MajorKey(*id); c != 0 && !QString::fromStdString(*name).trimmed().isEmpty())
-        deck.majorNames[c] = QString::fromStdString(*name).trimmed();
+      if (const int c = MajorKey(*id); c != 0 && !Cleaned(*name).isEmpty())
+        deck.majorNames[c] = Cleaned(*name);
     }
   }
   result.deck = std::move(deck);

@@ -256,3 +256,17 @@ TEST(ReadDeckToml, TableHeadersStartingWithNoKeyAreRefusedNamingTheLine) {
     EXPECT_EQ(result.line, c.line) << c.text << " " << result.error.toStdString();
   }
 }
+
+TEST(ReadDeckToml, WhatItAcceptsItWritesBackAlike) {
+  const char* texts[] = {
+      "[deck]\nid = \"rws\"\nname =\"\t\t\t\t\t\t\t\t\t\t\t\xef\xbb\xbf\t\t\t\t\thFool\"\n",
+  };
+  for (const char* text : texts) {
+    const DeckTomlResult read = ReadDeckToml(text);
+    ASSERT_TRUE(read.deck) << text;
+    const QByteArray out = WriteDeckToml(*read.deck);
+    const DeckTomlResult again = ReadDeckToml(std::string_view(out.constData(), static_cast<size_t>(out.size())));
+    ASSERT_TRUE(again.deck) << out.toStdString();
+    EXPECT_EQ(again.deck->name, read.deck->name) << out.toStdString();
+  }
+}
