@@ -24,6 +24,7 @@
 #include <toml++/toml.h>
 
 #include <QStringList>
+#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -170,39 +171,59 @@ void SettleStrengthJustice(DeckDescription& deck) {
   if (namedCard(9) == 12 || namedCard(12) == 9) deck.strengthJusticeSwapped = true;
 }
 
-QByteArray WriteDeckToml(const DeckDescription& deck) {
-  toml::table info;
-  info.insert("id", deck.id.toStdString());
-  info.insert("schema_version", "1.0");
-  info.insert("name", deck.name.toStdString());
-  info.insert("version", (deck.version.isEmpty() ? QStringLiteral("1.0") : deck.version).toStdString());
-  if (!deck.author.isEmpty()) info.insert("author", deck.author.toStdString());
-  if (!deck.licence.isEmpty()) info.insert("license", deck.licence.toStdString());
-  if (!deck.description.isEmpty()) info.insert("description", deck.description.toStdString());
-  toml::table root;
-  root.insert("deck", std::move(info));
+namespace {
 
-  toml::table suits;
-  toml::table courts;
+// A TOML basic string holding `text` exactly: quotes, backslashes and control characters escaped,
+// everything else as UTF-8. Written by hand because the library's own writer picks literal and
+// multi-line forms that do not always read back (a value holding three quotes and line breaks).
+std::string TomlString(const QString& text) {
+  std::string out = "\"";
+  for (const char32_t c : text.toUcs4()) {
+    switch (c) {
+      case U'"': out += "\\\""; break;
+      case U'\\': out += "\\\\"; break;
+      case U'\n': out += "\\n"; break;
+      case U'\t': out += "\\t"; break;
+      case U'\r': out += "\\r"; break;
+      default:
+        if (c < 0x20 || c == 0x7F) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(c));
+          out += escaped;
+        } else {
+          out += QString::fromUcs4(&c, 1).toStdString();
+        }
+    }
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+QByteArray WriteDeckToml(const DeckDescription& deck) {
+  std::string out = "[deck]\n";
+  const auto field = [&out](const char* key, const QString& value) {
+    out += key;
+    out += " = " + TomlString(value) + "\n";
+  };
+  field("id", deck.id);
+  field("schema_version", QStringLiteral("1.0"));
+  field("name", deck.name);
+  field("version", deck.version.isEmpty() ? QStringLiteral("1.0") : deck.version);
+  if (!deck.author.isEmpty()) field("author", deck.author);
+  if (!deck.licence.isEmpty()) field("license", deck.licence);
+  if (!deck.description.isEmpty()) field("description", deck.description);
+
+  std::string suits, courts;
   for (int s = 1; s <= 4; ++s) {
-    if (!deck.suitNames[s].isEmpty()) suits.insert(kFormatSuits[s], deck.suitNames[s].toStdString());
-    if (!deck.courtNames[s].isEmpty()) courts.insert(kFormatRanks[s + 10], deck.courtNames[s].toStdString());
+    if (!deck.suitNames[s].isEmpty()) suits += std::string(kFormatSuits[s]) + " = " + TomlString(deck.suitNames[s]) + "\n";
+    if (!deck.courtNames[s].isEmpty())
+      courts += std::string(kFormatRanks[s + 10]) + " = " + TomlString(deck.courtNames[s]) + "\n";
   }
-  if (!suits.empty() || !courts.empty()) {
-    toml::table aliases;
-    if (!suits.empty()) aliases.insert("suits", std::move(suits));
-    if (!courts.empty()) aliases.insert("courts", std::move(courts));
-    root.insert("aliases", std::move(aliases));
-  }
-  if (deck.strengthJusticeSwapped) {
-    toml::table remap;
-    remap.insert("08", "justice");
-    remap.insert("11", "strength");
-    root.insert("remap_major_arcana", std::move(remap));
-  }
-  std::ostringstream out;
-  out << root << '\n';
-  return QByteArray::fromStdString(out.str());
+  if (!suits.empty()) out += "\n[aliases.suits]\n" + suits;
+  if (!courts.empty()) out += "\n[aliases.courts]\n" + courts;
+  if (deck.strengthJusticeSwapped) out += "\n[remap_major_arcana]\n\"08\" = \"justice\"\n\"11\" = \"strength\"\n";
+  return QByteArray::fromStdString(out);
 }
 
 QByteArray WriteNamesToml(const std::array<QString, 79>& cardNames) {

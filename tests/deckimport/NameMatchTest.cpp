@@ -260,6 +260,8 @@ TEST(ReadDeckToml, TableHeadersStartingWithNoKeyAreRefusedNamingTheLine) {
 TEST(ReadDeckToml, WhatItAcceptsItWritesBackAlike) {
   const char* texts[] = {
       "[deck]\nid = \"rws\"\nname =\"\t\t\t\t\t\t\t\t\t\t\t\xef\xbb\xbf\t\t\t\t\thFool\"\n",
+      "[deck]\nid = \"\"\"'vr b=wan'''FF''*F\n\nd\n-hes\"s =\"SA\"\"\"\nname = 'x\\y \"z\"'\n"
+      "[aliases.suits]\nwands = \"Rods\\u0001\"\n[remap_major_arcana]\n08 = \"justice\"\n11 = \"strength\"\n",
   };
   for (const char* text : texts) {
     const DeckTomlResult read = ReadDeckToml(text);
@@ -267,6 +269,8 @@ TEST(ReadDeckToml, WhatItAcceptsItWritesBackAlike) {
     const QByteArray out = WriteDeckToml(*read.deck);
     const DeckTomlResult again = ReadDeckToml(std::string_view(out.constData(), static_cast<size_t>(out.size())));
     ASSERT_TRUE(again.deck) << out.toStdString();
-    EXPECT_EQ(again.deck->name, read.deck->name) << out.toStdString();
+    DeckDescription expected = *read.deck;
+    if (expected.version.isEmpty()) expected.version = QStringLiteral("1.0");
+    EXPECT_EQ(*again.deck, expected) << out.toStdString();
   }
 }
