@@ -25,7 +25,6 @@
 
 #include <QStringList>
 #include <cstdio>
-#include <sstream>
 
 namespace {
 
@@ -174,8 +173,9 @@ void SettleStrengthJustice(DeckDescription& deck) {
 namespace {
 
 // A TOML basic string holding `text` exactly: quotes, backslashes and control characters escaped,
-// everything else as UTF-8. Written by hand because the library's own writer picks literal and
-// multi-line forms that do not always read back (a value holding three quotes and line breaks).
+// everything else as UTF-8. The program writes its TOML files by hand with it because the
+// library's own writer picks literal and multi-line forms that do not always read back (a value
+// holding three quotes and line breaks).
 std::string TomlString(const QString& text) {
   std::string out = "\"";
   for (const char32_t c : text.toUcs4()) {
@@ -227,24 +227,18 @@ QByteArray WriteDeckToml(const DeckDescription& deck) {
 }
 
 QByteArray WriteNamesToml(const std::array<QString, 79>& cardNames) {
-  toml::table majors;
+  std::string out = "[major_arcana]\n";
   for (int card = 1; card <= 22; ++card) {
-    majors.insert(QStringLiteral("%1").arg(card - 1, 2, 10, QLatin1Char('0')).toStdString(),
-                  cardNames[static_cast<size_t>(card)].toStdString());
+    out += QStringLiteral("\"%1\" = ").arg(card - 1, 2, 10, QLatin1Char('0')).toStdString() +
+           TomlString(cardNames[static_cast<size_t>(card)]) + "\n";
   }
-  toml::table minors;
   for (int suit = 1; suit <= 4; ++suit) {
-    toml::table cards;
+    out += std::string("\n[minor_arcana.") + kFormatSuits[suit] + "]\n";
     for (int rank = 1; rank <= 14; ++rank)
-      cards.insert(kFormatRanks[rank], cardNames[static_cast<size_t>(22 + (suit - 1) * 14 + rank)].toStdString());
-    minors.insert(kFormatSuits[suit], std::move(cards));
+      out += std::string(kFormatRanks[rank]) + " = " +
+             TomlString(cardNames[static_cast<size_t>(22 + (suit - 1) * 14 + rank)]) + "\n";
   }
-  toml::table root;
-  root.insert("major_arcana", std::move(majors));
-  root.insert("minor_arcana", std::move(minors));
-  std::ostringstream out;
-  out << root << '\n';
-  return QByteArray::fromStdString(out.str());
+  return QByteArray::fromStdString(out);
 }
 
 NamingHints HintsFrom(const DeckDescription& deck) {
