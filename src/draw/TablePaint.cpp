@@ -25,6 +25,14 @@ QFont TableFont() {
 namespace {
 int Rounded(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
+// The big number inside an empty place.
+QFont NumberFont() {
+  QFont font(QStringLiteral("Times New Roman"));
+  font.setPointSizeF(12);
+  font.setBold(true);
+  return font;
+}
+
 QColor TakenColor(PicDraw& draw, const ImageSurface& surface, quint32 color) {
   draw.pForeColor(color);
   return ToQColor(surface.foreColor);
@@ -34,14 +42,11 @@ QColor TakenColor(PicDraw& draw, const ImageSurface& surface, quint32 color) {
 EmptyPlaceStyle::EmptyPlaceStyle(PicDraw& draw, const ImageSurface& surface, quint32 foreground, quint32 background,
                                  bool withBacking)
     : labelFont(surface.font),
-      numberFont(QStringLiteral("Times New Roman")),
+      numberFont(NumberFont()),
       labelMetrics(labelFont, &surface.image()),
-      numberMetrics(QFont(), &surface.image()),
+      numberMetrics(numberFont, &surface.image()),
       backing(withBacking),
       patch(LabelBacking(foreground)) {
-  numberFont.setPointSizeF(12);
-  numberFont.setBold(true);
-  numberMetrics = QFontMetricsF(numberFont, &surface.image());
   const quint32 previous = draw.pForeColor(0);
   labelColor = TakenColor(draw, surface, foreground);
   shadowColor = TakenColor(draw, surface, background);
