@@ -1,5 +1,6 @@
 #include "components/Database.h"
 
+#include "components/DatabaseCheckStamp.h"
 #include "components/Messages.h"
 #include "components/Paths.h"
 
@@ -137,9 +138,11 @@ QString DatabaseSession::QuickCheck(int milliseconds) {
   if (handle) sqlite3_progress_handler(handle, 1000, StopAfterDeadline, &deadline);
   QSqlQuery check(db_);
   QString found;
+  checkCompleted_ = false;
   if (check.exec(QStringLiteral("PRAGMA quick_check(5)"))) {
     QStringList lines;
     while (check.next()) lines << check.value(0).toString();
+    checkCompleted_ = !check.lastError().isValid();
     if (lines != QStringList{QStringLiteral("ok")}) found = lines.join(QStringLiteral("; "));
   } else if (IsCorruptError(check.lastError())) {
     found = check.lastError().databaseText();
@@ -170,8 +173,13 @@ std::unique_ptr<DatabaseSession> OpenDatabase(const QString& appPath, Messages& 
       // The first open of the file in this run checks it, so damage that reads as missing rows
       // (a zeroed index page) is said once instead of giving empty texts without a word.
       if (FirstTime(Record().checked, session->filePath())) {
-        if (const QString damage = session->QuickCheck(kDatabaseCheckMs); !damage.isEmpty()) {
-          ReportDamagedDatabase(session->filePath(), QStringLiteral("the check when it was first opened"), damage, messages);
+        const DatabaseCheckStamp stamp;
+        if (!stamp.PassedUnchanged(session->filePath())) {
+          if (const QString damage = session->QuickCheck(kDatabaseCheckMs); !damage.isEmpty()) {
+            ReportDamagedDatabase(session->filePath(), QStringLiteral("the check when it was first opened"), damage, messages);
+          } else if (session->checkCompleted()) {
+            stamp.RecordPassed(session->filePath());
+          }
         }
       }
       return session;

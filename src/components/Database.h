@@ -40,9 +40,12 @@ class DatabaseSession {
   // SQLite's quick check of the whole file, given up after `milliseconds`: what it found wrong,
   // or empty when the file is sound (or the check was given up).
   QString QuickCheck(int milliseconds);
+  // Whether the last QuickCheck read the whole file (it was not given up).
+  bool checkCompleted() const { return checkCompleted_; }
 
  private:
   QString filePath_;
+  bool checkCompleted_ = false;
   QString connectionName_;
   QSqlDatabase db_;
   Failure failure_ = Failure::None;

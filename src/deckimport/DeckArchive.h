@@ -27,7 +27,20 @@ bool IsDeckArchiveName(const QString& path);
 // Unpacks the archive into `targetFolder` (an empty folder the caller owns and removes). An
 // entry whose path leaves the folder (absolute, "..") or that is a link refuses the whole
 // archive, as do the bounds; what was unpacked before stays for the caller to remove.
+// The unpacking is done by the "archive" part, loaded on first use so that libarchive is mapped
+// only when an archive is imported; a part that cannot be loaded is told as the error.
 UnpackResult UnpackDeckArchive(const QString& archivePath, const QString& targetFolder, const ArchiveLimits& limits = {});
+
+// The part's own unpacking, with libarchive (its tests call it directly).
+UnpackResult UnpackWithLibArchive(const QString& archivePath, const QString& targetFolder, const ArchiveLimits& limits = {});
+
+class ArchivePart {
+ public:
+  virtual UnpackResult Unpack(const QString& archivePath, const QString& targetFolder, const ArchiveLimits& limits) const = 0;
+
+ protected:
+  ~ArchivePart() = default;
+};
 
 // The path of an archive entry made safe to join to the target: '\' read as '/', empty and "."
 // parts dropped; empty when it is absolute or goes up ("..").

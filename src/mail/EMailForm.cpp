@@ -1,7 +1,7 @@
 #include "mail/EMailForm.h"
 
 #include "components/Messages.h"
-#include "mail/SmtpClient.h"
+#include "mail/MailSender.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ const QString kTitle = QStringLiteral("EMail");
 
 }  // namespace
 
-EMailForm::EMailForm(QString iniPath, SmtpClient& client, ReportWriter writeReport, Messages& messages)
+EMailForm::EMailForm(QString iniPath, MailSender& client, ReportWriter writeReport, Messages& messages)
     : iniPath_(std::move(iniPath)), client_(client), writeReport_(std::move(writeReport)), messages_(messages) {
   settings_ = ReadEMailSettings(iniPath_);
   fields.server = settings_.smtpServer;

@@ -9,7 +9,7 @@
 #include <optional>
 
 class Messages;
-class SmtpClient;
+class MailSender;
 
 // The fields of the e-mail dialog.
 struct EMailFields {
@@ -33,7 +33,7 @@ class EMailForm {
   // the reason in `failure`.
   using ReportWriter = std::function<std::optional<QString>(AttachChoice choice, QString& failure)>;
 
-  EMailForm(QString iniPath, SmtpClient& client, ReportWriter writeReport, Messages& messages);
+  EMailForm(QString iniPath, MailSender& client, ReportWriter writeReport, Messages& messages);
 
   EMailFields fields;
 
@@ -59,7 +59,7 @@ class EMailForm {
 
  private:
   QString iniPath_;
-  SmtpClient& client_;
+  MailSender& client_;
   ReportWriter writeReport_;
   Messages& messages_;
   EMailSettings settings_;

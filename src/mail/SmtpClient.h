@@ -2,6 +2,7 @@
 
 #include "components/Messages.h"
 #include "mail/MailData.h"
+#include "mail/MailSender.h"
 #include "mail/MimeMessage.h"
 #include "mail/SmtpDialogue.h"
 #include "mail/SmtpReply.h"
@@ -20,18 +21,6 @@
 #include <optional>
 
 class MailLog;
-
-// What one sending sends: a MIME message with the text and one part per attachment, or, for
-// older mail programs, the text with the attachments uuencoded after it in the body. The
-// addresses may carry display names ("Name <address>").
-struct MailMessage {
-  QString from;
-  QString to;
-  QString subject;
-  QString text;
-  QStringList attachments;
-  bool uuencoded = false;
-};
 
 struct SmtpOptions {
   quint16 port = 25;  // when the server field names none
@@ -54,7 +43,7 @@ std::chrono::milliseconds SendingTimeLimit(const SmtpOptions& options, qint64 bo
 // Sends one message at a time through an SMTP server, driven by the server's replies on a
 // socket that turns to TLS when the server offers STARTTLS. A sending waits in a local event loop, so windows stay alive meanwhile. Failures
 // are told to the user through `messages` once the connection has been closed.
-class SmtpClient : public QObject {
+class SmtpClient : public QObject, public MailSender {
   Q_OBJECT
 
  public:
@@ -65,7 +54,7 @@ class SmtpClient : public QObject {
   // in when `login` names a user, runs MAIL FROM, RCPT TO, DATA and the message, then QUIT,
   // and closes the connection. Returns 1 when the server accepted the message, else -1 (the
   // user has been told why). A call while a sending runs returns -1 at once.
-  int EMailSend(const QString& server, const MailMessage& message, const SmtpLogin& login = {});
+  int EMailSend(const QString& server, const MailMessage& message, const SmtpLogin& login = {}) override;
 
   // The recipient as last addressed: a 551 reply may have forwarded it.
   QString mailTo() const { return dialogue_ ? dialogue_->mailTo() : QString(); }
@@ -73,7 +62,7 @@ class SmtpClient : public QObject {
 
   // Ends a running sending at once: QUIT when the server is between commands, then the
   // connection is closed. EMailSend returns -1 and says that the sending was cancelled.
-  void Cancel();
+  void Cancel() override;
 
  signals:
   void exchangeEnded();

@@ -1,10 +1,10 @@
 #include "reading/SoundPlayer.h"
 
+#include "components/LoadedPart.h"
 #include "components/Paths.h"
+#include "reading/SoundEngine.h"
 
 #include <QApplication>
-#include <QSoundEffect>
-#include <QUrl>
 
 SoundPlayer::SoundPlayer() = default;
 SoundPlayer::~SoundPlayer() = default;
@@ -13,15 +13,14 @@ void SoundPlayer::Play(const QString& path, bool soundsOn) {
   if (!soundsOn) return;
   ++requests_;
   const QString file = ResolvePath(path);
-  if (!PathExists(file)) {
+  if (!engine_ && !engineMissing_) {
+    // The first sound of the run loads the sound part; later ones find it ready.
+    if (const auto* part = LoadPart<SoundPart>(QStringLiteral("sound"))) engine_ = part->MakeEngine();
+    engineMissing_ = !engine_;
+  }
+  if (!engine_ || !PathExists(file)) {
     QApplication::beep();
     return;
   }
-  auto& effect = effects_[file];
-  if (!effect) {
-    effect = std::make_shared<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(file));
-  }
-  effect->stop();
-  effect->play();
+  engine_->Play(file);
 }

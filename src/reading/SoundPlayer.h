@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <memory>
 
-class QSoundEffect;
+class SoundEngine;
 
-// Plays the program's wave files without waiting; a missing file gives the default alert.
+// Plays the program's wave files without waiting; a missing file (or a sound part that cannot
+// be loaded) gives the default alert.
 class SoundPlayer {
  public:
   SoundPlayer();
@@ -17,6 +17,7 @@ class SoundPlayer {
   int requests() const { return requests_; }
 
  private:
-  QHash<QString, std::shared_ptr<QSoundEffect>> effects_;
+  std::unique_ptr<SoundEngine> engine_;
+  bool engineMissing_ = false;
   int requests_ = 0;
 };

@@ -1,11 +1,12 @@
 #include "shell/MailMenus.h"
 
 #include "components/DialogParts.h"
+#include "components/LoadedPart.h"
 #include "components/Messages.h"
 #include "mail/EMailF.h"
 #include "mail/EMailForm.h"
 #include "mail/MailLog.h"
-#include "mail/SmtpClient.h"
+#include "mail/MailSender.h"
 #include "reading/Reading.h"
 #include "reports/EMailReports.h"
 #include "reports/ReportCommands.h"
@@ -22,7 +23,13 @@ void OpenEMailDialog(ProgramState& state, Messages& messages, MailLog& log, QWid
     messages.Show(QString::fromLatin1(kNoCardsDealt));
     return;
   }
-  SmtpClient client(messages, log);
+  QString missing;
+  const auto* smtp = LoadPart<SmtpPart>(QStringLiteral("smtp"), &missing);
+  if (!smtp) {
+    messages.Show(missing, {}, MessageButtons::Ok, MessageIcon::Critical);
+    return;
+  }
+  const std::unique_ptr<MailSender> client = smtp->MakeSender(messages, log);
   const auto writeReport = [&state, &messages](AttachChoice choice, QString& failure) -> std::optional<QString> {
     const ReportContext context{state.folders,          state.reading,
                                 state.question,         state.deck,
@@ -36,7 +43,7 @@ void OpenEMailDialog(ProgramState& state, Messages& messages, MailLog& log, QWid
     }
     return written.path;
   };
-  EMailForm form(state.SettingsPath(), client, writeReport, messages);
+  EMailForm form(state.SettingsPath(), *client, writeReport, messages);
   EMailF dialog(form, window);
   CenterOnScreen(dialog);
   dialog.exec();

@@ -3,12 +3,14 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <vector>
 
-class QLocalServer;
+class QSocketNotifier;
 
 // One running copy per user and program folder. A copy first claims a lock that the system
 // gives to one process at a time and frees when that process ends; the copy holding it runs
-// and listens, and every later copy asks it to come to the front and then ends.
+// and listens on a local socket, and every later copy asks it to come to the front and then
+// ends. Plain Unix sockets: the network library is not loaded for this.
 class SingleInstance : public QObject {
   Q_OBJECT
 
@@ -29,10 +31,18 @@ class SingleInstance : public QObject {
   QString serverName() const { return name_; }
 
  private:
+  struct Caller;
+
+  QByteArray SocketPath() const;
   void Listen();
+  void AcceptCallers();
+  void ReadCaller(Caller* caller);
 
   QString name_;
   int lockFd_ = -1;
-  std::unique_ptr<QLocalServer> server_;
+  int listenFd_ = -1;
+  QByteArray socketPath_;
+  std::unique_ptr<QSocketNotifier> listening_;
+  std::vector<std::unique_ptr<Caller>> callers_;
   std::function<void()> raise_;
 };

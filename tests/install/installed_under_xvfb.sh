@@ -21,7 +21,8 @@ for item in usr/bin/keswin-tarot usr/share/keswin-tarot/RIdara.db usr/share/kesw
             usr/share/metainfo/example.keswintarot.KeswinTarot.metainfo.xml \
             usr/share/icons/hicolor/48x48/apps/keswin-tarot.png \
             usr/share/icons/hicolor/scalable/apps/keswin-tarot.svg \
-            usr/share/man/man1/keswin-tarot.1.gz; do
+            usr/share/man/man1/keswin-tarot.1.gz usr/lib/keswin-tarot/libkeswin_sound.so \
+            usr/lib/keswin-tarot/libkeswin_smtp.so usr/lib/keswin-tarot/libkeswin_archive.so; do
   [ -e "$stage/$item" ] || fail "not installed: $item"
 done
 # Nothing of the build beside the executable (tests, tools) is installed.
@@ -38,8 +39,9 @@ chmod 700 "$work/run"
 export HOME=$home TMPDIR=$work/tmp XDG_RUNTIME_DIR=$work/run PATH=$stage/usr/bin:$PATH QT_QPA_PLATFORM=xcb
 unset TAROT_APP_PATH XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME XDG_CACHE_HOME
 
+# The dynamic loader's log tells whether the first shuffle found the installed sound part.
 timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  $1 & pid=$!
+  LD_DEBUG=files LD_DEBUG_OUTPUT=$2/loaded $1 & pid=$!
   shown=""
   for _ in $(seq 100); do
     xdotool search --onlyvisible --name "^Keswin Tarot\$" >/dev/null 2>&1 && { shown=1; break; }
@@ -49,11 +51,18 @@ timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   # A message about missing data would stop the start before the main window shows.
   [ -n "$shown" ] || { echo "the installed program did not show its window"; kill "$pid" 2>/dev/null; exit 1; }
   sleep 1
+  id=$(xdotool search --onlyvisible --name "^Keswin Tarot\$" | head -n 1)
+  xdotool windowfocus --sync "$id" key ctrl+h
+  sleep 1
   # The File button lies at (2, 269) on the background panel, which sits at (5, 14).
   xdotool mousemove 50 293 click 1
   sleep 0.7
   xdotool key Up Return
-  wait "$pid"' _ "$command"
+  wait "$pid"' _ "$command" "$work"
+
+grep -hq "file=$stage/usr/bin/../lib/keswin-tarot/libkeswin_sound.so" "$work"/loaded.* ||
+  grep -hq "file=$stage/usr/lib/keswin-tarot/libkeswin_sound.so" "$work"/loaded.* ||
+  { grep -h "file=.*keswin" "$work"/loaded.* | head; fail "the first shuffle did not load the installed sound part"; }
 
 ini=$home/.config/keswin-tarot/Tarot.ini
 [ -f "$ini" ] || fail "no Tarot.ini in the user's config folder"

@@ -21,7 +21,10 @@ for item in ./usr/bin/keswin-tarot ./usr/share/keswin-tarot/RIdara.db ./usr/shar
             ./usr/share/applications/example.keswintarot.KeswinTarot.desktop \
             ./usr/share/metainfo/example.keswintarot.KeswinTarot.metainfo.xml \
             ./usr/share/icons/hicolor/scalable/apps/keswin-tarot.svg ./usr/share/man/man1/keswin-tarot.1.gz \
-            ./usr/share/doc/keswin-tarot/copyright; do
+            ./usr/share/doc/keswin-tarot/copyright \
+            ./usr/lib/keswin-tarot/libkeswin_sound.so \
+            ./usr/lib/keswin-tarot/libkeswin_smtp.so \
+            ./usr/lib/keswin-tarot/libkeswin_archive.so; do
   grep -qxF "$item" <<<"$contents" || fail "the package lacks $item"
 done
 if command -v lintian >/dev/null; then
