@@ -2,6 +2,7 @@
 #include "draw/TableF.h"
 #include "reading/TableView.h"
 #include "shell/AboutF.h"
+#include "shell/CardMenus.h"
 #include "shell/HelpF.h"
 #include "shell/MainF.h"
 #include "shell/PictureWidgets.h"
@@ -88,7 +89,7 @@ TEST_F(MainWindowTest, TheDeckAndSpreadLabelsShowTheirNamesAsTheyAre) {
 }
 
 TEST_F(MainWindowTest, TheHelpWindowClosesByItsButtonAndByEscape) {
-  window->ShowHelp();
+  window->menus().help->trigger();
   auto* help = window->findChild<HelpF*>();
   ASSERT_NE(help, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
@@ -96,7 +97,7 @@ TEST_F(MainWindowTest, TheHelpWindowClosesByItsButtonAndByEscape) {
   QTest::keyClick(help->browser(), Qt::Key_Escape);
   EXPECT_FALSE(help->isVisible());
 
-  window->ShowHelp();
+  window->menus().help->trigger();
   ASSERT_TRUE(help->isVisible());
   auto* close = help->findChild<QPushButton*>(QStringLiteral("cmdClose"));
   ASSERT_NE(close, nullptr);
@@ -225,12 +226,12 @@ TEST_F(MainWindowTest, ShiftF9AsksBeforeShowingTheTestButton) {
 }
 
 TEST_F(MainWindowTest, ACardChosenFromTheCardsMenuLiesUprightOnThePosition) {
-  window->MenuPosition = 4;
+  window->cards().MenuPosition = 4;
   window->menus().cardEntries[11]->trigger();  // "Justice XI"
   EXPECT_EQ(state.reading.Layout[4].Card, 12);
   EXPECT_EQ(state.deckInPlay.DeckString.count(static_cast<char>(12)), 0);  // taken out of the deck
-  EXPECT_EQ(window->MenuPosition, 0);
-  window->MenuPosition = 4;
+  EXPECT_EQ(window->cards().MenuPosition, 0);
+  window->cards().MenuPosition = 4;
   window->menus().reverse->trigger();
   EXPECT_EQ(state.reading.Layout[4].Card, -12);
 }
@@ -332,7 +333,7 @@ TEST_F(MainWindowTest, TheTableTopDialogRepaintsTheTableOnOk) {
   QImage tile(16, 16, QImage::Format_RGB32);
   tile.fill(dark);
   ASSERT_TRUE(tile.save(app.folder.file("Tiles/18.jpg"), "PNG"));  // exact colours
-  window->MenuPosition = 4;
+  window->cards().MenuPosition = 4;
   window->menus().cardEntries[0]->trigger();  // a card lies on position 4
 
   ASSERT_TRUE(window->menus().tableTop->isEnabled());
