@@ -432,6 +432,41 @@ TEST_F(MainWindowTest, TheGridCheckLeavesTheReadingAsItWasAndTheNextRedrawRemove
   }
 }
 
+// The Test menu's tiles: the one chosen covers the table and is the only one checked, also when
+// it cannot be read (a warning names it) or is chosen again.
+TEST_F(MainWindowTest, ATileFromTheTestMenuCoversTheTableAndIsTheOnlyOneChecked) {
+  const QColor green(20, 140, 60);
+  QImage tile(16, 16, QImage::Format_RGB32);
+  tile.fill(green);
+  ASSERT_TRUE(tile.save(app.folder.file("Tiles/05.jpg"), "PNG"));  // exact colours
+  const std::vector<QAction*>& tiles = window->menus().tileEntries;
+  const auto checked = [&tiles] {
+    std::vector<int> on;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      if (tiles[i]->isChecked()) on.push_back(static_cast<int>(i));
+    }
+    return on;
+  };
+  EXPECT_EQ(checked(), std::vector<int>{0});
+  const struct {
+    int tile;
+    bool readable;
+  } cases[] = {{5, true}, {7, false}, {7, false}, {5, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tile);
+    messages.Clear();
+    tiles[static_cast<size_t>(c.tile)]->trigger();
+    EXPECT_EQ(checked(), std::vector<int>{c.tile});
+    if (c.readable) {
+      EXPECT_TRUE(messages.shown().empty());
+      EXPECT_EQ(window->view().table.image().pixelColor(1, 1), green);
+    } else {
+      ASSERT_EQ(messages.shown().size(), 1u);
+      EXPECT_TRUE(messages.shown()[0].text.contains(app.folder.file("Tiles/07.jpg"))) << messages.shown()[0].text.toStdString();
+    }
+  }
+}
+
 TEST(AboutWindow, ShowsTheVersionOfTheBuild) {
   EXPECT_EQ(AboutF::Version(), QStringLiteral(KESWIN_EXPECTED_VERSION));
   EXPECT_TRUE(AboutF::Notices()[0].contains(QStringLiteral("Version " KESWIN_EXPECTED_VERSION)));
