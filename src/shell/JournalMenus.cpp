@@ -9,8 +9,10 @@
 #include "reading/Reading.h"
 #include "reading/TableView.h"
 #include "shell/MainF.h"
+#include "shell/CardMenus.h"
 #include "shell/PictureWidgets.h"
 #include "shell/ProgramState.h"
+#include "shell/ReadingMenus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,15 +71,15 @@ JournalCommands::JournalCommands(MainF& window, ProgramState& state, Messages& m
     turnAll->setEnabled(faceDown);
   });
   connect(placeCard, &QAction::triggered, this, [this] {
-    const int position = window_.MenuPosition;
-    window_.MenuPosition = 0;
+    const int position = window_.cards().MenuPosition;
+    window_.cards().MenuPosition = 0;
     PlaceCardCommand(position);
   });
   connect(turnAll, &QAction::triggered, this, &JournalCommands::TurnAllCommand);
   window.tableKeys().placeCard = [this](int position) { PlaceCardCommand(position); };
   // The deal runs inside the button's click; what follows it runs after.
   connect(window.commandButton(6), &QAbstractButton::clicked, this, &JournalCommands::ReadingDealt);
-  window.readingSaved = [this] { ReadingSaved(); };
+  window.reading().readingSaved = [this] { ReadingSaved(); };
   window.viewerNotes = ViewerNotes();
 }
 
@@ -127,17 +129,17 @@ void JournalCommands::JournalCommand() {
   if (!store) return;
   JournalBrowser browser(*store, messages_);
   const auto openOnTable = [this](const JournalEntry& entry) {
-    if (window_.CommandsBlocked()) return false;
+    if (window_.reading().CommandsBlocked()) return false;
     // The entry's deck when it is installed; else the cards show in the deck in use.
     for (int i = 0; i < state_.deck.DeckCount(); ++i) {
       if (state_.deck.DeckCaptions[static_cast<size_t>(i)].Folder.compare(entry.deckName, Qt::CaseInsensitive) == 0 &&
           i != state_.deck.DeckIndex) {
-        window_.SelectDeckCommand(i);
+        window_.reading().SelectDeckCommand(i);
         break;
       }
     }
     OpenEntryOnTable(state_.Journal(), entry);
-    window_.MenuPosition = 0;
+    window_.cards().MenuPosition = 0;
     window_.UpdateLabels();
     window_.view().ComputeTableGeometry();
     RedrawTable();
@@ -154,18 +156,18 @@ void JournalCommands::JournalCommand() {
 }
 
 void JournalCommands::PlaceCardCommand(int position) {
-  if (window_.CommandsBlocked() || position < 1 || position > state_.reading.CardCount) return;
+  if (window_.reading().CommandsBlocked() || position < 1 || position > state_.reading.CardCount) return;
   const int current = state_.reading.Layout[static_cast<size_t>(position)].Card;
   const std::optional<int> card = AskCardToPlace(&window_, state_.deck.Cards,
                                                  [this](int c) { return window_.view().CardPicture(c); }, current);
   if (!card) return;
-  window_.MenuPosition = position;
-  window_.ChooseCardCommand(*card);
+  window_.cards().MenuPosition = position;
+  window_.cards().ChooseCardCommand(*card);
   ReadingDealt();
 }
 
 void JournalCommands::TurnAllCommand() {
-  if (window_.CommandsBlocked()) return;
+  if (window_.reading().CommandsBlocked()) return;
   if (TurnAllCardsUp(state_.reading)) RedrawTable();
 }
 

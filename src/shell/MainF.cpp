@@ -1,34 +1,28 @@
 #include "shell/MainF.h"
 
-#include "cards/DeckRegistry.h"
 #include "components/Messages.h"
-#include "components/Paths.h"
 #include "components/Pictures.h"
 #include "components/WindowPlacement.h"
 #include "draw/Colors.h"
 #include "draw/PicDraw.h"
-#include "draw/TableF.h"
-#include "interp/CardLibrary.h"
 #include "interp/CardViewer.h"
-#include "interp/QuestionDialogs.h"
 #include "reading/CardPointer.h"
-#include "reading/DeckOps.h"
-#include "reading/Reading.h"
 #include "reading/TableView.h"
-#include "readingfiles/ReadingF.h"
-#include "shell/AboutF.h"
-#include "shell/HelpF.h"
+#include "shell/CardMenus.h"
 #include "shell/DeckMenus.h"
+#include "shell/HelpMenus.h"
 #include "shell/JournalMenus.h"
 #include "shell/MailMenus.h"
 #include "shell/OptionsMenus.h"
 #include "shell/PictureWidgets.h"
 #include "shell/ProgramState.h"
+#include "shell/ReadingMenus.h"
 #include "shell/ReadingSteps.h"
 #include "shell/ReportMenus.h"
 #include "shell/Settings.h"
-#include "spreads/LayoutF.h"
-#include "spreads/SpreadF.h"
+#include "shell/SpreadMenus.h"
+#include "shell/TableMenus.h"
+#include "shell/TestMenus.h"
 #include "spreads/SpreadStore.h"
 
 #include <QAction>
@@ -43,7 +37,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -90,10 +83,6 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
   menus_.Build(menuBar(), this);
   BuildPanels();
   ConnectMenus();
-  ConnectReportMenus(menus_, state_, messages_, this, *draw_);
-  ConnectMailMenus(menus_, state_, messages_, this);
-  journal_ = &ConnectJournalMenus(*this, state_, messages_);
-  ConnectDeckMenus(menus_, state_, messages_, this, [this](int index) { SelectDeckCommand(index); });
   steps_->showSpreadName = [this] { UpdateLabels(); };
   view_->onLayoutChanged = [this] { SyncFloatingWidgets(); };
   view_->onOuterColor = [this](quint32 color) {
@@ -114,13 +103,7 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
         },
         position, slot, viewerNotes);
   };
-  readingDialog = [this](const ReadingDialogSetup& setup, const CategoryNamesOf& names) {
-    return RunReadingDialog(this, setup, messages_, names);
-  };
-  pointer_->showCardsMenu = [this](int position) {
-    MenuPosition = position;
-    menus_.cards->exec(QCursor::pos());
-  };
+  pointer_->showCardsMenu = [this](int position) { cards_->ShowMenu(position, QCursor::pos()); };
   ConnectKeys();
 
   // The window's load: 800 x 600 with its frame at the top-left corner, menus hidden, the
@@ -135,9 +118,6 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
   // Smaller than this, the centred panel would cut off the buttons or the deck.
   setMinimumSize(786, 440);
 
-  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  f1->setContext(Qt::ApplicationShortcut);
-  connect(f1, &QShortcut::activated, this, &MainF::ShowHelp);
   qApp->installEventFilter(this);
 }
 
@@ -230,72 +210,36 @@ void MainF::BuildPanels() {
 }
 
 void MainF::ConnectMenus() {
-  auto on = [this](QAction* action, auto&& work) { connect(action, &QAction::triggered, this, work); };
-  connect(buttons_[0], &QAbstractButton::clicked, this, [this] { PopUp(menus_.file, buttons_[0]); });
-  connect(buttons_[1], &QAbstractButton::clicked, this, [this] { PopUp(menus_.decks, buttons_[1]); });
-  connect(buttons_[2], &QAbstractButton::clicked, this, [this] { PopUp(menus_.options, buttons_[2]); });
-  connect(buttons_[3], &QAbstractButton::clicked, this, [this] {
-    EditSpreadsRequested = false;
-    PopUp(menus_.spreads, buttons_[3]);
-    if (EditSpreadsRequested) EditSpreadsCommand();
-    EditSpreadsRequested = false;
-  });
-  connect(buttons_[4], &QAbstractButton::clicked, this, &MainF::ShuffleCommand);
-  connect(buttons_[5], &QAbstractButton::clicked, this, &MainF::CutCommand);
-  connect(buttons_[6], &QAbstractButton::clicked, this, &MainF::DealCommand);
-  connect(buttons_[7], &QAbstractButton::clicked, this, &MainF::NewReadingCommand);
-  connect(buttons_[8], &QAbstractButton::clicked, this, [this] { PopUp(menus_.category, buttons_[8]); });
-  connect(buttons_[9], &QAbstractButton::clicked, this, [this] { PopUp(menus_.test, buttons_[9]); });
-
-  on(menus_.selectSpread, &MainF::SelectSpreadCommand);
-  on(menus_.editSpreads, [this] { EditSpreadsRequested = true; });
-  on(menus_.cardLibrary, [this] { OpenCardLibrary(this, state_.Sources(), messages_); });
-  on(menus_.help, &MainF::ShowHelp);
-  on(menus_.about, &MainF::ShowAbout);
-  on(menus_.inputQuestion, &MainF::InputQuestionCommand);
-  on(menus_.loadReading, &MainF::LoadReadingCommand);
-  on(menus_.saveReading, &MainF::SaveReadingCommand);
-  on(menus_.exit, &MainF::ShutDown);
-  on(menus_.tableTop, [this] {
-    if (OpenTableTopDialog(this, state_.tableTop, state_.AppPath, messages_, view_->CardBackFile())) view_->RedrawTable();
-  });
-
-  ConnectOptionsMenus(menus_, state_, this, [this](int mode) { DeckSizeCommand(mode); },
-                      [this] { CenterBackground(); });
-
-  for (QAction* entry : menus_.categoryEntries) {
-    on(entry, [this, entry] {
-      state_.question.CurrentCategory = entry->data().toInt();
-      menus_.RefreshCategories(state_);
-    });
+  // The buttons that only pop their menu up; the Spreads button's is with its commands.
+  const std::pair<size_t, QMenu*> popUps[] = {
+      {0, menus_.file}, {1, menus_.decks}, {2, menus_.options}, {8, menus_.category}, {9, menus_.test}};
+  for (const auto& [index, menu] : popUps) {
+    PictureButton* button = buttons_[index];
+    connect(button, &QAbstractButton::clicked, this, [menu, button] { PopUpUnder(menu, button); });
   }
-  for (QAction* entry : menus_.cardEntries) on(entry, [this, entry] { ChooseCardCommand(entry->data().toInt()); });
-  on(menus_.reverse, &MainF::ReverseCommand);
-
-  for (QAction* entry : menus_.tileEntries) on(entry, [this, entry] { TileCommand(entry->data().toInt()); });
-  on(menus_.drawGrid, [this] { view_->DrawGridCheck(); });
-  on(menus_.gridSizes[0], [this] { GridSizeCommand(0); });
-  on(menus_.gridSizes[1], [this] { GridSizeCommand(1); });
-  on(menus_.size800, [this] {
-    ResizeOuter(*this, QSize(800, 600));
-    QApplication::processEvents();
+  connect(menus_.exit, &QAction::triggered, this, &MainF::ShutDown);
+  // One line per area. The reading's commands come first: what else follows the Deal button
+  // sees the click after the deal.
+  reading_ = &ConnectReadingMenus(*this, state_, messages_, *steps_, [this] {
+    if (redrawPending_) RedrawScaled();
   });
-  on(menus_.size800Inside, [this] {
-    resize(800, 600);
-    QApplication::processEvents();
-  });
-  on(menus_.categorySelect, [this] {
-    QString list = QStringLiteral("10,5");
-    ChooseCategories(this, state_.question.CategoryNames, list);
-  });
-  on(menus_.menusOff, &MainF::Menus_Off);
-  on(menus_.menusOn, &MainF::Menus_On);
+  cards_ = &ConnectCardMenus(menus_, state_, *view_, this);
+  spreads_ = &ConnectSpreadMenus(*this, state_, messages_);
+  ConnectOptionsMenus(menus_, state_, this, [this](int mode) { reading_->DeckSizeCommand(mode); },
+                      [this] { CenterBackground(); });
+  ConnectTableMenus(menus_, state_, messages_, *view_, this);
+  ConnectTestMenus(*this, state_);
+  ConnectHelpMenus(menus_, state_, this);
+  ConnectReportMenus(menus_, state_, messages_, this, *draw_);
+  ConnectMailMenus(menus_, state_, messages_, this);
+  journal_ = &ConnectJournalMenus(*this, state_, messages_);
+  ConnectDeckMenus(menus_, state_, messages_, this, [this](int index) { reading_->SelectDeckCommand(index); });
 }
 
 void MainF::FinishStartUp() {
   view_->PaintTableTop();
   menus_.RefreshOptions(state_);
-  menus_.RebuildDecks(state_, this, [this](int index) { SelectDeckCommand(index); });
+  menus_.RebuildDecks(state_, this, [this](int index) { reading_->SelectDeckCommand(index); });
   menus_.RefreshCardNames(state_);
   UpdateLabels();
   view_->ComputeTableGeometry();
@@ -361,7 +305,7 @@ void MainF::ApplyScale() {
 void MainF::RedrawScaled() {
   // What the table shows is drawn again at the new resolution, once nothing is moving on it;
   // until then it shows stretched. The Test menu's tile and grid pictures are not kept.
-  redrawPending_ = !started_ || CommandsBlocked() || pointer_->TableDragActive || pointer_->DeckPickIndex != 0;
+  redrawPending_ = !started_ || reading_->CommandsBlocked() || pointer_->TableDragActive || pointer_->DeckPickIndex != 0;
   if (redrawPending_ || !started_) return;
   view_->RedrawTable();
   view_->DrawDeckStack();
@@ -413,7 +357,7 @@ bool MainF::HandlePointer(QObject* watched, QEvent* event) {
   UpdatePointerFrames();
   if (watched == picTable_) {
     if (type == QEvent::MouseButtonPress) {
-      if (state_.flags.DealInProgress || animating_) return true;
+      if (state_.flags.DealInProgress || reading_->Animating()) return true;
       pointer.TablePress(PointerCode(mouse->button(), mouse->modifiers()), at.x(), at.y());
     } else if (type == QEvent::MouseMove) {
       pointer.TableMove(at.x(), at.y());
@@ -429,7 +373,7 @@ bool MainF::HandlePointer(QObject* watched, QEvent* event) {
     const QPointF window = scale_.FromWindow(elasMain_->mapFromGlobal(mouse->globalPosition()));
     const QPointF at = window - QPointF(pointer.frames.deckOrigin);
     if (type == QEvent::MouseButtonPress) {
-      if (state_.flags.DealInProgress || animating_) return true;
+      if (state_.flags.DealInProgress || reading_->Animating()) return true;
       pointer.DeckPress(PointerCode(mouse->button(), mouse->modifiers()), at.x(), at.y());
     } else if (type == QEvent::MouseMove) {
       pointer.DeckMove(at.x(), at.y());
@@ -442,187 +386,6 @@ bool MainF::HandlePointer(QObject* watched, QEvent* event) {
   return false;
 }
 
-void MainF::PopUp(QMenu* menu, QWidget* under) { menu->exec(under->mapToGlobal(QPoint(0, 0))); }
-
-bool MainF::CommandsBlocked() const { return state_.flags.DealInProgress || animating_ || state_.flags.Busy; }
-
-void MainF::Animating(const std::function<void()>& work) {
-  animating_ = true;
-  work();
-  animating_ = false;
-  if (redrawPending_) RedrawScaled();
-}
-
-bool MainF::ReadingMayGo() {
-  const ReadingKeeper keeper = journal_->Keeper();
-  return ConfirmDiscardReading(state_.Files(), messages_, readingDialog, &keeper);
-}
-
-void MainF::NewReadingCommand() {
-  if (CommandsBlocked() || !ReadingMayGo()) return;
-  Animating([this] {
-    NewReading(state_.reading, state_.deckInPlay, state_.Random, *steps_, state_.options.AutoQuestionOn);
-  });
-}
-
-void MainF::ShuffleCommand() {
-  if (CommandsBlocked()) return;
-  Animating([this] {
-    ShuffleDeck(state_.deckInPlay, state_.Random);
-    view_->PlayShuffleAnimation();
-  });
-}
-
-void MainF::CutCommand() {
-  if (CommandsBlocked()) return;
-  Animating([this] {
-    CutDeck(state_.deckInPlay, state_.Random);
-    view_->PlayCutAnimation();
-  });
-}
-
-void MainF::DealCommand() {
-  if (CommandsBlocked()) return;
-  DealCards(state_.reading, state_.deckInPlay, state_.Random, state_.flags, *steps_);
-  if (redrawPending_) RedrawScaled();
-}
-
-void MainF::SelectDeckCommand(int index) {
-  if (CommandsBlocked()) {
-    menus_.RefreshDeckChecks(state_);
-    return;
-  }
-  SelectDeck(state_.deck, state_.AppPath, index, messages_);
-  UpdateLabels();
-  menus_.RefreshDeckChecks(state_);
-  menus_.RefreshCardNames(state_);
-  view_->ComputeTableGeometry();
-  view_->RedrawTable();
-}
-
-void MainF::DeckSizeCommand(int mode) {
-  if (CommandsBlocked()) {
-    menus_.RefreshOptions(state_);
-    return;
-  }
-  state_.deckInPlay.DeckSizeMode = mode;
-  menus_.RefreshOptions(state_);
-  Animating([this] { RestartWithDeckSize(state_.deckInPlay, state_.Random, *steps_); });
-  menus_.RefreshOptions(state_);
-}
-
-void MainF::InputQuestionCommand() { AskQuestion(this, state_.question, true); }
-
-void MainF::ShowHelp() {
-  if (!help_) help_ = new HelpF(state_.AppPath, this);
-  help_->show();
-  help_->raise();
-  help_->activateWindow();
-}
-
-void MainF::ShowAbout() {
-  AboutF about(state_.AppPath, this);
-  about.exec();
-}
-
-void MainF::TileCommand(int index) {
-  const QString failure = view_->TileTable(state_.AppPath + QStringLiteral("/Tiles/%1.jpg").arg(index, 2, 10, QLatin1Char('0')));
-  if (!failure.isEmpty()) messages_.Show(failure, {}, MessageButtons::Ok, MessageIcon::Warning);
-  menus_.tileEntries[static_cast<size_t>(lastTileIndex_)]->setChecked(false);
-  menus_.tileEntries[static_cast<size_t>(index)]->setChecked(true);
-  lastTileIndex_ = index;
-}
-
-void MainF::GridSizeCommand(int size) {
-  state_.geometry.TableGridSize = size;
-  view_->TileTable(state_.AppPath + QStringLiteral("/Tiles/02.jpg"));
-  view_->DrawGridCheck();
-}
-
-void MainF::ChooseCardCommand(int card) {
-  const int position = MenuPosition;
-  MenuPosition = 0;
-  // The card leaves the deck (or its other place) and the one it replaces goes to the bottom.
-  if (PlaceChosenCard(state_.reading, state_.deckInPlay, position, card).empty()) return;
-  view_->RedrawTable();
-  view_->DrawDeckStack();
-}
-
-void MainF::ReverseCommand() {
-  const int position = MenuPosition;
-  MenuPosition = 0;
-  if (position < 1 || position > state_.reading.CardCount) return;
-  LayoutPos& pos = state_.reading.Layout[position];
-  if (pos.Card == 0) return;
-  pos.Card = static_cast<qint16>(-pos.Card);
-  view_->DrawCardAt(view_->SlotPicture(pos, 0), pos.X1, pos.Y1);
-}
-
-void MainF::SelectSpreadCommand() {
-  if (CommandsBlocked()) return;
-  const qint32 chosen = SelectSpread(this, state_.folders.databaseFolder, messages_, state_.reading.SpreadId);
-  if (chosen <= 0 || !ReadingMayGo()) return;
-  LoadSpreadOnTable(chosen, state_.options.AutoQuestionOn);
-}
-
-void MainF::LoadSpreadOnTable(qint32 id, bool askQuestion) {
-  state_.deckInPlay.DeckSizeMode = 0;
-  LoadSpread(state_.reading, state_.deckInPlay, state_.geometry, state_.folders.databaseFolder, messages_, id);
-  UpdateLabels();
-  view_->ComputeTableGeometry();
-  state_.reading.PrintName.clear();
-  state_.reading.PrintQuestion.clear();
-  view_->PaintTableTop();
-  view_->DrawPositions();
-  Animating([this, askQuestion] {
-    NewReading(state_.reading, state_.deckInPlay, state_.Random, *steps_, askQuestion);
-  });
-}
-
-void MainF::EditSpreadsCommand() {
-  // Spreads are changed in the user's own copy of the database when the shipped one is shared.
-  const QString failure = PrepareUserDatabase(state_.folders);
-  if (!failure.isEmpty()) {
-    messages_.Show(QStringLiteral("The spreads cannot be copied for changing.\n\n") + failure,
-                   QStringLiteral("Spread Designer"), MessageButtons::Ok, MessageIcon::Critical);
-    return;
-  }
-  const bool tableSpreadDeleted =
-      OpenSpreadDesigner(this,
-                         DesignerParts{state_.folders.databaseFolder, state_.reading, state_.deckInPlay.DeckSizeMode,
-                                       state_.question.CategoryNames, state_.flags.Busy},
-                         messages_);
-  if (!tableSpreadDeleted) return;
-  if (const qint32 replacement = SpreadReplacingDeleted(state_.folders.databaseFolder, messages_)) {
-    LoadSpreadOnTable(replacement, false);
-  }
-}
-
-void MainF::LoadReadingCommand() {
-  if (CommandsBlocked()) return;
-  const ReadingKeeper keeper = journal_->Keeper();
-  if (!LoadReading(state_.Files(), messages_, readingDialog, &keeper)) return;
-  MenuPosition = 0;
-  UpdateLabels();
-  view_->ComputeTableGeometry();
-  view_->RedrawTable();
-  view_->DrawDeckStack();
-}
-
-void MainF::SaveReadingCommand() {
-  if (CommandsBlocked()) return;
-  if (SaveReading(state_.Files(), messages_, readingDialog) && readingSaved) readingSaved();
-}
-
-void MainF::AskForTestMenu() {
-  const QString text = QStringLiteral("You pressed Shift-F9 do you want to turn on the Test Menu?") + QString(16, u' ') +
-                       u'\r' + QString(41, u' ') + u'\r';
-  if (messages_.Show(text, QStringLiteral("Warning!"), MessageButtons::YesNoDefaultNo, MessageIcon::Critical) ==
-      MessageAnswer::Yes) {
-    buttons_[9]->show();
-  }
-}
-
 bool MainF::eventFilter(QObject* watched, QEvent* event) {
   NoteMousePress(watched, event);
   if ((watched == picTable_ || watched == picPick_ || watched == picMove_) && HandlePointer(watched, event)) return true;
@@ -633,7 +396,7 @@ bool MainF::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && isActiveWindow()) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_F9 && key->modifiers() == Qt::ShiftModifier && !key->isAutoRepeat()) {
-      AskForTestMenu();
+      AskForTestMenu(messages_, buttons_[9]);
       return true;
     }
   }
@@ -657,11 +420,11 @@ void MainF::RaiseRestored() {
 }
 
 void MainF::ShutDown() {
-  if (shutDown_ || !ReadingMayGo()) return;
+  if (shutDown_ || !reading_->ReadingMayGo()) return;
   shutDown_ = true;
   SaveSettingsAtExit(state_, this, messages_);
   hide();
-  if (help_) help_->close();
+  CloseHelp(this);
   QApplication::quit();
 }
 

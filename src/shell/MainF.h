@@ -3,7 +3,6 @@
 #include "interp/CardViewer.h"
 #include "reading/TableKeys.h"
 #include "reading/TableScale.h"
-#include "readingfiles/ReadingCommands.h"
 #include "shell/MainMenus.h"
 
 #include <QMainWindow>
@@ -12,14 +11,17 @@
 #include <utility>
 #include <vector>
 
-class HelpF;
-class Messages;
+class CardCommands;
 class CardPointer;
+class JournalCommands;
+class Messages;
 class PicDraw;
 class PictureBox;
 class PictureButton;
 class QLabel;
+class ReadingCommands;
 class ReadingSteps;
+class SpreadCommands;
 class StillPicture;
 class TableView;
 struct ProgramState;
@@ -47,32 +49,8 @@ class MainF : public QMainWindow {
   // (a second copy of the program asks for this).
   void RaiseRestored();
 
-  // Commands of the buttons and menus.
-  void NewReadingCommand();
-  void ShuffleCommand();
-  void CutCommand();
-  void DealCommand();
-  void SelectDeckCommand(int index);
-  void DeckSizeCommand(int mode);
-  void InputQuestionCommand();
-  void ShowHelp();
-  void ShowAbout();
-  void TileCommand(int index);
-  void GridSizeCommand(int size);
-  void ChooseCardCommand(int card);
-  void ReverseCommand();
-  void SelectSpreadCommand();
-  void EditSpreadsCommand();
-  void LoadReadingCommand();
-  void SaveReadingCommand();
-  // The reading file dialog; tests answer it without a window.
-  ReadingDialogRunner readingDialog;
-  // Runs after a reading was saved to a file; the viewer's notes on the cards.
-  std::function<void()> readingSaved;
+  // The viewer's notes on the cards.
   CardNotesHooks viewerNotes;
-
-  // Deck- and position-changing commands wait while a deal or an animation runs.
-  bool CommandsBlocked() const;
 
   TableView& view() { return *view_; }
   CardPointer& pointer() { return *pointer_; }
@@ -85,12 +63,12 @@ class MainF : public QMainWindow {
   // How the panel, the table and the cards are scaled to the window's present size.
   const TableScale& scale() const { return scale_; }
   TableKeys& tableKeys() { return keys_; }
-  // The journal's commands; whether the table's reading is kept is asked here.
-  class JournalCommands& journal() { return *journal_; }
-  // The position whose Cards menu was opened by a right click; 0 for none.
-  int MenuPosition = 0;
-  // Set by "Edit Spreads..."; the Spreads button opens the designer once its menu has closed.
-  bool EditSpreadsRequested = false;
+  // Each area's commands, which the window composes. Whether the table's reading is kept is
+  // asked of the journal.
+  ReadingCommands& reading() { return *reading_; }
+  CardCommands& cards() { return *cards_; }
+  SpreadCommands& spreads() { return *spreads_; }
+  JournalCommands& journal() { return *journal_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -100,7 +78,6 @@ class MainF : public QMainWindow {
  private:
   void BuildPanels();
   void ConnectMenus();
-  void PopUp(QMenu* menu, QWidget* under);
   void SyncFloatingWidgets();
   void CenterBackground();
   // Sizes the panel and everything on it for scale_ and redraws the table at its resolution.
@@ -113,16 +90,11 @@ class MainF : public QMainWindow {
   // A mouse press on the table or the deck hides the focus frame until a key moves it.
   void NoteMousePress(QObject* watched, QEvent* event);
   bool HandleTableKey(QEvent* event);
-  void AskForTestMenu();
   // Mouse on the table, the deck box and the flying card.
   bool HandlePointer(QObject* watched, QEvent* event);
   void UpdatePointerFrames();
   // The resize handler's part: where the deck box and the table lie, for the pointer.
   void KeepPointerRects();
-  // Puts a stored spread on the table and starts a new reading on it.
-  void LoadSpreadOnTable(qint32 id, bool askQuestion);
-  // Runs an animated command with the commands blocked meanwhile.
-  void Animating(const std::function<void()>& work);
 
   ProgramState& state_;
   Messages& messages_;
@@ -141,10 +113,10 @@ class MainF : public QMainWindow {
   std::array<PictureButton*, 10> buttons_{};
   QLabel* lblDeckNm_ = nullptr;
   QLabel* lblSpreadNm_ = nullptr;
-  HelpF* help_ = nullptr;
-  class JournalCommands* journal_ = nullptr;
-  // Asks before the table's reading is thrown away; false when the user kept it on the table.
-  bool ReadingMayGo();
+  ReadingCommands* reading_ = nullptr;
+  CardCommands* cards_ = nullptr;
+  SpreadCommands* spreads_ = nullptr;
+  JournalCommands* journal_ = nullptr;
 
   TableScale scale_;
   double pixelRatio_ = 1.0;
@@ -155,6 +127,4 @@ class MainF : public QMainWindow {
   bool redrawPending_ = false;
 
   bool shutDown_ = false;
-  bool animating_ = false;
-  int lastTileIndex_ = 0;
 };

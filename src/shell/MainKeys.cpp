@@ -3,7 +3,9 @@
 
 #include "reading/CardPointer.h"
 #include "reading/ReadingLayout.h"
+#include "shell/CardMenus.h"
 #include "shell/PictureWidgets.h"
+#include "shell/ReadingMenus.h"
 #include "shell/ProgramState.h"
 
 #include <QAction>
@@ -47,7 +49,7 @@ void MainF::ConnectKeys() {
   buttons_[3]->setToolTip(WithKeys(buttons_[3]->toolTip(), menus_.selectSpread->shortcut()));
 
   keys_.openViewer = [this](int position) {
-    if (state_.flags.DealInProgress || animating_ || !pointer_->openViewer) return;
+    if (state_.flags.DealInProgress || reading_->Animating() || !pointer_->openViewer) return;
     // As with a click: a card lying face down is turned first, the viewer opens on the next Enter.
     if (state_.reading.Layout[static_cast<size_t>(position)].IsFaceDown(0)) {
       pointer_->TurnFaceUp(position, 0);
@@ -56,10 +58,9 @@ void MainF::ConnectKeys() {
     pointer_->openViewer(position, 0);
   };
   keys_.showCardsMenu = [this](int position) {
-    if (state_.flags.DealInProgress || animating_) return;
+    if (state_.flags.DealInProgress || reading_->Animating()) return;
     const LayoutPos& pos = state_.reading.Layout[static_cast<size_t>(position)];
-    MenuPosition = position;
-    menus_.cards->exec(picTable_->mapToGlobal(scale_.Scaled(QPoint(pos.X1, pos.Y2 + 2))));
+    cards_->ShowMenu(position, picTable_->mapToGlobal(scale_.Scaled(QPoint(pos.X1, pos.Y2 + 2))));
   };
 }
 

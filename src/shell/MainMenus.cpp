@@ -190,3 +190,5 @@ void MainMenus::RefreshCategories(const ProgramState& state) {
     categoryEntries[i]->setChecked(i == state.question.CurrentCategory);
   }
 }
+
+void PopUpUnder(QMenu* menu, QWidget* under) { menu->exec(under->mapToGlobal(QPoint(0, 0))); }

@@ -9,6 +9,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 struct ProgramState;
 
 // The main window's menus and their check marks; the window connects the entries.
@@ -86,3 +87,6 @@ struct MainMenus {
   // Category names, the current category checked.
   void RefreshCategories(const ProgramState& state);
 };
+
+// Opens `menu` with its top-left corner on that of `under` (a button of the window).
+void PopUpUnder(QMenu* menu, QWidget* under);

@@ -1,8 +1,10 @@
 #include "components/Messages.h"
 #include "reading/CardPointer.h"
 #include "reading/TableView.h"
+#include "shell/CardMenus.h"
 #include "shell/MainF.h"
 #include "shell/ProgramState.h"
+#include "shell/ReadingMenus.h"
 #include "shell/Startup.h"
 #include "spreads/SpreadF.h"
 #include "support/QtPrint.h"
@@ -100,10 +102,10 @@ TEST_F(CardPointerTest, AClickOnTheTopEdgeOfTheStackLaysTheTopCard) {
 }
 
 TEST_F(CardPointerTest, AStackThatGrewSinceTheWindowWasResizedTakesClicksOnItsTop) {
-  window->DealCommand();
+  window->reading().DealCommand();
   window->Menus_Off();  // the window's resize handler, with the deck 10 cards short
   messages.SetNextAnswer(MessageAnswer::No);  // "Save this reading?"
-  window->NewReadingCommand();
+  window->reading().NewReadingCommand();
   ASSERT_EQ(state.deckInPlay.DeckString.size(), 78);
   const int top = Code(1);
   ClickOnDeck(QPoint(10, 3));
@@ -223,7 +225,7 @@ TEST_F(CardPointerTest, CtrlAltAndMiddlePressesOnTheTableDoNothing) {
   QTest::mouseClick(Table(), Qt::MiddleButton, Qt::NoModifier, onCard);
   EXPECT_EQ(state.reading.Layout[3].Card, 42);
   EXPECT_FALSE(window->pointer().TableDragActive);
-  EXPECT_EQ(window->MenuPosition, 0);
+  EXPECT_EQ(window->cards().MenuPosition, 0);
 }
 
 TEST_F(CardPointerTest, ARightClickOffersTheCardsMenuForThatPosition) {
@@ -237,13 +239,13 @@ TEST_F(CardPointerTest, ARightClickOffersTheCardsMenuForThatPosition) {
   QTest::mouseClick(Table(), Qt::RightButton, Qt::NoModifier,
                     QPoint(state.reading.Layout[6].X1 + 5, state.reading.Layout[6].Y1 + 5));
   EXPECT_EQ(state.reading.Layout[6].Card, -5);
-  EXPECT_EQ(window->MenuPosition, 0);
+  EXPECT_EQ(window->cards().MenuPosition, 0);
 }
 
 TEST_F(CardPointerTest, SpreadSelectionPreselectsAndCancelLeavesTheReading) {
   QPushButton* deal = nullptr;
   (void)deal;
-  window->DealCommand();
+  window->reading().DealCommand();
   const auto layout = state.reading.Layout;
   const QByteArray deck = state.deckInPlay.DeckString;
   for (const char* button : {"cmdCancel", "close"}) {
@@ -265,7 +267,7 @@ TEST_F(CardPointerTest, SpreadSelectionPreselectsAndCancelLeavesTheReading) {
 }
 
 TEST_F(CardPointerTest, ChoosingASpreadStartsANewReadingWithIt) {
-  window->DealCommand();
+  window->reading().DealCommand();
   QTimer::singleShot(0, [] {
     auto* dialog = qobject_cast<SpreadF*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);

@@ -3,8 +3,10 @@
 #include "reading/TableView.h"
 #include "readingfiles/ReadingFileBytes.h"
 #include "readingfiles/ReadingState.h"
+#include "shell/CardMenus.h"
 #include "shell/MainF.h"
 #include "shell/ProgramState.h"
+#include "shell/ReadingMenus.h"
 #include "shell/Startup.h"
 #include "support/QtPrint.h"
 #include "support/TestApp.h"
@@ -31,12 +33,12 @@ class FaceDownTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->menus().dealFaceDown->trigger();
     window->pointer().openViewer = [this](int position, int slot) { viewed.emplace_back(position, slot); };
-    window->readingDialog = [this](const ReadingDialogSetup&, const CategoryNamesOf&) { return answer; };
+    window->reading().readingDialog = [this](const ReadingDialogSetup&, const CategoryNamesOf&) { return answer; };
   }
 
   void Deal() {
-    window->NewReadingCommand();
-    window->DealCommand();
+    window->reading().NewReadingCommand();
+    window->reading().DealCommand();
   }
   // A point well inside the card on a position (clear of the white mark at its top-left).
   QPoint Inside(int position) const {
@@ -47,7 +49,7 @@ class FaceDownTest : public ::testing::Test {
   void Click(int position) { QTest::mouseClick(window->tableWidget(), Qt::LeftButton, Qt::NoModifier, Inside(position)); }
   void SaveAs(const QString& name) {
     answer = ReadingDialogResult{app.folder.file(QStringLiteral("Readings")), {name, {}, {}, {}}};
-    window->SaveReadingCommand();
+    window->reading().SaveReadingCommand();
   }
 
   TestApp app;
@@ -103,13 +105,13 @@ TEST_F(FaceDownTest, AFaceDownCardKeepsItsBackWhenMovedOrReversed) {
   EXPECT_EQ(state.reading.Layout[5].Card, 0);
 
   // "Reverse" from the Cards menu turns the card end for end but does not show it.
-  window->MenuPosition = 7;
-  window->ReverseCommand();
+  window->cards().MenuPosition = 7;
+  window->cards().ReverseCommand();
   EXPECT_TRUE(state.reading.Layout[7].IsFaceDown(0));
   EXPECT_EQ(Shown(7), TestCardColor(0).rgb());
   // A card chosen by name from the Cards menu lies face up.
-  window->MenuPosition = 8;
-  window->ChooseCardCommand(40);
+  window->cards().MenuPosition = 8;
+  window->cards().ChooseCardCommand(40);
   EXPECT_FALSE(state.reading.Layout[8].IsFaceDown(0));
   EXPECT_EQ(Shown(8), TestCardColor(40).rgb());
 }
@@ -131,7 +133,7 @@ TEST_F(FaceDownTest, SavedReadingsAreTheSameFaceDownOrUpAndLoadFaceUp) {
   Deal();
   answer = ReadingDialogResult{app.folder.file(QStringLiteral("Readings")), {QStringLiteral("Down.bin"), {}, {}, {}}};
   messages.SetNextAnswer(MessageAnswer::No);  // the new deal may go
-  window->LoadReadingCommand();
+  window->reading().LoadReadingCommand();
   for (const auto& shown : messages.shown()) EXPECT_EQ(shown.text, QStringLiteral("Keep this reading in the journal?"));
   for (int i = 1; i <= 10; ++i) {
     EXPECT_EQ(state.reading.Layout[i].Card, dealt[i].Card) << i;

@@ -2,6 +2,7 @@
 #include "draw/TableF.h"
 #include "reading/TableView.h"
 #include "shell/AboutF.h"
+#include "shell/CardMenus.h"
 #include "shell/HelpF.h"
 #include "shell/MainF.h"
 #include "shell/PictureWidgets.h"
@@ -88,7 +89,7 @@ TEST_F(MainWindowTest, TheDeckAndSpreadLabelsShowTheirNamesAsTheyAre) {
 }
 
 TEST_F(MainWindowTest, TheHelpWindowClosesByItsButtonAndByEscape) {
-  window->ShowHelp();
+  window->menus().help->trigger();
   auto* help = window->findChild<HelpF*>();
   ASSERT_NE(help, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
@@ -96,7 +97,7 @@ TEST_F(MainWindowTest, TheHelpWindowClosesByItsButtonAndByEscape) {
   QTest::keyClick(help->browser(), Qt::Key_Escape);
   EXPECT_FALSE(help->isVisible());
 
-  window->ShowHelp();
+  window->menus().help->trigger();
   ASSERT_TRUE(help->isVisible());
   auto* close = help->findChild<QPushButton*>(QStringLiteral("cmdClose"));
   ASSERT_NE(close, nullptr);
@@ -225,12 +226,12 @@ TEST_F(MainWindowTest, ShiftF9AsksBeforeShowingTheTestButton) {
 }
 
 TEST_F(MainWindowTest, ACardChosenFromTheCardsMenuLiesUprightOnThePosition) {
-  window->MenuPosition = 4;
+  window->cards().MenuPosition = 4;
   window->menus().cardEntries[11]->trigger();  // "Justice XI"
   EXPECT_EQ(state.reading.Layout[4].Card, 12);
   EXPECT_EQ(state.deckInPlay.DeckString.count(static_cast<char>(12)), 0);  // taken out of the deck
-  EXPECT_EQ(window->MenuPosition, 0);
-  window->MenuPosition = 4;
+  EXPECT_EQ(window->cards().MenuPosition, 0);
+  window->cards().MenuPosition = 4;
   window->menus().reverse->trigger();
   EXPECT_EQ(state.reading.Layout[4].Card, -12);
 }
@@ -332,7 +333,7 @@ TEST_F(MainWindowTest, TheTableTopDialogRepaintsTheTableOnOk) {
   QImage tile(16, 16, QImage::Format_RGB32);
   tile.fill(dark);
   ASSERT_TRUE(tile.save(app.folder.file("Tiles/18.jpg"), "PNG"));  // exact colours
-  window->MenuPosition = 4;
+  window->cards().MenuPosition = 4;
   window->menus().cardEntries[0]->trigger();  // a card lies on position 4
 
   ASSERT_TRUE(window->menus().tableTop->isEnabled());
@@ -428,6 +429,41 @@ TEST_F(MainWindowTest, TheGridCheckLeavesTheReadingAsItWasAndTheNextRedrawRemove
     window->view().RedrawTable();
     EXPECT_EQ(state.reading.Layout, layout) << size;
     EXPECT_EQ(window->view().table.image(), reading) << size;
+  }
+}
+
+// The Test menu's tiles: the one chosen covers the table and is the only one checked, also when
+// it cannot be read (a warning names it) or is chosen again.
+TEST_F(MainWindowTest, ATileFromTheTestMenuCoversTheTableAndIsTheOnlyOneChecked) {
+  const QColor green(20, 140, 60);
+  QImage tile(16, 16, QImage::Format_RGB32);
+  tile.fill(green);
+  ASSERT_TRUE(tile.save(app.folder.file("Tiles/05.jpg"), "PNG"));  // exact colours
+  const std::vector<QAction*>& tiles = window->menus().tileEntries;
+  const auto checked = [&tiles] {
+    std::vector<int> on;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      if (tiles[i]->isChecked()) on.push_back(static_cast<int>(i));
+    }
+    return on;
+  };
+  EXPECT_EQ(checked(), std::vector<int>{0});
+  const struct {
+    int tile;
+    bool readable;
+  } cases[] = {{5, true}, {7, false}, {7, false}, {5, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tile);
+    messages.Clear();
+    tiles[static_cast<size_t>(c.tile)]->trigger();
+    EXPECT_EQ(checked(), std::vector<int>{c.tile});
+    if (c.readable) {
+      EXPECT_TRUE(messages.shown().empty());
+      EXPECT_EQ(window->view().table.image().pixelColor(1, 1), green);
+    } else {
+      ASSERT_EQ(messages.shown().size(), 1u);
+      EXPECT_TRUE(messages.shown()[0].text.contains(app.folder.file("Tiles/07.jpg"))) << messages.shown()[0].text.toStdString();
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "readingfiles/ReadingState.h"
 #include "shell/MainF.h"
 #include "shell/ProgramState.h"
+#include "shell/ReadingMenus.h"
 #include "shell/Startup.h"
 #include "support/QtPrint.h"
 #include "support/TestApp.h"
@@ -30,7 +31,7 @@ class ReadingFilesWindow : public ::testing::Test {
     window->FinishStartUp();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->readingDialog = [this](const ReadingDialogSetup& setup, const CategoryNamesOf&) {
+    window->reading().readingDialog = [this](const ReadingDialogSetup& setup, const CategoryNamesOf&) {
       opened.push_back(setup.mode);
       return answer;
     };
@@ -45,8 +46,8 @@ class ReadingFilesWindow : public ::testing::Test {
     state.reading.SpreadId = spread;
     // The spread is set here as a shortcut of the test, not a change of the user's reading.
     MarkReadingKept(state.keptReading, state.reading, state.question);
-    window->NewReadingCommand();
-    window->DealCommand();
+    window->reading().NewReadingCommand();
+    window->reading().DealCommand();
   }
 
   ReadingFileData Reading() const { return ReadingFileFrom(state.reading, state.deckInPlay, state.question); }
@@ -71,7 +72,7 @@ TEST_F(ReadingFilesWindow, ASavedReadingLoadsBackAsItWasShown) {
   state.reading.Layout[2].Extra1 = 50;
   window->view().RedrawTable();
   Answer(QStringLiteral("Keep"), QStringLiteral("Dee"));
-  window->SaveReadingCommand();
+  window->reading().SaveReadingCommand();
   // Only the journal's offer to keep the saved reading too may follow the save.
   for (const auto& shown : messages.shown()) EXPECT_EQ(shown.text, QStringLiteral("Keep this reading in the journal too?"));
   messages.Clear();
@@ -87,7 +88,7 @@ TEST_F(ReadingFilesWindow, ASavedReadingLoadsBackAsItWasShown) {
   state.question.QuerentName = QStringLiteral("Eve");
   Answer(QStringLiteral("Keep.bin"));
   messages.SetNextAnswer(MessageAnswer::No);  // the reading of spread 1 was never saved
-  window->LoadReadingCommand();
+  window->reading().LoadReadingCommand();
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Save this reading?"));
   EXPECT_EQ(opened, (std::vector{ReadingDialogMode::Save, ReadingDialogMode::Load}));
@@ -108,7 +109,7 @@ TEST_F(ReadingFilesWindow, ARefusedFileLeavesTheScreenAndTheReadingAlone) {
   const QImage deckBox = DeckBox();
   Answer(QStringLiteral("old.bin"));
   messages.SetNextAnswer(MessageAnswer::No);  // "Save this reading?"
-  window->LoadReadingCommand();
+  window->reading().LoadReadingCommand();
   ASSERT_EQ(messages.shown().size(), 2u);
   EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Old File Version."));
   EXPECT_EQ(Reading(), before);
@@ -151,7 +152,7 @@ TEST_F(ReadingFilesWindow, ExitAndNewReadingOfferToSaveADealtReadingFirst) {
   messages.SetNextAnswer(MessageAnswer::Cancel);
   window->close();
   messages.SetNextAnswer(MessageAnswer::Cancel);
-  window->NewReadingCommand();
+  window->reading().NewReadingCommand();
   EXPECT_EQ(asked(), 3);
   EXPECT_FALSE(window->IsShutDown());
   EXPECT_TRUE(window->isVisible());
@@ -161,7 +162,7 @@ TEST_F(ReadingFilesWindow, ExitAndNewReadingOfferToSaveADealtReadingFirst) {
   // Yes saves it through the reading file dialog; then nothing more is asked.
   Answer(QStringLiteral("Dealt"));
   messages.SetNextAnswer(MessageAnswer::Yes);
-  window->NewReadingCommand();
+  window->reading().NewReadingCommand();
   EXPECT_EQ(asked(), 4);
   EXPECT_EQ(opened, (std::vector{ReadingDialogMode::Save}));
   EXPECT_TRUE(app.folder.exists(QStringLiteral("Readings/Dealt.bin")));

@@ -2,6 +2,7 @@
 #include "components/Messages.h"
 #include "reading/CardPointer.h"
 #include "reading/TableView.h"
+#include "shell/CardMenus.h"
 #include "shell/MainF.h"
 #include "shell/MainMenus.h"
 #include "shell/PictureWidgets.h"
@@ -142,7 +143,7 @@ TEST_F(ScaledWindowTest, CardsComeFromTheLargePicturesWhenTheSmallOnesWouldBeEnl
   QImage large(186, 325, QImage::Format_RGB32);
   large.fill(QColor(0, 255, 0));
   ASSERT_TRUE(large.save(app.folder.file(QStringLiteral("Decks/dovra/") + Card_Flnm(12, 1)), "PNG"));
-  window->MenuPosition = 4;
+  window->cards().MenuPosition = 4;
   window->menus().cardEntries[11]->trigger();  // card 12 on position 4
   EXPECT_EQ(Shown(InCard(4)).rgb(), TestCardColor(12).rgb());  // the small picture
   ResizeClient(QSize(1600, 1200));

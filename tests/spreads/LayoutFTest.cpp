@@ -5,6 +5,8 @@
 #include "shell/MainF.h"
 #include "shell/PictureWidgets.h"
 #include "shell/ProgramState.h"
+#include "shell/ReadingMenus.h"
+#include "shell/SpreadMenus.h"
 #include "shell/Startup.h"
 #include "spreads/LayoutF.h"
 #include "support/QtPrint.h"
@@ -154,7 +156,7 @@ TEST(SpreadsButton, HandsOverToTheDesignerWhenItsMenuHasClosed) {
   window.FinishStartUp();
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  window.DealCommand();
+  window.reading().DealCommand();
   const std::vector<LayoutPos> dealt = state.reading.Layout;
 
   QString shownName;
@@ -178,7 +180,7 @@ TEST(SpreadsButton, HandsOverToTheDesignerWhenItsMenuHasClosed) {
   QTest::mouseClick(window.commandButton(3), Qt::LeftButton);
   EXPECT_TRUE(menuWasClosed);
   EXPECT_EQ(shownName, QStringLiteral("Ten"));
-  EXPECT_FALSE(window.EditSpreadsRequested);
+  EXPECT_FALSE(window.spreads().EditSpreadsRequested);
   // Nothing of the designer flows back into the reading on the table.
   EXPECT_EQ(state.reading.Layout, dealt);
   EXPECT_EQ(state.reading.SpreadName, QStringLiteral("Ten"));
