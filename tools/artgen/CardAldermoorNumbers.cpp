@@ -83,23 +83,24 @@ void Planning(QPainter& p, const Ink& ink) {
 }
 
 void Foresight(QPainter& p, const Ink& ink) {
-  // Seen from behind on the headland at the left, the watcher looks out over the bay to the far
-  // shore; two staves stand planted at the cliff's edge and the third is in the hand.
-  Paint(p, HillsPath({{-20, -25}, {8, -31}, {36, -27}, {70, -32}}, -22), Distant(ink), ink, 0.4);
+  // Seen from behind on the rocky ledge that runs across the front, the watcher stands in the
+  // middle and looks out over the bay to the far shore; two staves stand planted at the left of
+  // the ledge and the third is in the hand.
+  Paint(p, HillsPath({{-70, -31}, {-36, -36}, {-4, -31}, {30, -35}, {70, -30}}, -28), Distant(ink), ink, 0.4);
   QPainterPath sea;
-  sea.addRect(QRectF(-64, -26, 128, 40));
-  Paint(p, sea, Vertical(ink.water.lighter(125), ink.water.darker(140), -26, 10), ink, 0.4);
-  Stroke(p, WavesPath(QRectF(0, -20, 58, 22), 3, 5), WithAlpha(ink.pale, 130), ink.width * 0.5);
-  const QPainterPath headland =
-      PolygonPath({{-66, 14}, {-66, -15}, {-46, -18}, {-24, -18}, {-12, -13}, {-6, -2}, {-2, 14}});
-  Paint(p, headland, Vertical(Stone(ink).lighter(110), Stone(ink).darker(160), -18, 12), ink, 0.6);
-  for (double x : {-50.0, -44.0}) SceneStaff(p, ink, {x, -16}, {x + 0.5, -44}, 1.8);
-  Person watcher = Figure({-32, -17}, 30, ink.body, Arm::Down, Arm::Offer, 0);
+  sea.addRect(QRectF(-64, -30, 128, 30));
+  Paint(p, sea, Vertical(ink.water.lighter(125), ink.water.darker(140), -30, 0), ink, 0.4);
+  Stroke(p, WavesPath(QRectF(-56, -26, 112, 14), 2, 8), WithAlpha(ink.pale, 130), ink.width * 0.5);
+  const QPainterPath ledge =
+      PolygonPath({{-66, 14}, {-66, -9}, {-40, -11}, {-14, -8}, {18, -10}, {44, -7}, {66, -9}, {66, 14}});
+  Paint(p, ledge, Vertical(Stone(ink).lighter(110), Stone(ink).darker(160), -11, 12), ink, 0.6);
+  for (double x : {-36.0, -28.0}) SceneStaff(p, ink, {x, -9}, {x + 0.5, -40}, 1.8);
+  Person watcher = Figure({6, -8}, 36, ink.body, Arm::Offer, Arm::Down, 0);
   watcher.back = true;
   watcher.mantle = ink.accent;
   const Reach at = DrawPerson(p, watcher, ink);
-  SceneStaff(p, ink, {at.right.x() + 0.5, -17}, {at.right.x(), -46}, 1.8);
-  Grip(p, ink, at.right, 30);
+  SceneStaff(p, ink, {at.left.x() - 0.5, -8}, {at.left.x(), -46}, 1.8);
+  Grip(p, ink, at.left, 36);
 }
 
 void Celebration(QPainter& p, const Ink& ink) {
@@ -237,7 +238,7 @@ void Apathy(QPainter& p, const Ink& ink) {
   sitter.mantle = ink.bodyDark;
   DrawPerson(p, sitter, ink);
   for (double x : {10.0, 20.0, 30.0}) SceneCup(p, ink, {x, 3}, 8);
-  const QPointF hand = CloudArm(p, ink, {-38, -34}, 18, {-28, -18});
+  const QPointF hand = CloudArm(p, ink, {-40, -34}, 16, {-22, -26});
   SceneCup(p, ink, hand + QPointF(0, -0.6), 8);
   Grip(p, ink, hand, 40);
 }
@@ -601,9 +602,9 @@ void Stealth(QPainter& p, const Ink& ink) {
   const Reach at = DrawPerson(p, thief, ink);
   const QPointF hands = (at.left + at.right) / 2 + QPointF(2, 0);
   for (int k = 0; k < 5; ++k) {
-    const double angle = qDegreesToRadians(150.0 + k * 12);
+    const double angle = qDegreesToRadians(146.0 + k * 15);
     const QPointF tip = hands + QPointF(std::cos(angle), std::sin(angle)) * 24.0;
-    SceneSword(p, ink, hands + QPointF(4, -2 + k), tip, 1.7);
+    SceneSword(p, ink, hands + QPointF(4, -4 + k * 2), tip, 1.7);
   }
   Grip(p, ink, at.left + QPointF(1, 0), 40);
   Grip(p, ink, at.right + QPointF(2, 0), 40);

@@ -257,10 +257,10 @@ void DrawFlyingWands(QPainter& p, const QRectF& area, const Ink& ink, bool small
     QPainterPath streaks;
     for (int k = 0; k < 8; ++k) {
       const QPointF head = centreOf(k) - along * (length * 0.5);
-      streaks.moveTo(head - along * (length * 0.08));
-      streaks.lineTo(head - along * (length * (k % 2 == 0 ? 0.3 : 0.22)));
+      streaks.moveTo(head - along * (length * 0.1) + across * (length * 0.03));
+      streaks.lineTo(head - along * (length * (k % 2 == 0 ? 0.42 : 0.32)) + across * (length * 0.03));
     }
-    Stroke(p, streaks, WithAlpha(Mix(ink.line, ink.pale, 0.5), 150), 0.8);
+    Stroke(p, streaks, WithAlpha(ink.line, 150), 0.9);
   }
   Ink outline = ink;
   outline.width = small ? 0.6 : 0.9;

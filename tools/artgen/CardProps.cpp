@@ -63,7 +63,7 @@ void SceneSword(QPainter& p, const Ink& ink, QPointF pommel, QPointF tip, double
   const QPointF guard = pommel + along * (length * 0.22);
   QPainterPath blade = PolygonPath({guard + across * (width * 0.5), tip - along * (width * 1.2) + across * (width * 0.45), tip,
                                     tip - along * (width * 1.2) - across * (width * 0.45), guard - across * (width * 0.5)});
-  Paint(p, blade, Shaded(ink.metal.lighter(130), ink.metalDark, blade.boundingRect()), ink, 0.5);
+  Paint(p, blade, Shaded(ink.bodyLight.lighter(110), ink.bodyDark, blade.boundingRect()), ink, 0.5);
   QPainterPath grip;
   grip.moveTo(pommel);
   grip.lineTo(guard);
@@ -129,7 +129,7 @@ QPointF CloudArm(QPainter& p, const Ink& ink, QPointF cloud, double cloudWidth, 
   QPainterPath arm;
   arm.moveTo(cloud);
   arm.lineTo(hand);
-  Limb(p, arm, ink.pale, ink, cloudWidth * 0.14);
+  Limb(p, arm, ink.pale, ink, cloudWidth * 0.1);
   DrawCloud(p, cloud, cloudWidth, cloudWidth * 0.34, ink);
   return hand;
 }
