@@ -334,14 +334,21 @@ void Pentacles(QPainter& p, int rank, const Ink& ink) {
       mason.height = 34;
       const Reach at = DrawPerson(p, mason, ink);
       Rod(p, ink, at.right, at.right + QPointF(4, -6), ink.metalDark, 1.4);
-      Person monk = Someone({-30, 0}, Stone(ink), Arm::Forward, Arm::Forward, 1);
+      Person monk = Someone({-30, 0}, Stone(ink), Arm::Down, Arm::Offer, 1);
       monk.head = Headwear::Hood;
-      Person patron = Someone({-14, 0}, ink.accent, Arm::Forward, Arm::Offer, 1);
-      DrawPerson(p, monk, ink);
-      const Reach plan = DrawPerson(p, patron, ink);
-      QPainterPath sheet;
-      sheet.addRect(QRectF(plan.right.x() - 2, plan.right.y() - 6, 8, 10));
-      Paint(p, sheet, ink.pale, ink, 0.5);
+      Person patron = Someone({-14, 0}, ink.accent, Arm::Down, Arm::Offer, 1);
+      const Reach one = DrawPerson(p, monk, ink);
+      const Reach two = DrawPerson(p, patron, ink);
+      // The plan lies open and nearly flat between their hands, held out for the mason to see.
+      const QPointF l = one.right;
+      const QPointF r = two.right;
+      Paint(p, PolygonPath({l + QPointF(0, -3), r + QPointF(1, -3.5), r + QPointF(1, 1.5), l + QPointF(-1, 1.5)}), ink.pale, ink, 0.5);
+      QPainterPath lines;
+      lines.moveTo(l + QPointF(3, -1));
+      lines.lineTo(r + QPointF(-2, -1.2));
+      Stroke(p, lines, WithAlpha(ink.line, 140), 0.5);
+      Grip(p, ink, l, 40);
+      Grip(p, ink, r, 40);
       break;
     }
     case 4: {  // Holding on: a crowned figure sits clutching tight, the town behind.
