@@ -288,7 +288,7 @@ void Contentment(QPainter& p, const Ink& ink) {
   bench.addRect(QRectF(-34, -10, 3, 10));
   bench.addRect(QRectF(-8, -10, 3, 10));
   Paint(p, bench, Wood(ink), ink, 0.6);
-  Person host = Figure({-18, -4}, 46, ink.body, Arm::Forward, Arm::Forward, 1);
+  Person host = Figure({-18, 0}, 46, ink.body, Arm::Forward, Arm::Forward, 1);
   host.pose = Pose::Sit;
   host.head = Headwear::Cap;
   DrawPerson(p, host, ink);
