@@ -173,6 +173,36 @@ TEST(ShippedFiles, TheTwoDecksDrawTheNumberCardsScenesDifferently) {
   }
 }
 
+// How much of the outline in `area` slants (within 15 degrees of a diagonal) against how much
+// runs level or upright (within 15 degrees of either).
+double SlantOverUpright(const QImage& picture, const QRect& area) {
+  const QImage grey = picture.copy(area).convertToFormat(QImage::Format_Grayscale8);
+  double slant = 0, upright = 0;
+  for (int y = 1; y < grey.height() - 1; ++y) {
+    for (int x = 1; x < grey.width() - 1; ++x) {
+      auto at = [&](int dx, int dy) { return double(grey.constScanLine(y + dy)[x + dx]); };
+      const double gx = at(1, -1) + 2 * at(1, 0) + at(1, 1) - at(-1, -1) - 2 * at(-1, 0) - at(-1, 1);
+      const double gy = at(-1, 1) + 2 * at(0, 1) + at(1, 1) - at(-1, -1) - 2 * at(0, -1) - at(1, -1);
+      const double strength = std::hypot(gx, gy);
+      if (strength < 80) continue;
+      const double angle = std::fmod(std::atan2(gy, gx) * 180 / M_PI + 180, 90);  // 0 or 90 upright, 45 slanting
+      if (std::abs(angle - 45) < 15) slant += strength;
+      if (angle < 15 || angle > 75) upright += strength;
+    }
+  }
+  return slant / std::max(1.0, upright);
+}
+
+// The Eight of Wands' staves fly slanting across the card; the Seven's stand in columns (which
+// keeps the measure honest).
+TEST(ShippedFiles, TheEightOfWandsStavesFlySlanting) {
+  const QRect pips(30, 55, 126, 120);
+  for (const char* deck : {"dovra", "aldermoor"}) {
+    EXPECT_GT(SlantOverUpright(Large(deck, 30), pips), 1.5) << deck;
+    EXPECT_LT(SlantOverUpright(Large(deck, 29), pips), 0.7) << deck;
+  }
+}
+
 // No two cards of a deck are near copies of each other, which a hash of the bytes would miss.
 TEST(ShippedFiles, NoTwoCardsOfADeckLookAlike) {
   for (const char* deck : {"dovra", "aldermoor"}) {

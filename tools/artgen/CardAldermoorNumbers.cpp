@@ -8,6 +8,7 @@
 
 #include "CardArt.h"
 #include "CardFigures.h"
+#include "CardProps.h"
 #include "CardShapes.h"
 
 namespace cardart {
@@ -65,8 +66,9 @@ void Planning(QPainter& p, const Ink& ink) {
   // Seen from behind on the battlement at the left, the globe in hand, the land spread out below
   // to the right.
   Paint(p, HillsPath({{-20, -14}, {10, -22}, {40, -16}, {70, -20}}, 0), Distant(ink), ink, 0.4);
+  Ground(p, ink, ink.ground);
   QPainterPath river;
-  river.moveTo(0, 0);
+  river.moveTo(0, 1);
   river.cubicTo(20, -6, 30, -10, 60, -12);
   Stroke(p, river, ink.water.lighter(120), 2.4);
   QPainterPath wall;
@@ -81,17 +83,24 @@ void Planning(QPainter& p, const Ink& ink) {
 }
 
 void Foresight(QPainter& p, const Ink& ink) {
-  // A crag rises on the right; the watcher stands small at its edge, cloaked, looking left over
-  // the valley to the far country.
-  Paint(p, HillsPath({{-70, -18}, {-40, -26}, {-10, -20}, {20, -24}}, 0), Distant(ink), ink, 0.4);
-  Paint(p, HillsPath({{-70, 2}, {-20, 0}, {10, 2}}, 20), Vertical(ink.ground, ink.ground.darker(150), 0, 20), ink, 0.5);
-  QPainterPath crag = PolygonPath({{14, 12}, {20, -24}, {30, -30}, {64, -34}, {64, 12}});
-  Paint(p, crag, Vertical(Stone(ink).lighter(110), Stone(ink).darker(150), -34, 12), ink, 0.6);
-  Person watcher = Figure({34, -30}, 28, ink.body, Arm::Forward, Arm::Down, -1);
+  // Seen from behind on the rocky ledge that runs across the front, the watcher stands in the
+  // middle and looks out over the bay to the far shore; two staves stand planted at the left of
+  // the ledge and the third is in the hand.
+  Paint(p, HillsPath({{-70, -31}, {-36, -36}, {-4, -31}, {30, -35}, {70, -30}}, -28), Distant(ink), ink, 0.4);
+  QPainterPath sea;
+  sea.addRect(QRectF(-64, -30, 128, 30));
+  Paint(p, sea, Vertical(ink.water.lighter(125), ink.water.darker(140), -30, 0), ink, 0.4);
+  Stroke(p, WavesPath(QRectF(-56, -26, 112, 14), 2, 8), WithAlpha(ink.pale, 130), ink.width * 0.5);
+  const QPainterPath ledge =
+      PolygonPath({{-66, 14}, {-66, -9}, {-40, -11}, {-14, -8}, {18, -10}, {44, -7}, {66, -9}, {66, 14}});
+  Paint(p, ledge, Vertical(Stone(ink).lighter(110), Stone(ink).darker(160), -11, 12), ink, 0.6);
+  for (double x : {-36.0, -28.0}) SceneStaff(p, ink, {x, -9}, {x + 0.5, -40}, 1.8);
+  Person watcher = Figure({6, -8}, 36, ink.body, Arm::Offer, Arm::Down, 0);
   watcher.back = true;
   watcher.mantle = ink.accent;
-  watcher.head = Headwear::Hood;
-  DrawPerson(p, watcher, ink);
+  const Reach at = DrawPerson(p, watcher, ink);
+  SceneStaff(p, ink, {at.left.x() - 0.5, -8}, {at.left.x(), -46}, 1.8);
+  Grip(p, ink, at.left, 36);
 }
 
 void Celebration(QPainter& p, const Ink& ink) {
@@ -116,18 +125,14 @@ void Celebration(QPainter& p, const Ink& ink) {
 }
 
 void Strife(QPainter& p, const Ink& ink) {
-  // One fighter at the back between two close in front, their staves crossing in the middle.
+  // Five in a scuffle across the green, paired off and clashing, the one in the middle holding
+  // the staff up level to block; every staff is in a pair of hands.
   Ground(p, ink, ink.ground);
-  const QColor wood = Wood(ink);
-  Person far = Figure({2, -8}, 26, ink.leaf, Arm::Raised, Arm::Raised, 0);
-  const Reach back = DrawPerson(p, far, ink);
-  Rod(p, ink, back.left + QPointF(-6, -2), back.right + QPointF(6, -2), wood, 1.2);
-  for (int side : {-1, 1}) {
-    Person fighter = Figure({side * 26.0, 4}, 40, side < 0 ? ink.body : ink.accent, Arm::Raised, Arm::Raised, -side);
-    fighter.pose = Pose::Walk;
-    const Reach at = DrawPerson(p, fighter, ink);
-    const QPointF hand = side < 0 ? at.right : at.left;
-    Rod(p, ink, hand + QPointF(side * 4, 8), hand + QPointF(-side * 36, -10), wood, 1.4);
+  const QColor robes[5] = {ink.body, ink.leaf, ink.accent, ink.pale, ink.bodyDark.lighter(140)};
+  const int facing[5] = {1, -1, 0, 1, -1};
+  for (int k = 0; k < 5; ++k) {
+    const double x = -44 + k * 22;
+    StaffFighter(p, ink, Figure({x, k % 2 == 0 ? 4.0 : 1.0}, 32, robes[k], Arm::Down, Arm::Down, facing[k]), facing[k] == 0);
   }
 }
 
@@ -144,80 +149,98 @@ void Defiance(QPainter& p, const Ink& ink) {
 }
 
 void Speed(QPainter& p, const Ink& ink) {
-  // The road runs from the front right into the distance on the left, where the tower waits;
-  // the messenger runs along it, dust kicked up behind.
-  Paint(p, HillsPath({{-70, -14}, {-30, -20}, {20, -12}, {70, -16}}, 0), Distant(ink), ink, 0.4);
+  // Open country under the flying staves: the river winds off into the hills past the tower,
+  // and the wind streaks the sky the way they fly.
+  Paint(p, HillsPath({{-70, -14}, {-30, -22}, {20, -13}, {70, -18}}, 0), Distant(ink), ink, 0.4);
   QPainterPath tower;
   tower.addRect(QRectF(-48, -34, 8, 20));
   Paint(p, tower, Stone(ink), ink, 0.5);
   Paint(p, PolygonPath({{-50, -34}, {-44, -42}, {-38, -34}}), ink.bodyDark, ink, 0.5);
   Ground(p, ink, ink.leaf);
-  QPainterPath road;
-  road.moveTo(20, 4);
-  road.cubicTo(0, -4, -20, -6, -40, -10);
-  road.lineTo(-36, -10);
-  road.cubicTo(-10, -4, 20, -2, 50, 4);
-  road.closeSubpath();
-  Paint(p, road, Mix(ink.pale, ink.ground, 0.5), ink, 0.4);
-  Person runner = Figure({12, -1}, 36, ink.body, Arm::Out, Arm::Offer, -1);
-  runner.pose = Pose::Walk;
-  runner.mantle = ink.accent;
-  DrawPerson(p, runner, ink);
-  for (int k = 0; k < 3; ++k) Paint(p, CloudPath({30.0 + k * 7, -2.0 - k * 1.5}, 6 - k, 3 - k * 0.5), WithAlpha(ink.pale, 150), ink, 0.2);
+  QPainterPath river;
+  river.moveTo(34, 8);
+  river.cubicTo(10, 0, 30, -6, 0, -10);
+  river.cubicTo(-14, -12, -20, -12, -26, -13);
+  river.lineTo(-22, -13);
+  river.cubicTo(-10, -11, 6, -11, 8, -10);
+  river.cubicTo(40, -6, 24, 0, 52, 8);
+  river.closeSubpath();
+  Paint(p, river, Vertical(ink.water.lighter(110), ink.water.lighter(140), -13, 8), ink, 0.4);
+  QPainterPath wind;
+  for (int k = 0; k < 5; ++k) {
+    const double x = 30 - k * 17;
+    const double y = -48 + (k % 2) * 8;
+    wind.moveTo(x, y);
+    wind.lineTo(x - 14, y + 11);
+  }
+  Stroke(p, wind, WithAlpha(ink.pale, 120), ink.width * 0.5);
 }
 
 void Resilience(QPainter& p, const Ink& ink) {
-  // The palisade stands behind on the right; the guard stands at the left, turned right towards
-  // whoever comes, leaning on the staff, the head bound.
-  Paint(p, HillsPath({{-70, -12}, {-20, -16}, {30, -10}}, 0), Distant(ink), ink, 0.4);
-  QPainterPath fence;
-  for (int k = 0; k < 7; ++k) {
-    const double x = 10 + k * 7.5;
-    fence.addPolygon(QPolygonF({QPointF(x - 2.5, 0), QPointF(x - 2.5, -24), QPointF(x, -28), QPointF(x + 2.5, -24), QPointF(x + 2.5, 0)}));
-  }
-  Paint(p, fence, Vertical(Wood(ink).lighter(110), Wood(ink).darker(140), -28, 0), ink, 0.5);
+  // Eight staves stand planted behind on the right like a palisade; the guard stands in front at
+  // the left, turned towards whoever comes, leaning on the ninth, the head bound.
+  Paint(p, HillsPath({{-70, -12}, {-20, -16}, {30, -10}, {70, -12}}, 0), Distant(ink), ink, 0.4);
   Ground(p, ink, ink.ground);
-  Person guard = Figure({-20, 2}, 42, ink.body, Arm::Hip, Arm::Forward, 1);
+  for (int k = 0; k < 8; ++k) {
+    const double x = -4 + k * 7.4;
+    SceneStaff(p, ink, {x, 1}, {x + (k % 2) * 0.6, -34.0 + (k % 3) * 2.5}, 2.0);
+  }
+  const QPointF feet(-30, 2);
+  const double lean = 5;
+  Person guard = Figure(feet, 42, ink.body, Arm::Hip, Arm::Offer, 1);
   guard.mantle = ink.bodyDark;
+  QTransform tilt;
+  tilt.translate(feet.x(), feet.y());
+  tilt.rotate(lean);
+  tilt.translate(-feet.x(), -feet.y());
+  p.save();
+  p.setTransform(tilt, true);
   const Reach at = DrawPerson(p, guard, ink);
-  Rod(p, ink, at.right + QPointF(2, 24), at.right + QPointF(0, -14), Wood(ink));
-  Stroke(p, EllipsePath(at.head + QPointF(0, -1), 3.4, 1.2), ink.pale, 1.4);
+  Bandage(p, ink, at, 1);
+  p.restore();
+  const QPointF hand = tilt.map(at.right);
+  SceneStaff(p, ink, {hand.x() + 1.5, 2}, {hand.x() - 0.5, tilt.map(QPointF(at.head.x(), at.headTop)).y() - 6}, 2.2);
+  Grip(p, ink, hand, 42);
 }
 
 // ---- Cups
 
 void Union(QPainter& p, const Ink& ink) {
-  // The two meet on the left of the river bank, the little heart above their hands; the house
-  // stands far off across the water.
+  // The two meet on the near bank of the river and hold out their cups to each other, the little
+  // heart above; the house stands far off across the water.
+  Paint(p, HillsPath({{-70, -18}, {-20, -24}, {30, -19}, {70, -23}}, -14), Distant(ink), ink, 0.4);
   QPainterPath water;
-  water.addRect(QRectF(-60, -16, 120, 8));
-  Paint(p, water, Vertical(ink.water.lighter(120), ink.water.darker(120), -16, -8), ink, 0.5);
+  water.addRect(QRectF(-64, -17, 128, 12));
+  Paint(p, water, Vertical(ink.water.lighter(120), ink.water.darker(120), -17, -5), ink, 0.5);
   Cottage(p, ink, {38, -16}, 12, 9);
-  Ground(p, ink, ink.leaf);
-  Person one = Figure({-34, 2}, 40, ink.body, Arm::Down, Arm::Offer, 1);
-  Person two = Figure({-12, 2}, 40, ink.accent, Arm::Offer, Arm::Down, -1);
+  Paint(p, HillsPath({{-70, -8}, {-30, -7}, {20, -9}, {70, -7}}, 30), Vertical(ink.leaf.lighter(115), ink.leaf.darker(150), -9, 12),
+        ink, 0.6);
+  Person one = Figure({-28, 3}, 40, ink.body, Arm::Down, Arm::Offer, 1);
+  Person two = Figure({4, 3}, 40, ink.accent, Arm::Offer, Arm::Down, -1);
   two.head = Headwear::Veil;
-  DrawPerson(p, one, ink);
-  DrawPerson(p, two, ink);
-  Paint(p, HeartPath({-23, -28}, 5), ink.accent.lighter(120), ink, 0.5);
+  const Reach a = DrawPerson(p, one, ink);
+  const Reach b = DrawPerson(p, two, ink);
+  SceneCup(p, ink, a.right + QPointF(0, 1), 8, 8);
+  SceneCup(p, ink, b.left + QPointF(0, 1), 8, -8);
+  Grip(p, ink, a.right, 40);
+  Grip(p, ink, b.left, 40);
+  Paint(p, HeartPath({(a.right.x() + b.left.x()) / 2, a.right.y() - 16}, 4.5), ink.accent.lighter(120), ink, 0.5);
 }
 
 void Apathy(QPainter& p, const Ink& ink) {
-  // The great tree fills the middle; the sitter is at its foot on the left, turned away, while
-  // the hand reaches down from the cloud high on the right.
+  // The sitter has his back to the great tree, arms folded, eyes on the three cups on the grass
+  // before him; behind him a hand reaches out of a cloud with the fourth.
   Ground(p, ink, ink.leaf);
-  Rod(p, ink, {4, 0}, {4, -30}, Wood(ink), 4);
-  Paint(p, EllipsePath({4, -38}, 20, 12), Radial(ink.leaf.lighter(120), ink.leaf.darker(150), {0, -42}, 20), ink, 0.6);
-  Person sitter = Figure({-16, 1}, 40, ink.body, Arm::Forward, Arm::Forward, -1);
+  Rod(p, ink, {-18, 0}, {-18, -30}, Wood(ink), 4);
+  Paint(p, EllipsePath({-12, -38}, 24, 11), Radial(ink.leaf.lighter(120), ink.leaf.darker(150), {-16, -42}, 24), ink, 0.6);
+  Person sitter = Figure({-12, 2}, 38, ink.body, Arm::Forward, Arm::Forward, 1);
   sitter.pose = Pose::Sit;
   sitter.mantle = ink.bodyDark;
   DrawPerson(p, sitter, ink);
-  DrawCloud(p, {38, -44}, 24, 8, ink);
-  QPainterPath arm;
-  arm.moveTo(34, -42);
-  arm.lineTo(30, -28);
-  Limb(p, arm, ink.pale, ink, 2.2);
-  Paint(p, CirclePath({30, -27}, 1.6), ink.skin, ink, 0.4);
+  for (double x : {10.0, 20.0, 30.0}) SceneCup(p, ink, {x, 3}, 8);
+  const QPointF hand = CloudArm(p, ink, {-40, -34}, 16, {-22, -26});
+  SceneCup(p, ink, hand + QPointF(0, -0.6), 8);
+  Grip(p, ink, hand, 40);
 }
 
 void Memory(QPainter& p, const Ink& ink) {
@@ -265,7 +288,7 @@ void Contentment(QPainter& p, const Ink& ink) {
   bench.addRect(QRectF(-34, -10, 3, 10));
   bench.addRect(QRectF(-8, -10, 3, 10));
   Paint(p, bench, Wood(ink), ink, 0.6);
-  Person host = Figure({-18, -4}, 46, ink.body, Arm::Forward, Arm::Forward, 1);
+  Person host = Figure({-18, 0}, 46, ink.body, Arm::Forward, Arm::Forward, 1);
   host.pose = Pose::Sit;
   host.head = Headwear::Cap;
   DrawPerson(p, host, ink);
@@ -321,8 +344,8 @@ void Balance(QPainter& p, const Ink& ink) {
 }
 
 void Teamwork(QPainter& p, const Ink& ink) {
-  // Inside the church: the arch frames everything, the mason works up on the bench in the middle
-  // and the two hold the plan in front, seen from behind.
+  // Inside the church: the arch frames everything, the mason works up on the trestle in the
+  // middle and the two seen from behind spread the plan open between them below him.
   QPainterPath arch;
   arch.moveTo(-52, 4);
   arch.lineTo(-52, -34);
@@ -334,25 +357,34 @@ void Teamwork(QPainter& p, const Ink& ink) {
   floor.addRect(QRectF(-56, 0, 112, 14));
   Paint(p, floor, Vertical(Stone(ink), Stone(ink).darker(150), 0, 14), ink, 0.5);
   QPainterPath bench;
-  bench.addRect(QRectF(-12, -16, 24, 4));
-  bench.addRect(QRectF(-10, -12, 3, 12));
-  bench.addRect(QRectF(7, -12, 3, 12));
+  bench.addRect(QRectF(-12, -24, 24, 4));
+  bench.addRect(QRectF(-10, -20, 3, 20));
+  bench.addRect(QRectF(7, -20, 3, 20));
   Paint(p, bench, Wood(ink), ink, 0.6);
-  Person mason = Figure({0, -16}, 30, ink.body, Arm::Raised, Arm::Down, 0);
+  Person mason = Figure({0, -24}, 28, ink.body, Arm::Out, Arm::Down, 0);
   mason.head = Headwear::Cap;
   const Reach at = DrawPerson(p, mason, ink);
   Rod(p, ink, at.left, at.left + QPointF(-4, -6), ink.metalDark, 1.4);
-  Person monk = Figure({-28, 6}, 38, Stone(ink).darker(110), Arm::Raised, Arm::Down, 0);
+  Person monk = Figure({-28, 9}, 38, Stone(ink).darker(110), Arm::Down, Arm::Offer, 0);
   monk.back = true;
   monk.head = Headwear::Hood;
-  Person patron = Figure({24, 6}, 38, ink.accent, Arm::Down, Arm::Raised, 0);
+  Person patron = Figure({24, 9}, 38, ink.accent, Arm::Offer, Arm::Down, 0);
   patron.back = true;
   const Reach one = DrawPerson(p, monk, ink);
   const Reach two = DrawPerson(p, patron, ink);
-  QPainterPath sheet;
-  sheet.addRect(QRectF(one.left.x() - 3, one.left.y() - 8, 9, 11));
-  sheet.addRect(QRectF(two.right.x() - 6, two.right.y() - 8, 9, 11));
+  // The sheet lies nearly flat, so it is seen as a long narrow shape with the drawing's lines on it.
+  const QPointF l = one.right;
+  const QPointF r = two.left;
+  const QPainterPath sheet = PolygonPath({l + QPointF(1, -3), r + QPointF(-1, -3), r + QPointF(1, 1.5), l + QPointF(-1, 1.5)});
   Paint(p, sheet, ink.pale, ink, 0.5);
+  QPainterPath lines;
+  lines.moveTo(l + QPointF(5, -1.2));
+  lines.lineTo(r + QPointF(-5, -1.2));
+  lines.moveTo((l + r) / 2 + QPointF(-3, -2.4));
+  lines.quadTo((l + r) / 2 + QPointF(0, -5), (l + r) / 2 + QPointF(3, -2.4));
+  Stroke(p, lines, WithAlpha(ink.line, 140), 0.5);
+  Grip(p, ink, l, 38);
+  Grip(p, ink, r, 38);
 }
 
 void HoldingOn(QPainter& p, const Ink& ink) {
@@ -372,8 +404,8 @@ void HoldingOn(QPainter& p, const Ink& ink) {
 }
 
 void Generosity(QPainter& p, const Ink& ink) {
-  // On the doorstep of the house the merchant faces us, the scales held high, one kneeling on
-  // each side.
+  // On the doorstep of the house the merchant faces us, the scales hanging from one hand while
+  // the other lets coins fall to the one kneeling at the left; another kneels at the right.
   QPainterPath wall;
   wall.addRect(QRectF(-30, -50, 60, 50));
   Paint(p, wall, Vertical(Stone(ink).lighter(105), Stone(ink).darker(130), -50, 0), ink, 0.6);
@@ -388,23 +420,29 @@ void Generosity(QPainter& p, const Ink& ink) {
   QPainterPath step;
   step.addRect(QRectF(-16, -4, 32, 5));
   Paint(p, step, Stone(ink).lighter(115), ink, 0.5);
-  Person merchant = Figure({0, -4}, 42, ink.body, Arm::Offer, Arm::Raised, 0);
+  Person merchant = Figure({0, -4}, 42, ink.body, Arm::Offer, Arm::Out, 0);
   merchant.mantle = ink.accent;
   merchant.head = Headwear::Cap;
   const Reach at = DrawPerson(p, merchant, ink);
-  Rod(p, ink, at.right + QPointF(-6, -2), at.right + QPointF(6, -2), ink.metal, 1);
-  for (int side : {-1, 1}) Stroke(p, EllipsePath(at.right + QPointF(side * 6, 4), 2.6, 1), ink.metal, 1);
-  for (int side : {-1, 1}) {
-    Person beggar = Figure({side * 32.0, 4}, 34, QColor(112, 104, 100), Arm::Offer, Arm::Offer, -side);
-    beggar.pose = Pose::Kneel;
-    beggar.head = Headwear::Hood;
-    DrawPerson(p, beggar, ink);
-  }
+  HangingScales(p, ink, at.right, 11);
+  Grip(p, ink, at.right, 42);
+  Person taker = Figure({-30, 4}, 34, QColor(112, 104, 100), Arm::Down, Arm::Offer, 1);
+  taker.pose = Pose::Kneel;
+  taker.head = Headwear::Hood;
+  const Reach below = DrawPerson(p, taker, ink);
+  // The coins fall from the open hand into the cupped one below it.
+  const QPointF from = at.left + QPointF(-0.5, 3);
+  const QPointF to = below.right + QPointF(0, -2.5);
+  for (int k = 0; k < 3; ++k) SceneCoin(p, ink, from + (to - from) * (k / 2.0), 2.0);
+  Person other = Figure({36, 4}, 34, QColor(104, 100, 112), Arm::Offer, Arm::Offer, -1);
+  other.pose = Pose::Kneel;
+  other.head = Headwear::Hood;
+  DrawPerson(p, other, ink);
 }
 
 void Patience(QPainter& p, const Ink& ink) {
-  // The bush grows large in front on the right; the grower stands further back on the left,
-  // leaning on the hoe, looking at it over the fence.
+  // The bush grows large in front on the right; the grower stands before the fence on the left,
+  // leaning on the hoe, looking at it.
   Ground(p, ink, ink.leaf);
   QPainterPath fence;
   fence.moveTo(-60, -14);
@@ -416,7 +454,7 @@ void Patience(QPainter& p, const Ink& ink) {
     fence.lineTo(-56 + k * 14, -18);
   }
   Stroke(p, fence, Wood(ink), 1.4);
-  Person grower = Figure({-24, -6}, 32, ink.body, Arm::Forward, Arm::Forward, 1);
+  Person grower = Figure({-24, 2}, 36, ink.body, Arm::Forward, Arm::Forward, 1);
   grower.head = Headwear::Cap;
   const Reach at = DrawPerson(p, grower, ink);
   Rod(p, ink, at.left + QPointF(0, -4), at.left + QPointF(7, 22), Wood(ink), 1.3);
@@ -535,7 +573,7 @@ void HollowWin(QPainter& p, const Ink& ink) {
   // The winner stands small on the rise at the back, arm up; the two beaten come away towards
   // us on the left, heads bowed.
   Paint(p, HillsPath({{-10, -4}, {24, -18}, {70, -10}}, 0), Mix(ink.ground, ink.leaf, 0.3), ink, 0.5);
-  Person winner = Figure({26, -17}, 24, ink.body, Arm::Raised, Arm::Hip, -1);
+  Person winner = Figure({26, -14.5}, 24, ink.body, Arm::Raised, Arm::Hip, -1);
   DrawPerson(p, winner, ink);
   Ground(p, ink, ink.ground);
   for (int k = 0; k < 2; ++k) {
@@ -547,18 +585,29 @@ void HollowWin(QPainter& p, const Ink& ink) {
 }
 
 void Stealth(QPainter& p, const Ink& ink) {
-  // The tents stand small on the far slope at the left; the one in the cap is already near,
-  // creeping off to the right but turned back to watch them.
+  // The tents stand small on the far slope at the left, two swords left standing in the ground
+  // below them; the thief in the cap is already near, creeping off to the right with the other
+  // five gathered in the arms.
   Paint(p, HillsPath({{-70, -14}, {-40, -20}, {-10, -12}, {40, -8}, {70, -6}}, 0), Mix(ink.ground, Distant(ink), 0.4), ink, 0.5);
   for (double x : {-40.0, -30.0, -20.0}) {
     Paint(p, PolygonPath({{x - 5, -15}, {x, -25}, {x + 5, -15}}), Mix(ink.pale, ink.accent, 0.3), ink, 0.4);
   }
   Ground(p, ink, ink.ground);
-  Person thief = Figure({22, 3}, 42, ink.body, Arm::Forward, Arm::Out, -1);
+  SceneSword(p, ink, {-24, -18}, {-23, 2}, 1.6);
+  SceneSword(p, ink, {-12, -17}, {-13.5, 2}, 1.6);
+  Person thief = Figure({20, 3}, 40, ink.body, Arm::Forward, Arm::Forward, 1);
   thief.pose = Pose::Walk;
   thief.head = Headwear::Cap;
   thief.mantle = ink.bodyDark;
-  DrawPerson(p, thief, ink);
+  const Reach at = DrawPerson(p, thief, ink);
+  const QPointF hands = (at.left + at.right) / 2 + QPointF(2, 0);
+  for (int k = 0; k < 5; ++k) {
+    const double angle = qDegreesToRadians(146.0 + k * 15);
+    const QPointF tip = hands + QPointF(std::cos(angle), std::sin(angle)) * 24.0;
+    SceneSword(p, ink, hands + QPointF(4, -4 + k * 2), tip, 1.7);
+  }
+  Grip(p, ink, at.left + QPointF(1, 0), 40);
+  Grip(p, ink, at.right + QPointF(2, 0), 40);
 }
 
 void Restriction(QPainter& p, const Ink& ink) {

@@ -450,7 +450,14 @@ void DrawEmblemOrPips(QPainter& p, const DeckStyle& style, const CardSpec& card,
       p.restore();
       const QRectF area = small ? QRectF(box.left() + 3, box.top() + 3, box.width() - 6, box.height() - sceneHeight - 4)
                                 : QRectF(box.left() + 14, box.top() + 18, box.width() - 28, box.height() - sceneHeight - 24);
+      p.save();
+      if (style.look == Look::Moonlit && suit == Suit::Wands && rank == 8) {
+        // The flying staves cross the moonlit deck the other way.
+        p.translate(area.center().x() * 2, 0);
+        p.scale(-1, 1);
+      }
       DrawPips(p, suit, rank, area, ink, small);
+      p.restore();
     } else {
       Ink emblemInk = ink;
       if (small) emblemInk.width *= 1.6;

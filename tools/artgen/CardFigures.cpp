@@ -164,7 +164,10 @@ void DrawHead(QPainter& p, const Person& who, const Ink& ink, QPointF head, doub
     Paint(p, locks, hair, ink, 0.5);
   }
   if (who.back) {
-    Paint(p, EllipsePath(head, rx, r), hair, ink, 0.7);
+    // From behind a hood hides the head entirely; bare heads show their hair.
+    const bool hooded = who.head == Headwear::Hood || who.head == Headwear::Veil;
+    const QColor cloth = who.head == Headwear::Veil ? ink.pale : (who.mantle.isValid() ? who.mantle : who.robe);
+    Paint(p, EllipsePath(head, rx, r), hooded ? cloth.darker(110) : hair, ink, hooded ? 0.3 : 0.7);
   } else {
     Paint(p, EllipsePath(head, rx, r), Radial(skin.lighter(108), skin.darker(112), head - QPointF(r * 0.3, r * 0.3), r * 1.3),
           ink, 0.7);
@@ -243,7 +246,7 @@ Reach DrawPerson(QPainter& p, const Person& who, const Ink& ink) {
   double waistY = f.y() - 0.5 * h;
   switch (who.pose) {
     case Pose::Sit: headTopY = f.y() - 0.8 * h; waistY = f.y() - 0.42 * h; hemHalf += 0.03; break;
-    case Pose::Kneel: headTopY = f.y() - 0.72 * h; waistY = f.y() - 0.36 * h; hemHalf += 0.04; break;
+    case Pose::Kneel: headTopY = f.y() - 0.72 * h; waistY = f.y() - 0.36 * h; hemY = f.y() - 0.06 * h; hemHalf += 0.04; break;
     case Pose::Walk: hemY = f.y() - 0.22 * h; break;
     case Pose::Ride: headTopY = f.y() - 0.55 * h; waistY = f.y() - 0.05 * h; hemY = f.y() + 0.12 * h; hemHalf = 0.16; break;
     default: break;
@@ -309,6 +312,32 @@ Reach DrawPerson(QPainter& p, const Person& who, const Ink& ink) {
     Paint(p, EllipsePath({f.x() + dir * h * 0.09, f.y() + h * 0.31}, h * 0.05, h * 0.025), ink.line, ink, 0);
   }
 
+  if (who.pose == Pose::Kneel) {
+    // Knees on the ground: each shin lies back from the knee, so the figure reads as kneeling
+    // and not as a short one standing.
+    const int dir = who.facing == 0 ? 1 : who.facing;
+    const double spread = who.facing == 0 ? 0.1 : 0.03;
+    for (int k : {-1, 1}) {
+      QPainterPath shin;
+      shin.moveTo(f.x() + k * spread * h + dir * 0.08 * h, f.y() - 0.04 * h);
+      shin.lineTo(f.x() + k * spread * h - dir * 0.2 * h, f.y() - 0.03 * h);
+      Limb(p, shin, robe.darker(140), ink, h * 0.07);
+    }
+  }
+  if (who.pose == Pose::Sit && who.facing != 0 && !who.back) {
+    // Seen from the side a sitter's lap runs forward to the knees and the shins drop to the ground.
+    const int dir = who.facing;
+    const double kneeY = f.y() - 0.3 * h;
+    const QPainterPath lap = Smooth({{f.x() - dir * 0.04 * h, kneeY - 0.06 * h},
+                                     {f.x() + dir * 0.24 * h, kneeY - 0.05 * h},
+                                     {f.x() + dir * 0.25 * h, kneeY + 0.05 * h},
+                                     {f.x() + dir * 0.22 * h, f.y()},
+                                     {f.x() + dir * 0.1 * h, f.y()},
+                                     {f.x(), kneeY + 0.08 * h}},
+                                    true);
+    Paint(p, lap, Vertical(robe.lighter(110), robe.darker(140), kneeY - 0.06 * h, f.y()), ink, 0.8);
+  }
+
   // The robe: shoulders, waist, then out to the hem (a pointed hem in the slender hand).
   const double hw = h * hemHalf;
   QPainterPath body;
@@ -352,8 +381,12 @@ Reach DrawPerson(QPainter& p, const Person& who, const Ink& ink) {
     folds.lineTo(f.x() + k * hw * 0.9, hemY - h * 0.02);
   }
   if (who.pose == Pose::Sit) {
-    folds.moveTo(f.x() - hw * 0.9, f.y() - 0.27 * h);
-    folds.quadTo(f.x(), f.y() - 0.24 * h, f.x() + hw * 0.9, f.y() - 0.27 * h);
+    // The slender robe narrows above the hem: the fold must not run out past its edge.
+    const double lapY = f.y() - 0.27 * h;
+    const double t = (lapY - waistY) / (hemY - waistY);
+    const double half = slender ? (waistHalf + (hw - waistHalf) * t) * 0.85 : hw * 0.9;
+    folds.moveTo(f.x() - half, lapY);
+    folds.quadTo(f.x(), lapY + 0.03 * h, f.x() + half, lapY);
   }
   Stroke(p, folds, WithAlpha(ink.line, 90), ink.width * 0.5);
   if (!who.back) {

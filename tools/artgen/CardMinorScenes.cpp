@@ -6,6 +6,7 @@
 
 #include "CardArt.h"
 #include "CardFigures.h"
+#include "CardProps.h"
 #include "CardShapes.h"
 
 namespace cardart {
@@ -69,12 +70,22 @@ void Wands(QPainter& p, int rank, const Ink& ink) {
       Paint(p, CirclePath(at.right + QPointF(2, -3), 4), Radial(ink.water.lighter(140), ink.water, at.right, 5), ink, 0.5);
       break;
     }
-    case 3: {  // Foresight: seen from behind, a figure watches the far country from a height.
-      Paint(p, HillsPath({{-60, -10}, {0, -14}, {60, -9}}, 0), Distant(ink), ink, 0.4);
-      Person watcher = Someone({0, 0}, ink.body, Arm::Down, Arm::Out);
+    case 3: {  // Foresight: seen from behind on a green height, a figure looks out over the sea to the far shore, two staves planted beside it and the third in hand.
+      QPainterPath sea;
+      sea.addRect(QRectF(-64, -20, 128, 30));
+      Paint(p, sea, Vertical(ink.water.lighter(125), ink.water.darker(115), -20, 10), ink, 0.4);
+      Paint(p, HillsPath({{-70, -20}, {-40, -27}, {-10, -22}, {20, -24}, {70, -21}}, -19), Distant(ink), ink, 0.4);
+      Stroke(p, WavesPath(QRectF(-56, -16, 50, 20), 3, 5), WithAlpha(ink.pale, 160), ink.width * 0.5);
+      const QPainterPath height = PolygonPath({{-4, 12}, {2, -4}, {12, -14}, {30, -17}, {66, -15}, {66, 12}});
+      Paint(p, height, Vertical(ink.leaf.lighter(110), ink.ground.darker(130), -17, 10), ink, 0.6);
+      for (double x : {44.0, 50.0}) SceneStaff(p, ink, {x, -15}, {x - 0.5, -46}, 2.0);
+      Person watcher = Someone({30, -16}, ink.body, Arm::Offer, Arm::Down);
       watcher.back = true;
       watcher.mantle = ink.accent;
-      DrawPerson(p, watcher, ink);
+      watcher.height = 32;
+      const Reach at = DrawPerson(p, watcher, ink);
+      SceneStaff(p, ink, {at.left.x() - 0.5, -16}, {at.left.x(), -48}, 2.0);
+      Grip(p, ink, at.left, 32);
       break;
     }
     case 4: {  // Celebration: two figures raise garlands before a garlanded arch.
@@ -91,13 +102,13 @@ void Wands(QPainter& p, int rank, const Ink& ink) {
       }
       break;
     }
-    case 5: {  // Strife: three figures spar with staves, none of them winning.
-      for (int k = -1; k <= 1; ++k) {
-        Person fighter = Someone({k * 24.0, 0}, k == 0 ? ink.body : (k < 0 ? ink.accent : ink.leaf), Arm::Raised, Arm::Raised, -k);
-        fighter.pose = Pose::Walk;
-        fighter.height = 34;
-        const Reach at = DrawPerson(p, fighter, ink);
-        Rod(p, ink, at.left + QPointF(-6, 6), at.right + QPointF(8, -8), wood, 1.4);
+    case 5: {  // Strife: five figures spar with staves in a line, none of them winning; the second blocks overhead.
+      const QColor robes[5] = {ink.accent, ink.body, ink.leaf, ink.pale, ink.bodyDark};
+      const int facing[5] = {1, 0, -1, 1, -1};
+      for (int k = 0; k < 5; ++k) {
+        Person fighter = Someone({-44 + k * 22.0, k % 2 == 0 ? 1.0 : 3.0}, robes[k], Arm::Down, Arm::Down, facing[k]);
+        fighter.height = 32;
+        StaffFighter(p, ink, fighter, facing[k] == 0);
       }
       break;
     }
@@ -119,22 +130,38 @@ void Wands(QPainter& p, int rank, const Ink& ink) {
       Rod(p, ink, at.left + QPointF(-14, 8), at.right + QPointF(6, -6), wood);
       break;
     }
-    case 8: {  // Speed: a messenger runs, arms flung forward, over open country.
-      Person runner = Someone({0, 0}, ink.body, Arm::Out, Arm::Cheer, 1);
-      runner.pose = Pose::Walk;
-      DrawPerson(p, runner, ink);
-      QPainterPath lines;
-      for (int k = 0; k < 3; ++k) {
-        lines.moveTo(-34, -30 + k * 8);
-        lines.lineTo(-16, -30 + k * 8);
+    case 8: {  // Speed: open country under the flying staves, a river winding off to the hills, the wind streaking the sky.
+      Paint(p, HillsPath({{-70, -8}, {-20, -18}, {20, -10}, {70, -16}}, 0), Distant(ink), ink, 0.4);
+      Ground(p, ink, ink.leaf);
+      QPainterPath river;
+      river.moveTo(-40, 8);
+      river.cubicTo(-20, 0, -34, -4, -4, -8);
+      river.lineTo(0, -8);
+      river.cubicTo(-22, -4, -6, 0, -20, 8);
+      river.closeSubpath();
+      Paint(p, river, Vertical(ink.water.lighter(110), ink.water, -8, 8), ink, 0.4);
+      House(p, ink, {30, -4}, 12);
+      QPainterPath wind;
+      for (int k = 0; k < 5; ++k) {
+        const double x = -40 + k * 17;
+        const double y = -46 + (k % 2) * 8;
+        wind.moveTo(x, y);
+        wind.lineTo(x + 14, y + 11);
       }
-      Stroke(p, lines, WithAlpha(ink.line, 120), ink.width * 0.7);
+      Stroke(p, wind, WithAlpha(ink.line, 90), ink.width * 0.5);
       break;
     }
-    case 9: {  // Resilience: a bandaged figure leans on a staff, wary but standing.
-      const Reach at = DrawPerson(p, Someone({0, 0}, ink.body, Arm::Forward, Arm::Hip, -1), ink);
-      Rod(p, ink, at.left + QPointF(0, 24), at.left + QPointF(0, -14), wood);
-      Stroke(p, EllipsePath(at.head + QPointF(0, -1), 3.6, 1.2), ink.pale, 1.4);
+    case 9: {  // Resilience: a bandaged figure leans on a staff before eight others planted in a row like a palisade.
+      for (int k = 0; k < 8; ++k) {
+        const double x = k < 4 ? -48 + k * 9.0 : 21 + (k - 4) * 9.0;  // a gap where the guard stands
+        SceneStaff(p, ink, {x, 0}, {x + 0.5, -38.0 + (k % 2) * 3}, 2.2);
+      }
+      Person guard = Someone({2, 1}, ink.body, Arm::Offer, Arm::Hip, -1);
+      guard.height = 40;
+      const Reach at = DrawPerson(p, guard, ink);
+      Bandage(p, ink, at, -1);
+      SceneStaff(p, ink, {at.left.x() - 1, 2}, {at.left.x() + 0.5, at.headTop - 6}, 2.4);
+      Grip(p, ink, at.left, 40);
       break;
     }
     case 10: {  // Burden: a figure bent under a great bundle, walking towards a house.
@@ -152,14 +179,19 @@ void Wands(QPainter& p, int rank, const Ink& ink) {
 
 void Cups(QPainter& p, int rank, const Ink& ink) {
   switch (rank) {
-    case 2: {  // Union: two figures pledge to each other, hands held out.
+    case 2: {  // Union: two figures pledge to each other and exchange cups, a small heart above.
       Ground(p, ink, ink.leaf);
+      Reach hands[2];
       for (int side : {-1, 1}) {
-        Person one = Someone({side * 14.0, 0}, side < 0 ? ink.body : ink.accent, side < 0 ? Arm::Down : Arm::Offer,
+        Person one = Someone({side * 19.0, 0}, side < 0 ? ink.body : ink.accent, side < 0 ? Arm::Down : Arm::Offer,
                              side < 0 ? Arm::Offer : Arm::Down, -side);
-        DrawPerson(p, one, ink);
+        hands[side < 0 ? 0 : 1] = DrawPerson(p, one, ink);
       }
-      Paint(p, HeartPath({0, -26}, 5), ink.accent, ink, 0.5);
+      SceneCup(p, ink, hands[0].right + QPointF(0, 1), 8, 8);
+      SceneCup(p, ink, hands[1].left + QPointF(0, 1), 8, -8);
+      Grip(p, ink, hands[0].right, 40);
+      Grip(p, ink, hands[1].left, 40);
+      Paint(p, HeartPath({0, -36}, 4.5), ink.accent, ink, 0.5);
       break;
     }
     case 3: {  // Friendship: three figures dance together, arms raised.
@@ -172,20 +204,17 @@ void Cups(QPainter& p, int rank, const Ink& ink) {
       }
       break;
     }
-    case 4: {  // Apathy: a figure sits under a tree, arms folded, ignoring a hand held out from a cloud.
+    case 4: {  // Apathy: a figure sits under a tree, arms folded, three cups on the grass before it, ignoring the fourth held out from a cloud.
       Ground(p, ink, ink.leaf);
       Rod(p, ink, {-26, 0}, {-26, -30}, Wood(ink), 3);
       Paint(p, CirclePath({-26, -34}, 12), Radial(ink.leaf.lighter(120), ink.leaf.darker(130), {-28, -36}, 12), ink, 0.6);
-      Person sitter = Someone({0, 0}, ink.body, Arm::Forward, Arm::Forward);
+      Person sitter = Someone({-8, 0}, ink.body, Arm::Forward, Arm::Forward);
       sitter.pose = Pose::Sit;
       DrawPerson(p, sitter, ink);
-      DrawCloud(p, {30, -30}, 22, 7, ink);
-      Limb(p, [] {
-        QPainterPath arm;
-        arm.moveTo(30, -30);
-        arm.lineTo(24, -22);
-        return arm;
-      }(), ink.pale, ink, 2.2);
+      for (double x : {8.0, 17.0, 26.0}) SceneCup(p, ink, {x, 2}, 8);
+      const QPointF hand = CloudArm(p, ink, {38, -40}, 20, {26, -26});
+      SceneCup(p, ink, hand + QPointF(0, -0.6), 8);
+      Grip(p, ink, hand, 40);
       break;
     }
     case 5: {  // Loss: a cloaked figure bows its head by the river, a bridge beyond.
@@ -305,14 +334,21 @@ void Pentacles(QPainter& p, int rank, const Ink& ink) {
       mason.height = 34;
       const Reach at = DrawPerson(p, mason, ink);
       Rod(p, ink, at.right, at.right + QPointF(4, -6), ink.metalDark, 1.4);
-      Person monk = Someone({-30, 0}, Stone(ink), Arm::Forward, Arm::Forward, 1);
+      Person monk = Someone({-30, 0}, Stone(ink), Arm::Down, Arm::Offer, 1);
       monk.head = Headwear::Hood;
-      Person patron = Someone({-14, 0}, ink.accent, Arm::Forward, Arm::Offer, 1);
-      DrawPerson(p, monk, ink);
-      const Reach plan = DrawPerson(p, patron, ink);
-      QPainterPath sheet;
-      sheet.addRect(QRectF(plan.right.x() - 2, plan.right.y() - 6, 8, 10));
-      Paint(p, sheet, ink.pale, ink, 0.5);
+      Person patron = Someone({-14, 0}, ink.accent, Arm::Down, Arm::Offer, 1);
+      const Reach one = DrawPerson(p, monk, ink);
+      const Reach two = DrawPerson(p, patron, ink);
+      // The plan lies open and nearly flat between their hands, held out for the mason to see.
+      const QPointF l = one.right;
+      const QPointF r = two.right;
+      Paint(p, PolygonPath({l + QPointF(0, -3), r + QPointF(1, -3.5), r + QPointF(1, 1.5), l + QPointF(-1, 1.5)}), ink.pale, ink, 0.5);
+      QPainterPath lines;
+      lines.moveTo(l + QPointF(3, -1));
+      lines.lineTo(r + QPointF(-2, -1.2));
+      Stroke(p, lines, WithAlpha(ink.line, 140), 0.5);
+      Grip(p, ink, l, 40);
+      Grip(p, ink, r, 40);
       break;
     }
     case 4: {  // Holding on: a crowned figure sits clutching tight, the town behind.
@@ -348,20 +384,24 @@ void Pentacles(QPainter& p, int rank, const Ink& ink) {
       for (int k = 0; k < 30; ++k) p.drawEllipse(QPointF(-50 + random.Next() * 100, -55 + random.Next() * 55), 0.9, 0.9);
       break;
     }
-    case 6: {  // Generosity: a merchant holds scales and gives to two who kneel.
+    case 6: {  // Generosity: a merchant holds scales in one hand and lets coins fall from the other to two who kneel.
       Ground(p, ink, ink.ground);
-      Person merchant = Someone({8, 0}, ink.body, Arm::Offer, Arm::Raised, -1);
+      Person merchant = Someone({20, 0}, ink.body, Arm::Offer, Arm::Out, -1);
       merchant.mantle = ink.accent;
       merchant.head = Headwear::Cap;
       const Reach at = DrawPerson(p, merchant, ink);
-      Rod(p, ink, at.right + QPointF(-6, -2), at.right + QPointF(6, -2), ink.metal, 1);
-      for (int side : {-1, 1}) Stroke(p, EllipsePath(at.right + QPointF(side * 6, 4), 2.6, 1), ink.metal, 1);
-      for (double x : {-16.0, -32.0}) {
-        Person beggar = Someone({x, 0}, QColor(120, 108, 96), Arm::Offer, Arm::Offer, 1);
+      HangingScales(p, ink, at.right, 11);
+      Grip(p, ink, at.right, 40);
+      Reach near;
+      for (double x : {-34.0, -12.0}) {
+        Person beggar = Someone({x, 2}, QColor(120, 108, 96), Arm::Down, Arm::Offer, 1);
         beggar.pose = Pose::Kneel;
         beggar.height = 34;
-        DrawPerson(p, beggar, ink);
+        near = DrawPerson(p, beggar, ink);
       }
+      const QPointF from = at.left + QPointF(0, 3);
+      const QPointF to = near.right + QPointF(0, -2.5);
+      for (int k = 0; k < 3; ++k) SceneCoin(p, ink, from + (to - from) * (k / 2.0), 2.2);
       break;
     }
     case 7: {  // Patience: a figure leans on a hoe and looks at the growing bush.
@@ -497,15 +537,25 @@ void Swords(QPainter& p, int rank, const Ink& ink) {
       Paint(p, boat, Wood(ink), ink, 0.7);
       break;
     }
-    case 7: {  // Stealth: a figure tiptoes away from the camp, looking back over the shoulder.
+    case 7: {  // Stealth: a figure tiptoes away from the camp carrying five swords, two left standing in the ground behind.
       Ground(p, ink, ink.ground);
-      for (double x : {-40.0, -26.0}) {
+      for (double x : {26.0, 40.0}) {
         Paint(p, PolygonPath({{x - 8, 0}, {x, -16}, {x + 8, 0}}), Mix(ink.pale, ink.accent, 0.3), ink, 0.6);
       }
-      Person thief = Someone({10, 0}, ink.body, Arm::Forward, Arm::Forward, -1);
+      SceneSword(p, ink, {10, -19}, {11, 1}, 1.7);
+      SceneSword(p, ink, {17, -18}, {15.5, 1}, 1.7);
+      Person thief = Someone({-16, 0}, ink.body, Arm::Forward, Arm::Forward, -1);
       thief.pose = Pose::Walk;
       thief.head = Headwear::Cap;
-      DrawPerson(p, thief, ink);
+      const Reach at = DrawPerson(p, thief, ink);
+      const QPointF hands = (at.left + at.right) / 2 + QPointF(-2, 0);
+      for (int k = 0; k < 5; ++k) {
+        const double angle = qDegreesToRadians(30.0 - k * 12);
+        const QPointF tip = hands + QPointF(std::cos(angle), std::sin(angle)) * 24.0;
+        SceneSword(p, ink, hands + QPointF(-4, -2 + k), tip, 1.7);
+      }
+      Grip(p, ink, at.left + QPointF(-2, 0), 40);
+      Grip(p, ink, at.right + QPointF(-1, 0), 40);
       break;
     }
     case 8: {  // Restriction: a blindfolded, bound figure stands alone on marshy ground.

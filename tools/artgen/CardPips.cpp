@@ -1,9 +1,11 @@
 // The four suit symbols and the pip layouts of the Ace to Ten.
 
 #include <QLinearGradient>
+#include <QtMath>
 #include <vector>
 
 #include "CardArt.h"
+#include "CardProps.h"
 #include "CardShapes.h"
 
 namespace cardart {
@@ -239,6 +241,35 @@ void DrawAce(QPainter& p, Suit suit, const QRectF& area, const Ink& ink, bool sm
   DrawSuitSymbolAt(p, suit, centre, height, ink, small ? 0.9 : 1.3);
 }
 
+// The Eight of Wands: eight plain staves in flight, side by side and slanting down to the
+// right, spaced so the count still reads at a glance; streaks trail behind them.
+void DrawFlyingWands(QPainter& p, const QRectF& area, const Ink& ink, bool small) {
+  const double slant = qDegreesToRadians(52.0);
+  const QPointF along(std::sin(slant), std::cos(slant));  // from the leafy head towards the foot
+  const QPointF across(along.y(), -along.x());
+  const double length = std::min(area.width(), area.height()) / 1.75;
+  const double step = length * 0.2;
+  const double width = length * (small ? 0.08 : 0.07);
+  auto centreOf = [&](int k) {
+    return area.center() + across * ((k - 3.5) * step) + along * ((k % 2 == 0 ? -0.05 : 0.05) * length);
+  };
+  if (!small) {
+    QPainterPath streaks;
+    for (int k = 0; k < 8; ++k) {
+      const QPointF head = centreOf(k) - along * (length * 0.5);
+      streaks.moveTo(head - along * (length * 0.1) + across * (length * 0.03));
+      streaks.lineTo(head - along * (length * (k % 2 == 0 ? 0.42 : 0.32)) + across * (length * 0.03));
+    }
+    Stroke(p, streaks, WithAlpha(ink.line, 150), 0.9);
+  }
+  Ink outline = ink;
+  outline.width = small ? 0.6 : 0.9;
+  for (int k = 0; k < 8; ++k) {
+    const QPointF centre = centreOf(k);
+    SceneStaff(p, outline, centre + along * (length * 0.5), centre - along * (length * 0.5), width, !small);
+  }
+}
+
 }  // namespace
 
 double SuitSymbolWidth(Suit suit) {
@@ -274,6 +305,10 @@ void DrawSuitSymbolAt(QPainter& p, Suit suit, QPointF centre, double height, con
 void DrawPips(QPainter& p, Suit suit, int rank, const QRectF& area, const Ink& ink, bool small) {
   if (rank == 1) {
     DrawAce(p, suit, area, ink, small);
+    return;
+  }
+  if (suit == Suit::Wands && rank == 8) {
+    DrawFlyingWands(p, area, ink, small);
     return;
   }
   const std::vector<Spot> spots = PipSpots(rank);
