@@ -34,7 +34,7 @@ void OpenEMailDialog(ProgramState& state, Messages& messages, MailLog& log, QWid
     const ReportContext context{state.folders,          state.reading,
                                 state.question,         state.deck,
                                 state.options.HTMLPath, state.options.HTMLDeckPath,
-                                state.options.ReversedMeaningsOn};
+                                state.options.ReversedMeaningsOn, {}};
     const EMailReportFile written =
         choice == AttachChoice::HtmlFile ? WriteEMailHtml(context, messages) : WriteEMailRtf(context, messages);
     if (written.path.isEmpty()) {

@@ -18,7 +18,7 @@ ReportContext Context(ProgramState& state) {
   return ReportContext{state.folders,          state.reading,
                        state.question,         state.deck,
                        state.options.HTMLPath, state.options.HTMLDeckPath,
-                       state.options.ReversedMeaningsOn};
+                       state.options.ReversedMeaningsOn, {}};
 }
 
 // Runs a print command with the parts it reads.

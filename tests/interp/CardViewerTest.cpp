@@ -228,7 +228,9 @@ TEST_F(CardViewerTest, TheLongestShippedCaptionFitsAtTheDefaultSize) {
     const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap | label->alignment(), label->text());
     EXPECT_LE(needed.width(), room.width());
     EXPECT_LE(needed.height(), room.height());
-    if (!label->wordWrap()) EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room.width());
+    if (!label->wordWrap()) {
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), room.width());
+    }
   }
 }
 

@@ -78,7 +78,7 @@ TEST(HeaderValues, EncodeWhatIsNotPlainAscii) {
     EXPECT_TRUE(value.startsWith("=?UTF-8?B?")) << value.toStdString();
     EXPECT_EQ(DecodeWords(value), text);
   }
-  EXPECT_EQ(EncodedWords(QString()), QByteArray("=?UTF-8?B??="));
+  EXPECT_EQ(EncodedWords(QString()), QByteArray("=?UTF-8?B?" "?="));
 }
 
 TEST(HeaderValues, MailboxesQuoteOrEncodeTheirNames) {

@@ -110,7 +110,7 @@ TEST_F(SmtpServerTest, SendsAStandardMimeMessageThatMailProgramsRead) {
   for (const char c : head) EXPECT_LT(static_cast<unsigned char>(c), 128) << "8-bit header: " << head.toStdString();
   EXPECT_FALSE(head.contains("Bcc:")) << head.toStdString();
 
-  for (const QString locale : {QStringLiteral("C.UTF-8"), QStringLiteral("de_DE.UTF-8")}) {
+  for (const QString& locale : {QStringLiteral("C.UTF-8"), QStringLiteral("de_DE.UTF-8")}) {
     QByteArray errors;
     const QJsonObject read = ReadMime(data, locale, &errors);
     ASSERT_FALSE(read.isEmpty()) << locale.toStdString() << ": " << errors.toStdString();

@@ -406,7 +406,9 @@ TEST(ReadingFile, PipesFoldersDevicesAndHugeFilesAreRefusedWithoutBeingRead) {
       const ReadingFileRead read = ReadReadingFile(path);
       EXPECT_FALSE(read.reading.has_value());
       EXPECT_TRUE(read.problem.text.contains(QString::fromLatin1(c.problem))) << read.problem.text.toStdString();
-      if (!read.problem.text.startsWith(u"Old")) EXPECT_TRUE(read.problem.text.contains(path));
+      if (!read.problem.text.startsWith(u"Old")) {
+        EXPECT_TRUE(read.problem.text.contains(path));
+      }
     }
     {
       BoundedRun bound(c.path);

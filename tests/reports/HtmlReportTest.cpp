@@ -108,7 +108,9 @@ TEST_F(HtmlReportTest, AReversedMeaningIsJoinedToTheUprightTextsOnlyWhenTheyFoll
     HTML_Loop(out, parts, pictures, messages);
     EXPECT_EQ(out.contains(QStringLiteral("Tricks fail.")), c.meaning) << c.card << c.option << c.categories;
     EXPECT_EQ(out.contains(UprightJoiningLine()), c.joiningLine) << c.card << c.option << c.categories;
-    if (c.joiningLine) EXPECT_TRUE(out.contains(joined)) << out.toStdString();
+    if (c.joiningLine) {
+      EXPECT_TRUE(out.contains(joined)) << out.toStdString();
+    }
   }
   EXPECT_TRUE(messages.shown().empty());
 }

@@ -192,7 +192,9 @@ TEST_F(SpreadDesignerTest, GestureCodesDecideWhatAPressDoes) {
     const QPoint at = c.on < 0 ? emptyGrid : Centre(c.on);
     EXPECT_EQ(designer.Press(QString::fromLatin1(c.code), at), c.outcome) << c.code << " on " << c.on;
     EXPECT_FALSE(designer.dragging());
-    if (c.outcome == O::PopUp) EXPECT_EQ(designer.popUpTarget(), c.on);
+    if (c.outcome == O::PopUp) {
+      EXPECT_EQ(designer.popUpTarget(), c.on);
+    }
   }
   EXPECT_EQ(designer.design.DesignCardCount, 3);
   EXPECT_FALSE(designer.DesignDirty);
