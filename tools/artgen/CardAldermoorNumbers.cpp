@@ -587,7 +587,7 @@ void HollowWin(QPainter& p, const Ink& ink) {
 void Stealth(QPainter& p, const Ink& ink) {
   // The tents stand small on the far slope at the left, two swords left standing in the ground
   // below them; the thief in the cap is already near, creeping off to the right with the other
-  // five gathered in the arms.
+  // five clutched in the arms, hilts forward and points trailing.
   Paint(p, HillsPath({{-70, -14}, {-40, -20}, {-10, -12}, {40, -8}, {70, -6}}, 0), Mix(ink.ground, Distant(ink), 0.4), ink, 0.5);
   for (double x : {-40.0, -30.0, -20.0}) {
     Paint(p, PolygonPath({{x - 5, -15}, {x, -25}, {x + 5, -15}}), Mix(ink.pale, ink.accent, 0.3), ink, 0.4);
@@ -600,12 +600,7 @@ void Stealth(QPainter& p, const Ink& ink) {
   thief.head = Headwear::Cap;
   thief.mantle = ink.bodyDark;
   const Reach at = DrawPerson(p, thief, ink);
-  const QPointF hands = (at.left + at.right) / 2 + QPointF(2, 0);
-  for (int k = 0; k < 5; ++k) {
-    const double angle = qDegreesToRadians(146.0 + k * 15);
-    const QPointF tip = hands + QPointF(std::cos(angle), std::sin(angle)) * 24.0;
-    SceneSword(p, ink, hands + QPointF(4, -4 + k * 2), tip, 1.7);
-  }
+  SwordBundle(p, ink, (at.left + at.right) / 2 + QPointF(3, 3), 5, 196, 26, 1.7);
   Grip(p, ink, at.left + QPointF(1, 0), 40);
   Grip(p, ink, at.right + QPointF(2, 0), 40);
 }

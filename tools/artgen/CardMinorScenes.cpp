@@ -548,12 +548,7 @@ void Swords(QPainter& p, int rank, const Ink& ink) {
       thief.pose = Pose::Walk;
       thief.head = Headwear::Cap;
       const Reach at = DrawPerson(p, thief, ink);
-      const QPointF hands = (at.left + at.right) / 2 + QPointF(-2, 0);
-      for (int k = 0; k < 5; ++k) {
-        const double angle = qDegreesToRadians(30.0 - k * 12);
-        const QPointF tip = hands + QPointF(std::cos(angle), std::sin(angle)) * 24.0;
-        SceneSword(p, ink, hands + QPointF(-4, -2 + k), tip, 1.7);
-      }
+      SwordBundle(p, ink, (at.left + at.right) / 2 + QPointF(-2, -1), 5, 12, 26, 1.7);
       Grip(p, ink, at.left + QPointF(-2, 0), 40);
       Grip(p, ink, at.right + QPointF(-1, 0), 40);
       break;
