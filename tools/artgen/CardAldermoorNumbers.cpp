@@ -125,15 +125,35 @@ void Celebration(QPainter& p, const Ink& ink) {
 }
 
 void Strife(QPainter& p, const Ink& ink) {
-  // Five in a scuffle across the green, paired off and clashing, the one in the middle holding
-  // the staff up level to block; every staff is in a pair of hands.
+  // Two pairs square off across the green, each pair's staves crossed in one X between them,
+  // and a fifth runs in from the far slope with the staff held high. Each staff is held out in
+  // front, never across its own bearer, so the five read at table size.
+  Paint(p, HillsPath({{-70, -12}, {-20, -18}, {30, -10}, {70, -14}}, 0), Mix(ink.ground, Distant(ink), 0.4), ink, 0.5);
   Ground(p, ink, ink.ground);
-  const QColor robes[5] = {ink.body, ink.leaf, ink.accent, ink.pale, ink.bodyDark.lighter(140)};
-  const int facing[5] = {1, -1, 0, 1, -1};
-  for (int k = 0; k < 5; ++k) {
-    const double x = -44 + k * 22;
-    StaffFighter(p, ink, Figure({x, k % 2 == 0 ? 4.0 : 1.0}, 32, robes[k], Arm::Down, Arm::Down, facing[k]), facing[k] == 0);
+  const QColor robes[2] = {ink.body, ink.pale};
+  const double pairs[2] = {-32, 30};
+  for (int pair = 0; pair < 2; ++pair) {
+    for (int side : {-1, 1}) {
+      const int facing = -side;
+      Person fighter = Figure({pairs[pair] + side * 11, 3}, 34, robes[(pair + (side > 0 ? 1 : 0)) % 2],
+                              facing > 0 ? Arm::Down : Arm::Forward, facing > 0 ? Arm::Forward : Arm::Down, facing);
+      fighter.pose = Pose::Walk;
+      const Reach at = DrawPerson(p, fighter, ink);
+      const QPointF hand = facing > 0 ? at.right : at.left;
+      // Up and over towards the opponent's side, crossing the other staff above the gap.
+      const QPointF top(pairs[pair] - side * 7, -40);
+      const QLineF line(hand, top);
+      const QPointF dir = (top - hand) / line.length();
+      SceneStaff(p, ink, hand - dir * 5.0, top, 1.3);
+      Grip(p, ink, hand, 34);
+    }
   }
+  Person runner = Figure({0, -6}, 26, ink.accent, Arm::Raised, Arm::Raised, 0);
+  runner.pose = Pose::Walk;
+  const Reach at = DrawPerson(p, runner, ink);
+  SceneStaff(p, ink, at.left + QPointF(-6, -1), at.right + QPointF(6, -1), 1.1, false);
+  Grip(p, ink, at.left, 26);
+  Grip(p, ink, at.right, 26);
 }
 
 void Defiance(QPainter& p, const Ink& ink) {

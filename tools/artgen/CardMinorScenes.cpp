@@ -102,13 +102,25 @@ void Wands(QPainter& p, int rank, const Ink& ink) {
       }
       break;
     }
-    case 5: {  // Strife: five figures spar with staves in a line, none of them winning; the second blocks overhead.
-      const QColor robes[5] = {ink.accent, ink.body, ink.leaf, ink.pale, ink.bodyDark};
-      const int facing[5] = {1, 0, -1, 1, -1};
+    case 5: {  // Strife: five figures raise their staves at once and the staves clash in a tangle above their heads.
+      // Bodies stay clear of the staves and two robe colours alternate, so the five still count at table size.
+      Ground(p, ink, ink.ground);
       for (int k = 0; k < 5; ++k) {
-        Person fighter = Someone({-44 + k * 22.0, k % 2 == 0 ? 1.0 : 3.0}, robes[k], Arm::Down, Arm::Down, facing[k]);
-        fighter.height = 32;
-        StaffFighter(p, ink, fighter, facing[k] == 0);
+        const double x = -40 + k * 20.0;
+        Person fighter = Someone({x, k % 2 == 0 ? 1.0 : 3.0}, k % 2 == 0 ? ink.body : ink.accent, Arm::Raised, Arm::Raised,
+                                 k % 2 == 0 ? 1 : -1);
+        fighter.height = 27;
+        fighter.pose = Pose::Walk;
+        const Reach at = DrawPerson(p, fighter, ink);
+        const QPointF hands = (at.left + at.right) / 2;
+        // Tops thrown every which way, crossing here and there: a scuffle, not a drill.
+        static constexpr QPointF kTops[5] = {{-22, -46}, {-38, -43}, {12, -47}, {-4, -42}, {46, -45}};
+        const QPointF top = kTops[k];
+        const QLineF line(hands, top);
+        const QPointF dir = (top - hands) / line.length();
+        SceneStaff(p, ink, hands - dir * 3.0, top, 1.3);
+        Grip(p, ink, at.left, 27);
+        Grip(p, ink, at.right, 27);
       }
       break;
     }
