@@ -158,7 +158,14 @@ void Strife(QPainter& p, const Ink& ink) {
 
 void Defiance(QPainter& p, const Ink& ink) {
   // The hill climbs steeply from the right to its top on the left; the defender stands there
-  // facing down the slope, the staff across the body.
+  // facing down the slope, the staff across the body; six staves come up over the brow at it.
+  for (int k = 0; k < 6; ++k) {
+    const double x = -4 + k * 7.0;
+    const double brow = x < 0 ? -6 + (x / 30) * 10 : -6 + (x / 40) * 6;
+    // Fanned a little apart towards the top, so all six count and they read as thrusts, not a fence.
+    static constexpr double kLean[6] = {-6, -5, -4, -3, -2, -1};
+    SceneStaff(p, ink, {x, brow + 8}, {x + kLean[k], brow - 15 - (k % 3) * 3}, 1.3);
+  }
   Paint(p, HillsPath({{-70, -14}, {-30, -16}, {0, -6}, {40, 0}, {70, 2}}, 20),
         Vertical(ink.ground.lighter(110), ink.ground.darker(150), -16, 10), ink, 0.6);
   Person defender = Figure({-30, -15}, 36, ink.body, Arm::Forward, Arm::Out, 1);

@@ -134,7 +134,15 @@ void Wands(QPainter& p, int rank, const Ink& ink) {
       Stroke(p, CirclePath(at.right + QPointF(0, -4), 3.6), ink.leaf, 1.4);
       break;
     }
-    case 7: {  // Defiance: a figure holds the high ground, staff braced across the body.
+    case 7: {  // Defiance: a figure holds the high ground, staff braced across the body, six staves thrust up the slope at it.
+      for (int k = 0; k < 6; ++k) {
+        // Those below are hidden by the hill; only their staves show over its brow.
+        const double x = -48 + k * 7.0;
+        const double brow = -10 * (x + 50) / 56;
+        // Fanned a little apart towards the top, so all six count and they read as thrusts, not a fence.
+        static constexpr double kLean[6] = {1, 2, 3, 4, 5, 6};
+        SceneStaff(p, ink, {x, 0}, {x + kLean[k], brow - 15 - (k % 3) * 3}, 1.3);
+      }
       Paint(p, HillsPath({{-50, 0}, {6, -10}, {50, 0}}, 20), Vertical(ink.ground.lighter(110), ink.ground.darker(140), -10, 10), ink, 0.6);
       Person defender = Someone({6, -9}, ink.body, Arm::Forward, Arm::Out, -1);
       defender.pose = Pose::Walk;
