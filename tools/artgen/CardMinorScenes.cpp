@@ -606,10 +606,11 @@ void Swords(QPainter& p, int rank, const Ink& ink) {
       dawn.addRect(QRectF(-60, -12, 120, 10));
       Paint(p, dawn, Vertical(QColor(40, 40, 60, 0), ink.glow, -12, -2), ink, 0);
       Ground(p, ink, QColor(50, 46, 52));
-      Person fallen = Someone({0, -5}, ink.body, Arm::Down, Arm::Down);
+      // Lying on the ground band, not sunk through the bottom of the picture.
+      Person fallen = Someone({0, -8}, ink.body, Arm::Down, Arm::Down);
       fallen.pose = Pose::Lie;
       fallen.back = true;
-      fallen.height = 52;
+      fallen.height = 48;
       DrawPerson(p, fallen, ink);
       break;
     }
