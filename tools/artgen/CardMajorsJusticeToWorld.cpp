@@ -185,7 +185,7 @@ void Death(QPainter& p, const Ink& ink) {
   // A figure of the fallen on the near bank, and Death in black armour riding a pale horse,
   // carrying a black banner with a white rose.
   Person fallen;
-  fallen.feet = {-34, 58};
+  fallen.feet = {-29, 58};  // crown and feet inside the frame
   fallen.height = 30;
   fallen.pose = Pose::Lie;
   fallen.facing = -1;
