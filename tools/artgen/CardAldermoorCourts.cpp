@@ -4,6 +4,7 @@
 // its corner. Emblem box (-50, -60) .. (50, 60).
 
 #include <QtMath>
+#include <utility>
 
 #include "CardArt.h"
 #include "CardFigures.h"
@@ -122,22 +123,25 @@ void Page(QPainter& p, Suit suit, const Ink& ink) {
 }
 
 void Knight(QPainter& p, Suit suit, const Ink& ink) {
-  // Riding to the left, large and low in the card.
+  // Riding to the left, large in the card, the hooves on the ground inside the picture.
   const QColor coats[4] = {QColor(150, 120, 100), ink.pale, QColor(110, 104, 120), QColor(170, 176, 190)};
   const bool charging = suit == Suit::Swords || suit == Suit::Wands;
-  const QPointF saddle = DrawBeast(p, Beast::Horse, {6, kGround + 18}, 56, -1, Mix(coats[static_cast<int>(suit)], ink.pale, 0.2),
+  const QPointF saddle = DrawBeast(p, Beast::Horse, {0, kGround + 4}, 46, -1, Mix(coats[static_cast<int>(suit)], ink.pale, 0.2),
                                    ink, charging);
   Person knight = Courtier(suit, ink);
   knight.feet = saddle + QPointF(charging ? 3 : 0, charging ? -4 : 0);
-  knight.height = 58;
+  knight.height = 52;
   knight.pose = Pose::Ride;
   knight.facing = -1;
   knight.head = Headwear::Helmet;
   knight.robe = Mix(ink.metal, ink.body, 0.3);
   knight.left = suit == Suit::Cups || suit == Suit::Pentacles ? Arm::Offer : Arm::Raised;
   knight.right = Arm::Forward;
+  // The rearing horse's head is up in front: the staff goes up in the far hand, clear of it.
+  const bool staffBehind = suit == Suit::Wands;
+  if (staffBehind) std::swap(knight.left, knight.right);
   const Reach at = DrawPerson(p, knight, ink);
-  HoldEmblem(p, suit, at.left + QPointF(-2, 0), 20, ink);
+  HoldEmblem(p, suit, staffBehind ? at.right + QPointF(1, 0) : at.left + QPointF(-2, 0), 20, ink);
 }
 
 void Queen(QPainter& p, Suit suit, const Ink& ink) {

@@ -528,8 +528,8 @@ void Chariot(QPainter& p, const Ink& ink) {
   Sphinx(p, ink, {0, 0}, -1, ink.pale);
   p.restore();
   p.save();
-  p.translate(-22, 66);
-  p.scale(1.35, 1.35);
+  p.translate(-19, 66);  // the tail stays inside the frame
+  p.scale(1.25, 1.25);
   Sphinx(p, ink, {0, 0}, 1, ink.bodyDark.darker(150));
   p.restore();
 }

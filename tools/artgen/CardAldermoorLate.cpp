@@ -226,7 +226,7 @@ void Death(QPainter& p, const Ink& ink) {
   Paint(p, flag, QColor(16, 16, 24), ink);
   Paint(p, RosePath(top + QPointF(9, 8.5), 4.2), ink.pale.lighter(130), ink, 0.5);
   Person fallen;
-  fallen.feet = {-26, 64};
+  fallen.feet = {-20, 62};  // crown and feet inside the frame
   fallen.height = 38;
   fallen.pose = Pose::Lie;
   fallen.facing = 1;

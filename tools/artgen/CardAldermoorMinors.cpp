@@ -136,15 +136,17 @@ void TheEnd(QPainter& p, const Ink& ink) {
   Paint(p, HillsPath({{-60, -4}, {-10, -6}, {60, -3}}, 20), Vertical(ink.ground.darker(110), ink.ground.darker(170), -6, 10),
         ink, 0.5);
   Person fallen;
-  fallen.feet = {10, -6};
+  fallen.feet = {10, -9};
   fallen.height = 44;
   fallen.pose = Pose::Lie;
   fallen.facing = 1;
   fallen.back = true;
   fallen.robe = ink.bodyDark;
   fallen.mantle = ink.accent;
-  fallen.left = Arm::Out;
-  fallen.right = Arm::Out;
+  // Arms flung out past the head along the ground; arms out to the sides would stand up off
+  // the ground in this side view.
+  fallen.left = Arm::Raised;
+  fallen.right = Arm::Raised;
   DrawPerson(p, fallen, ink);
 }
 

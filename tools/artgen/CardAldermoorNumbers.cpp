@@ -125,20 +125,47 @@ void Celebration(QPainter& p, const Ink& ink) {
 }
 
 void Strife(QPainter& p, const Ink& ink) {
-  // Five in a scuffle across the green, paired off and clashing, the one in the middle holding
-  // the staff up level to block; every staff is in a pair of hands.
+  // Two pairs square off across the green, each pair's staves crossed in one X between them,
+  // and a fifth runs in from the far slope with the staff held high. Each staff is held out in
+  // front, never across its own bearer, so the five read at table size.
+  Paint(p, HillsPath({{-70, -12}, {-20, -18}, {30, -10}, {70, -14}}, 0), Mix(ink.ground, Distant(ink), 0.4), ink, 0.5);
   Ground(p, ink, ink.ground);
-  const QColor robes[5] = {ink.body, ink.leaf, ink.accent, ink.pale, ink.bodyDark.lighter(140)};
-  const int facing[5] = {1, -1, 0, 1, -1};
-  for (int k = 0; k < 5; ++k) {
-    const double x = -44 + k * 22;
-    StaffFighter(p, ink, Figure({x, k % 2 == 0 ? 4.0 : 1.0}, 32, robes[k], Arm::Down, Arm::Down, facing[k]), facing[k] == 0);
+  const QColor robes[2] = {ink.body, ink.pale};
+  const double pairs[2] = {-32, 30};
+  for (int pair = 0; pair < 2; ++pair) {
+    for (int side : {-1, 1}) {
+      const int facing = -side;
+      Person fighter = Figure({pairs[pair] + side * 11, 3}, 34, robes[(pair + (side > 0 ? 1 : 0)) % 2],
+                              facing > 0 ? Arm::Down : Arm::Forward, facing > 0 ? Arm::Forward : Arm::Down, facing);
+      fighter.pose = Pose::Walk;
+      const Reach at = DrawPerson(p, fighter, ink);
+      const QPointF hand = facing > 0 ? at.right : at.left;
+      // Up and over towards the opponent's side, crossing the other staff above the gap.
+      const QPointF top(pairs[pair] - side * 7, -40);
+      const QLineF line(hand, top);
+      const QPointF dir = (top - hand) / line.length();
+      SceneStaff(p, ink, hand - dir * 5.0, top, 1.3);
+      Grip(p, ink, hand, 34);
+    }
   }
+  Person runner = Figure({0, -6}, 26, ink.accent, Arm::Raised, Arm::Raised, 0);
+  runner.pose = Pose::Walk;
+  const Reach at = DrawPerson(p, runner, ink);
+  SceneStaff(p, ink, at.left + QPointF(-6, -1), at.right + QPointF(6, -1), 1.1, false);
+  Grip(p, ink, at.left, 26);
+  Grip(p, ink, at.right, 26);
 }
 
 void Defiance(QPainter& p, const Ink& ink) {
   // The hill climbs steeply from the right to its top on the left; the defender stands there
-  // facing down the slope, the staff across the body.
+  // facing down the slope, the staff across the body; six staves come up over the brow at it.
+  for (int k = 0; k < 6; ++k) {
+    const double x = -4 + k * 7.0;
+    const double brow = x < 0 ? -6 + (x / 30) * 10 : -6 + (x / 40) * 6;
+    // Fanned a little apart towards the top, so all six count and they read as thrusts, not a fence.
+    static constexpr double kLean[6] = {-6, -5, -4, -3, -2, -1};
+    SceneStaff(p, ink, {x, brow + 8}, {x + kLean[k], brow - 15 - (k % 3) * 3}, 1.3);
+  }
   Paint(p, HillsPath({{-70, -14}, {-30, -16}, {0, -6}, {40, 0}, {70, 2}}, 20),
         Vertical(ink.ground.lighter(110), ink.ground.darker(150), -16, 10), ink, 0.6);
   Person defender = Figure({-30, -15}, 36, ink.body, Arm::Forward, Arm::Out, 1);
@@ -587,7 +614,7 @@ void HollowWin(QPainter& p, const Ink& ink) {
 void Stealth(QPainter& p, const Ink& ink) {
   // The tents stand small on the far slope at the left, two swords left standing in the ground
   // below them; the thief in the cap is already near, creeping off to the right with the other
-  // five gathered in the arms.
+  // five clutched in the arms, hilts forward and points trailing.
   Paint(p, HillsPath({{-70, -14}, {-40, -20}, {-10, -12}, {40, -8}, {70, -6}}, 0), Mix(ink.ground, Distant(ink), 0.4), ink, 0.5);
   for (double x : {-40.0, -30.0, -20.0}) {
     Paint(p, PolygonPath({{x - 5, -15}, {x, -25}, {x + 5, -15}}), Mix(ink.pale, ink.accent, 0.3), ink, 0.4);
@@ -600,12 +627,7 @@ void Stealth(QPainter& p, const Ink& ink) {
   thief.head = Headwear::Cap;
   thief.mantle = ink.bodyDark;
   const Reach at = DrawPerson(p, thief, ink);
-  const QPointF hands = (at.left + at.right) / 2 + QPointF(2, 0);
-  for (int k = 0; k < 5; ++k) {
-    const double angle = qDegreesToRadians(146.0 + k * 15);
-    const QPointF tip = hands + QPointF(std::cos(angle), std::sin(angle)) * 24.0;
-    SceneSword(p, ink, hands + QPointF(4, -4 + k * 2), tip, 1.7);
-  }
+  SwordBundle(p, ink, (at.left + at.right) / 2 + QPointF(3, 3), 5, 196, 26, 1.7);
   Grip(p, ink, at.left + QPointF(1, 0), 40);
   Grip(p, ink, at.right + QPointF(2, 0), 40);
 }

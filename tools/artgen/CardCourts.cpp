@@ -4,6 +4,8 @@
 
 #include <QtMath>
 
+#include <utility>
+
 #include "CardArt.h"
 #include "CardFigures.h"
 #include "CardShapes.h"
@@ -117,8 +119,11 @@ void Knight(QPainter& p, Suit suit, const Ink& ink) {
   knight.robe = Mix(ink.metal, ink.pale, 0.3);
   knight.right = suit == Suit::Cups || suit == Suit::Pentacles ? Arm::Offer : Arm::Raised;
   knight.left = Arm::Forward;
+  // A charging horse throws its head up in front of the rider: staff and sword go up in the
+  // other hand, clear of it.
+  if (charging) std::swap(knight.left, knight.right);
   const Reach at = DrawPerson(p, knight, ink);
-  HoldEmblem(p, suit, at.right, 20, ink);
+  HoldEmblem(p, suit, charging ? at.left : at.right, 20, ink);
 }
 
 void Queen(QPainter& p, Suit suit, const Ink& ink) {

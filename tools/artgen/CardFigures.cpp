@@ -167,7 +167,19 @@ void DrawHead(QPainter& p, const Person& who, const Ink& ink, QPointF head, doub
     // From behind a hood hides the head entirely; bare heads show their hair.
     const bool hooded = who.head == Headwear::Hood || who.head == Headwear::Veil;
     const QColor cloth = who.head == Headwear::Veil ? ink.pale : (who.mantle.isValid() ? who.mantle : who.robe);
-    Paint(p, EllipsePath(head, rx, r), hooded ? cloth.darker(110) : hair, ink, hooded ? 0.3 : 0.7);
+    if (slender) {
+      // On the night deck a dark head vanishes against the sky: lighter hair or hood, and the
+      // moon catching the crown of the head.
+      const QColor lit = hooded ? cloth.lighter(135) : Mix(hair, ink.pale, 0.6);
+      Paint(p, EllipsePath(head, rx, r), Radial(lit.lighter(125), lit.darker(115), head - QPointF(0, r * 0.5), r * 1.4), ink,
+            hooded ? 0.3 : 0.7);
+      QPainterPath rim;
+      rim.arcMoveTo(QRectF(head.x() - rx * 0.8, head.y() - r * 0.8, rx * 1.6, r * 1.6), 150);
+      rim.arcTo(QRectF(head.x() - rx * 0.8, head.y() - r * 0.8, rx * 1.6, r * 1.6), 150, -120);
+      Stroke(p, rim, WithAlpha(ink.glow, 200), r * 0.28);
+    } else {
+      Paint(p, EllipsePath(head, rx, r), hooded ? cloth.darker(110) : hair, ink, hooded ? 0.3 : 0.7);
+    }
   } else {
     Paint(p, EllipsePath(head, rx, r), Radial(skin.lighter(108), skin.darker(112), head - QPointF(r * 0.3, r * 0.3), r * 1.3),
           ink, 0.7);

@@ -185,7 +185,7 @@ void Death(QPainter& p, const Ink& ink) {
   // A figure of the fallen on the near bank, and Death in black armour riding a pale horse,
   // carrying a black banner with a white rose.
   Person fallen;
-  fallen.feet = {-34, 58};
+  fallen.feet = {-29, 58};  // crown and feet inside the frame
   fallen.height = 30;
   fallen.pose = Pose::Lie;
   fallen.facing = -1;
@@ -665,21 +665,22 @@ void World(QPainter& p, const Ink& ink) {
     tails.quadTo(-6, y + dir * 8, -10, y + dir * 12);
     tails.moveTo(0, y);
     tails.quadTo(6, y + dir * 8, 10, y + dir * 12);
-    Limb(p, tails, ink.body, ink, 2.2);
+    // Gold ribbons: the dancer's robe is the deck's red and must not run into them.
+    Limb(p, tails, ink.metal, ink, 2.2);
     for (int side : {-1, 1}) {
       QPainterPath loop;
       loop.moveTo(0, y);
       loop.cubicTo(side * 6, y - 8, side * 12, y - 4, side * 10, y);
       loop.cubicTo(side * 12, y + 4, side * 6, y + 7, 0, y);
       loop.closeSubpath();
-      Paint(p, loop, Shaded(ink.bodyLight, ink.bodyDark, loop.boundingRect()), ink);
+      Paint(p, loop, Shaded(ink.metal.lighter(120), ink.metalDark, loop.boundingRect()), ink);
     }
-    Paint(p, EllipsePath({0, y}, 2.4, 3), ink.body, ink, 0.8);
+    Paint(p, EllipsePath({0, y}, 2.4, 3), ink.metal, ink, 0.8);
   }
-  // The dancer within the wreath, a wand in each hand, a sash about her.
+  // The dancer within the wreath, a wand in each hand, a sash about her, clear of the bows.
   Person dancer;
-  dancer.feet = {0, 36};
-  dancer.height = 66;
+  dancer.feet = {0, 31};
+  dancer.height = 56;
   dancer.pose = Pose::Walk;
   dancer.facing = -1;
   dancer.robe = ink.body;
@@ -693,8 +694,8 @@ void World(QPainter& p, const Ink& ink) {
     Limb(p, wand, ink.metal, ink, 1.2);
   }
   QPainterPath sash;
-  sash.moveTo(at.head + QPointF(-10, 10));
-  sash.cubicTo(at.head + QPointF(-20, 26), at.head + QPointF(14, 22), at.head + QPointF(12, 44));
+  sash.moveTo(at.head + QPointF(-8.5, 8.5));
+  sash.cubicTo(at.head + QPointF(-17, 22), at.head + QPointF(12, 19), at.head + QPointF(10, 37));
   Limb(p, sash, ink.accent, ink, 2.2);
 }
 

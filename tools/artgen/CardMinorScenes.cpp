@@ -102,13 +102,25 @@ void Wands(QPainter& p, int rank, const Ink& ink) {
       }
       break;
     }
-    case 5: {  // Strife: five figures spar with staves in a line, none of them winning; the second blocks overhead.
-      const QColor robes[5] = {ink.accent, ink.body, ink.leaf, ink.pale, ink.bodyDark};
-      const int facing[5] = {1, 0, -1, 1, -1};
+    case 5: {  // Strife: five figures raise their staves at once and the staves clash in a tangle above their heads.
+      // Bodies stay clear of the staves and two robe colours alternate, so the five still count at table size.
+      Ground(p, ink, ink.ground);
       for (int k = 0; k < 5; ++k) {
-        Person fighter = Someone({-44 + k * 22.0, k % 2 == 0 ? 1.0 : 3.0}, robes[k], Arm::Down, Arm::Down, facing[k]);
-        fighter.height = 32;
-        StaffFighter(p, ink, fighter, facing[k] == 0);
+        const double x = -40 + k * 20.0;
+        Person fighter = Someone({x, k % 2 == 0 ? 1.0 : 3.0}, k % 2 == 0 ? ink.body : ink.accent, Arm::Raised, Arm::Raised,
+                                 k % 2 == 0 ? 1 : -1);
+        fighter.height = 27;
+        fighter.pose = Pose::Walk;
+        const Reach at = DrawPerson(p, fighter, ink);
+        const QPointF hands = (at.left + at.right) / 2;
+        // Tops thrown every which way, crossing here and there: a scuffle, not a drill.
+        static constexpr QPointF kTops[5] = {{-22, -46}, {-38, -43}, {12, -47}, {-4, -42}, {46, -45}};
+        const QPointF top = kTops[k];
+        const QLineF line(hands, top);
+        const QPointF dir = (top - hands) / line.length();
+        SceneStaff(p, ink, hands - dir * 3.0, top, 1.3);
+        Grip(p, ink, at.left, 27);
+        Grip(p, ink, at.right, 27);
       }
       break;
     }
@@ -122,7 +134,15 @@ void Wands(QPainter& p, int rank, const Ink& ink) {
       Stroke(p, CirclePath(at.right + QPointF(0, -4), 3.6), ink.leaf, 1.4);
       break;
     }
-    case 7: {  // Defiance: a figure holds the high ground, staff braced across the body.
+    case 7: {  // Defiance: a figure holds the high ground, staff braced across the body, six staves thrust up the slope at it.
+      for (int k = 0; k < 6; ++k) {
+        // Those below are hidden by the hill; only their staves show over its brow.
+        const double x = -48 + k * 7.0;
+        const double brow = -10 * (x + 50) / 56;
+        // Fanned a little apart towards the top, so all six count and they read as thrusts, not a fence.
+        static constexpr double kLean[6] = {1, 2, 3, 4, 5, 6};
+        SceneStaff(p, ink, {x, 0}, {x + kLean[k], brow - 15 - (k % 3) * 3}, 1.3);
+      }
       Paint(p, HillsPath({{-50, 0}, {6, -10}, {50, 0}}, 20), Vertical(ink.ground.lighter(110), ink.ground.darker(140), -10, 10), ink, 0.6);
       Person defender = Someone({6, -9}, ink.body, Arm::Forward, Arm::Out, -1);
       defender.pose = Pose::Walk;
@@ -548,12 +568,7 @@ void Swords(QPainter& p, int rank, const Ink& ink) {
       thief.pose = Pose::Walk;
       thief.head = Headwear::Cap;
       const Reach at = DrawPerson(p, thief, ink);
-      const QPointF hands = (at.left + at.right) / 2 + QPointF(-2, 0);
-      for (int k = 0; k < 5; ++k) {
-        const double angle = qDegreesToRadians(30.0 - k * 12);
-        const QPointF tip = hands + QPointF(std::cos(angle), std::sin(angle)) * 24.0;
-        SceneSword(p, ink, hands + QPointF(-4, -2 + k), tip, 1.7);
-      }
+      SwordBundle(p, ink, (at.left + at.right) / 2 + QPointF(-2, -1), 5, 12, 26, 1.7);
       Grip(p, ink, at.left + QPointF(-2, 0), 40);
       Grip(p, ink, at.right + QPointF(-1, 0), 40);
       break;
@@ -591,10 +606,11 @@ void Swords(QPainter& p, int rank, const Ink& ink) {
       dawn.addRect(QRectF(-60, -12, 120, 10));
       Paint(p, dawn, Vertical(QColor(40, 40, 60, 0), ink.glow, -12, -2), ink, 0);
       Ground(p, ink, QColor(50, 46, 52));
-      Person fallen = Someone({0, -5}, ink.body, Arm::Down, Arm::Down);
+      // Lying on the ground band, not sunk through the bottom of the picture.
+      Person fallen = Someone({0, -8}, ink.body, Arm::Down, Arm::Down);
       fallen.pose = Pose::Lie;
       fallen.back = true;
-      fallen.height = 52;
+      fallen.height = 48;
       DrawPerson(p, fallen, ink);
       break;
     }

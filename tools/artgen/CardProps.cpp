@@ -74,6 +74,19 @@ void SceneSword(QPainter& p, const Ink& ink, QPointF pommel, QPointF tip, double
   Limb(p, cross, ink.metal, ink, width * 0.55);
 }
 
+void SwordBundle(QPainter& p, const Ink& ink, QPointF hands, int count, double angleDeg, double length, double width) {
+  const double a = qDegreesToRadians(angleDeg);
+  const QPointF along(std::cos(a), std::sin(a));
+  const QPointF across(-along.y(), along.x());
+  const double gap = width * 2.5;
+  for (int k = 0; k < count; ++k) {
+    const double offset = k - (count - 1) / 2.0;
+    // Hilts step back along the bundle so the guards do not lie on one another.
+    const QPointF pommel = hands - along * (length * 0.16 - offset * width * 1.7) + across * (offset * gap);
+    SceneSword(p, ink, pommel, pommel + along * length, width);
+  }
+}
+
 void Grip(QPainter& p, const Ink& ink, QPointF hand, double unit) {
   Paint(p, CirclePath(hand, unit * (ink.slender ? 0.032 : 0.038)), ink.skin, ink, 0.4);
 }

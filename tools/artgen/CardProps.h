@@ -19,6 +19,9 @@ void SceneCup(QPainter& p, const Ink& ink, QPointF base, double height, double t
 void SceneCoin(QPainter& p, const Ink& ink, QPointF centre, double radius);
 // A sword from the end of its grip at `pommel` to its point at `tip`.
 void SceneSword(QPainter& p, const Ink& ink, QPointF pommel, QPointF tip, double width);
+// `count` swords carried together, gripped at `hands`: parallel blades a little apart, each
+// hilt stepped along the bundle so every guard shows; the blades run from the hands at `angleDeg`.
+void SwordBundle(QPainter& p, const Ink& ink, QPointF hands, int count, double angleDeg, double length, double width);
 // A hand drawn again over what it holds, so the grip shows.
 void Grip(QPainter& p, const Ink& ink, QPointF hand, double unit);
 // A balance hanging from `hand`: cord, beam and two pans below it, `size` across.
