@@ -13,10 +13,7 @@ source "$here/../support/xvfb_app.sh"
 xvfb_app_prepare "$build" "${2:-}"
 printf '[Tarot Deck]\r\nAuto Question=0\r\nSounds=0\r\n' >"$app/Tarot.ini"
 cp "$app/Decks/Decks.txt" "$app/shipped-decks.txt"
-mkdir -p "$app/fb"
-export XVFB_APP_SERVER_ARGS="-fbdir $app/fb"
-export SCREEN_FILE=$app/fb/Xvfb_screen0
-export SCREEN_TOOL=$here/../spreads/xvfb_screen.py
+xvfb_app_framebuffer
 export DECK_SOURCE="$app/source/Flat Colours"
 # The faces are one colour and the back another, neither of them found in the program's own
 # windows or decks, so the screen shows whose pictures lie on the table.
@@ -45,7 +42,6 @@ png(os.path.join(folder, "back.png"), back)
 EOF
 
 xvfb_app_run 150 '
-  screen() { python3 "$SCREEN_TOOL" "$SCREEN_FILE" "$@"; }
   # The Decks button lies at (2, 294) on the background panel, which sits at (5, 14).
   decks_menu() { xdotool mousemove 50 318 click 1; sleep 0.7; xdotool key "$@"; }
   # Presses Return in the window until it closes: the first may only take the proposal of

@@ -12,10 +12,7 @@ source "$here/../support/xvfb_app.sh"
 xvfb_app_prepare "$build"
 # Three Card: Past, Present and Future in one row; no question before the deal, no sounds.
 printf '[Tarot Deck]\r\nAuto Question=0\r\nSounds=0\r\nLast Spread=2\r\n' >"$app/Tarot.ini"
-mkdir -p "$app/fb"
-export XVFB_APP_SERVER_ARGS="-fbdir $app/fb"
-export SCREEN_FILE=$app/fb/Xvfb_screen0
-export SCREEN_TOOL=$here/../spreads/xvfb_screen.py
+xvfb_app_framebuffer
 
 # The three card boxes on the screen. The table (571 x 549) lies at (184, 25); a 7 x 4 grid
 # has cells of 80 x 135 at (5, 4), and the deck's small pictures measure 64 x 112.
@@ -30,7 +27,7 @@ EOF
 export BOXES=$boxes
 
 xvfb_app_run 200 '
-  digest() { python3 "$SCREEN_TOOL" "$SCREEN_FILE" digest $BOXES; }
+  digest() { screen digest $BOXES; }
   # Waits until the card boxes hold still (two equal looks in a row) and prints them.
   settled() {
     local before="" now _

@@ -10,13 +10,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/xvfb_app.sh"
 xvfb_app_prepare "$build"
 printf '[Tarot Deck]\r\nAuto Question=0\r\nSounds=0\r\n' >"$app/Tarot.ini"
-mkdir -p "$app/fb"
-export XVFB_APP_SERVER_ARGS="-fbdir $app/fb"
-export SCREEN_FILE=$app/fb/Xvfb_screen0
-export SCREEN_TOOL=$here/xvfb_screen.py
+xvfb_app_framebuffer
 
 xvfb_app_run 120 '
-  screen() { python3 "$SCREEN_TOOL" "$SCREEN_FILE" "$@"; }
 
   "$1" & pid=$!
   window "Keswin Tarot" >/dev/null || fail "the program did not start"

@@ -24,6 +24,15 @@ xvfb_app_prepare() {
   export TAROT_APP_PATH=$app TMPDIR=$app/tmp QT_QPA_PLATFORM=xcb
 }
 
+# Keeps the virtual display's screen in a file under $app/fb, which `screen` reads in the session
+# (tests/spreads/xvfb_screen.py: colour boxes, digests). Call after xvfb_app_prepare.
+xvfb_app_framebuffer() {
+  mkdir -p "$app/fb"
+  export XVFB_APP_SERVER_ARGS="-fbdir $app/fb" SCREEN_FILE=$app/fb/Xvfb_screen0
+  SCREEN_TOOL=$(dirname "$xvfb_app_lib")/../spreads/xvfb_screen.py
+  export SCREEN_TOOL
+}
+
 # xvfb_app_run SECONDS SCRIPT [ARG...]: runs SCRIPT in a shell on a 1024 x 768 virtual display,
 # ended after SECONDS. XVFB_APP_SERVER_ARGS adds arguments for the X server (-fbdir, say).
 xvfb_app_run() {
@@ -33,6 +42,8 @@ xvfb_app_run() {
     bash -c "set -u; source \"$xvfb_app_lib\"; $script" _ "$@"
 }
 
+# Inside the session: the screen as xvfb_app_framebuffer keeps it.
+screen() { python3 "$SCREEN_TOOL" "$SCREEN_FILE" "$@"; }
 # Inside the session: $pid is the program's process.
 fail() { echo "$*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
 # The id of the visible window of that exact title, once it shows.

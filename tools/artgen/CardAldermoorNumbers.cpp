@@ -324,13 +324,7 @@ void Contentment(QPainter& p, const Ink& ink) {
 void FamilyJoy(QPainter& p, const Ink& ink) {
   // Seen from behind, the couple look out over the valley to the rainbow; their house is at the
   // left and the children dance on the right.
-  const QColor colours[4] = {kFireOuter, ink.glow, ink.leaf, ink.water};
-  for (int k = 0; k < 4; ++k) {
-    QPainterPath arc;
-    arc.moveTo(-20, -8);
-    arc.quadTo(24, -72 + k * 3, 68, -8);
-    Stroke(p, arc, WithAlpha(colours[k], 200), 2.2);
-  }
+  Rainbow(p, ink, {-20, -8}, {68, -8}, -72);
   Paint(p, HillsPath({{-20, -8}, {20, -14}, {70, -8}}, 0), Distant(ink), ink, 0.4);
   Cottage(p, ink, {-42, -2}, 20, 16);
   Ground(p, ink, ink.leaf);

@@ -300,14 +300,7 @@ void Cups(QPainter& p, int rank, const Ink& ink) {
       break;
     }
     case 10: {  // Family joy: a couple raise their arms to a rainbow, two children dance beside them.
-      QPainterPath bow;
-      const QColor colours[4] = {kFireOuter, ink.glow, ink.leaf, ink.water};
-      for (int k = 0; k < 4; ++k) {
-        QPainterPath arc;
-        arc.moveTo(-44, -6);
-        arc.quadTo(0, -70 + k * 3, 44, -6);
-        Stroke(p, arc, WithAlpha(colours[k], 200), 2.2);
-      }
+      Rainbow(p, ink, {-44, -6}, {44, -6}, -70);
       Ground(p, ink, ink.leaf);
       House(p, ink, {36, 0}, 16);
       Person one = Someone({-18, 0}, ink.body, Arm::Cheer, Arm::Down);

@@ -178,4 +178,14 @@ void StaffFighter(QPainter& p, const Ink& ink, Person who, bool overhead) {
   Grip(p, ink, at.right, h);
 }
 
+void Rainbow(QPainter& p, const Ink& ink, QPointF left, QPointF right, double top) {
+  const QColor colours[4] = {kFireOuter, ink.glow, ink.leaf, ink.water};
+  for (int k = 0; k < 4; ++k) {
+    QPainterPath arc;
+    arc.moveTo(left);
+    arc.quadTo((left.x() + right.x()) / 2, top + k * 3, right.x(), right.y());
+    Stroke(p, arc, WithAlpha(colours[k], 200), 2.2);
+  }
+}
+
 }  // namespace cardart

@@ -1,7 +1,8 @@
 #pragma once
 
 // Things the figures of the number-card scenes hold, plant or receive, in scene units: drawn in
-// the suit's colours so that a scene's staves, cups, coins and swords read as the pips' own.
+// the suit's colours so that a scene's staves, cups, coins and swords read as the pips' own; and
+// the scene pieces both decks draw alike.
 
 #include <QPainter>
 #include <QPointF>
@@ -30,6 +31,8 @@ void HangingScales(QPainter& p, const Ink& ink, QPointF hand, double size);
 void Bandage(QPainter& p, const Ink& ink, const Reach& at, int facing);
 // A cloud with a sleeved arm reaching out of it towards `towards`; returns the hand.
 QPointF CloudArm(QPainter& p, const Ink& ink, QPointF cloud, double cloudWidth, QPointF towards);
+// A rainbow of four bands standing on `left` and `right`, its outer band rising towards `top`.
+void Rainbow(QPainter& p, const Ink& ink, QPointF left, QPointF right, double top);
 
 }  // namespace cardart
 
