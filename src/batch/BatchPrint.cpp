@@ -2,6 +2,7 @@
 
 #include "cards/CurrentDeck.h"
 #include "components/ProgramFolders.h"
+#include "interp/QuestionState.h"
 #include "reading/ReadingLayout.h"
 #include "reports/PrintedReport.h"
 #include "reports/ReportParts.h"
@@ -23,9 +24,8 @@ QString PrintBatchReading(const BatchPrintJob& job, const BatchParts& parts, Pic
   } else {
     SetUpPdfPrinter(printer, job.pdfFile);
   }
-  std::vector<int> cards;
-  for (const LayoutPos& position : parts.reading.Layout) cards.push_back(position.Card);
-  DatabaseInterpretations texts(parts.folders.databaseFolder, parts.deck.Cards, messages, cards);
+  DatabaseInterpretations texts(parts.folders.databaseFolder, parts.deck.Cards, messages, parts.reading,
+                                parts.question.QuestionCategories);
   const ReportParts report{parts.reading, parts.question, parts.deck.Cards, texts, parts.reversedMeanings};
   const PrintSources sources{report, parts.deck.DeckPath, parts.geometry};
   if (PrintBatchReport(printer, draw, sources, job.name, job.question, messages)) return {};

@@ -154,9 +154,8 @@ BatchResult ProduceOutput(BatchParts& parts, BatchWindows& windows, const BatchC
   }
   if (kind != BatchOutputKind::RtfFile && kind != BatchOutputKind::HtmlFile) return {};
   WaitPointer wait;
-  std::vector<int> cards;
-  for (const LayoutPos& position : parts.reading.Layout) cards.push_back(position.Card);
-  DatabaseInterpretations texts(parts.folders.databaseFolder, parts.deck.Cards, messages, cards);
+  DatabaseInterpretations texts(parts.folders.databaseFolder, parts.deck.Cards, messages, parts.reading,
+                                parts.question.QuestionCategories);
   if (auto failed = DatabaseFailed(parts, failuresBefore, messages)) return *failed;
   const ReportParts report{parts.reading, parts.question, parts.deck.Cards, texts, parts.reversedMeanings};
   const ReportTitle reading{command.UserName, command.Question, parts.reading.SpreadName,

@@ -1,6 +1,7 @@
 #include "draw/Colors.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -67,10 +68,21 @@ quint32 FromQColor(const QColor& color) { return Rgb(color.red(), color.green(),
 
 namespace {
 
-double LinearChannel(int channel) {
-  const double c = channel / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+// A table of the 256 values: a tile's every pixel is weighed, and pow() per channel made that
+// a tenth of the program's start.
+const std::array<double, 256>& LinearChannels() {
+  static const std::array<double, 256> table = [] {
+    std::array<double, 256> values{};
+    for (int channel = 0; channel < 256; ++channel) {
+      const double c = channel / 255.0;
+      values[static_cast<size_t>(channel)] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return values;
+  }();
+  return table;
 }
+
+double LinearChannel(int channel) { return LinearChannels()[static_cast<size_t>(channel & 0xFF)]; }
 
 double RgbLuminance(int red, int green, int blue) {
   return 0.2126 * LinearChannel(red) + 0.7152 * LinearChannel(green) + 0.0722 * LinearChannel(blue);

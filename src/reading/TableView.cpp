@@ -116,9 +116,12 @@ void TableView::ComputeTableGeometry() {
   GeometryInputs inputs;
   draw_.pCharSize(inputs.letterWidth, inputs.letterHeight);
   inputs.table = table.size();
-  const QString small = deck_.DeckPath + QStringLiteral("Major01-t.jpg");
+  // Card files are named as the catalogue names them: a name in another case is still found,
+  // but only by reading the whole folder.
+  constexpr int kMeasuredCard = 2;  // Major01
+  const QString small = deck_.DeckPath + Card_Flnm(kMeasuredCard, 0);
   inputs.bigPicturesOnly = !PathExists(small);
-  const QString measured = inputs.bigPicturesOnly ? deck_.DeckPath + QStringLiteral("Major01-b.jpg") : small;
+  const QString measured = inputs.bigPicturesOnly ? deck_.DeckPath + Card_Flnm(kMeasuredCard, 1) : small;
   inputs.picture = ClaimedPictureSize(measured);
   if (!inputs.picture.isValid()) {
     // Keep the card size the table had; a size of 0 would make every card vanish, and an absurd

@@ -2,23 +2,35 @@
 
 #include "cards/CardCatalogue.h"
 #include "components/Database.h"
+#include "interp/Composer.h"
 #include "interp/InterpStore.h"
+#include "reading/ReadingLayout.h"
 
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 #include <cstdlib>
+#include <set>
 
 DatabaseInterpretations::DatabaseInterpretations(const QString& appPath, const CardNameTables& cards,
                                                  Messages& messages)
     : appPath_(appPath), cards_(cards), messages_(messages) {}
 
 DatabaseInterpretations::DatabaseInterpretations(const QString& appPath, const CardNameTables& cards,
-                                                 Messages& messages, const std::vector<int>& onlyCards)
-    : appPath_(appPath), cards_(cards), messages_(messages) {
-  for (const int card : onlyCards) only_.push_back(StandardCardNumber(cards, std::abs(card)));
+                                                 Messages& messages, const ReadingLayout& reading,
+                                                 const QString& questionCategories)
+    : appPath_(appPath), cards_(cards), messages_(messages), onlyCategories_(std::vector<int>()) {
+  std::set<int> categories;
+  for (size_t i = 0; i < reading.Layout.size(); ++i) {
+    only_.push_back(StandardCardNumber(cards, std::abs(reading.Layout[i].Card)));
+    if (i == 0) continue;  // position 0 is no place on the table
+    for (const int category : PositionCategories(reading, questionCategories, static_cast<int>(i))) {
+      categories.insert(category);
+    }
+  }
   // A card the list leaves out would read as having no texts; the back (0) has none anyway.
   if (only_.empty()) only_.push_back(0);
+  onlyCategories_->assign(categories.begin(), categories.end());
 }
 
 DatabaseInterpretations::~DatabaseInterpretations() = default;
@@ -36,18 +48,29 @@ bool DatabaseInterpretations::Load(QString& error) {
     failure_ = QStringLiteral("The database %1 could not be opened").arg(DatabaseFilePath(appPath_));
   } else {
     // The card filter, one bound value per card.
+    const auto marks = [](size_t count) {
+      QStringList list;
+      for (size_t i = 0; i < count; ++i) list << QStringLiteral("?");
+      return list.join(u',');
+    };
     QString where;
-    if (!only_.empty()) {
-      QStringList marks;
-      for (size_t i = 0; i < only_.size(); ++i) marks << QStringLiteral("?");
-      where = QStringLiteral(" WHERE \"DeckIx\" IN (%1)").arg(marks.join(u','));
-    }
+    if (!only_.empty()) where = QStringLiteral(" WHERE \"DeckIx\" IN (%1)").arg(marks(only_.size()));
     auto bindCards = [this](QSqlQuery& query) {
       for (const int card : only_) query.addBindValue(card);
     };
-    QSqlQuery query =
-        db->Prepare(QStringLiteral("SELECT \"DeckIx\", \"CategoryIx\", %1 FROM \"Interp\"").arg(InterpretationColumn()) + where);
+    QString categoryFilter;
+    if (onlyCategories_) {
+      // SQLite takes an empty list: no category asked, no text read.
+      categoryFilter = (where.isEmpty() ? QStringLiteral(" WHERE") : QStringLiteral(" AND")) +
+                       QStringLiteral(" \"CategoryIx\" IN (%1)").arg(marks(onlyCategories_->size()));
+    }
+    QSqlQuery query = db->Prepare(
+        QStringLiteral("SELECT \"DeckIx\", \"CategoryIx\", %1 FROM \"Interp\"").arg(InterpretationColumn()) + where +
+        categoryFilter);
     bindCards(query);
+    if (onlyCategories_) {
+      for (const int category : *onlyCategories_) query.addBindValue(category);
+    }
     if (!ExecOrReport(*db, query, messages_)) {
       failure_ = QStringLiteral("The interpretation texts could not be read from %1").arg(db->filePath());
     } else {

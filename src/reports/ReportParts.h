@@ -32,9 +32,10 @@ class InterpretationSource {
 class DatabaseInterpretations : public InterpretationSource {
  public:
   DatabaseInterpretations(const QString& appPath, const CardNameTables& cards, Messages& messages);
-  // Reads only the texts of these cards (a report of a few positions needs a few of the 78).
+  // Reads only the texts a report of `reading` shows: those of its cards under the categories
+  // asked at any of its positions (a few of the 78 x 33). Other texts read as "".
   DatabaseInterpretations(const QString& appPath, const CardNameTables& cards, Messages& messages,
-                          const std::vector<int>& onlyCards);
+                          const ReadingLayout& reading, const QString& questionCategories);
   ~DatabaseInterpretations() override;
   std::optional<QString> Text(int card, int category, QString& error) override;
   std::optional<QString> ReversedText(int card, QString& error) override;
@@ -50,6 +51,7 @@ class DatabaseInterpretations : public InterpretationSource {
   std::map<std::pair<int, int>, QString> texts_;
   std::map<int, QString> reversed_;
   std::vector<int> only_;  // standard card numbers; empty: every card
+  std::optional<std::vector<int>> onlyCategories_;  // none: every category
 };
 
 // What the report pieces read: the reading's positions, the question's categories and the

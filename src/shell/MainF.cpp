@@ -70,6 +70,7 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
     : QMainWindow(parent),
       state_(state),
       messages_(messages),
+      bar_(menuBar()),
       draw_(std::make_unique<PicDraw>(state.scale)),
       view_(std::make_unique<TableView>(state.Table(), *draw_, messages)),
       steps_(std::make_unique<ReadingSteps>(state, *view_, messages, this)),
@@ -80,7 +81,7 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
   const QImage icon = LoadArt(state_, "Icon.png");
   if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
-  menus_.Build(menuBar(), this);
+  menus_.Build(bar_, this);
   BuildPanels();
   ConnectMenus();
   steps_->showSpreadName = [this] { UpdateLabels(); };

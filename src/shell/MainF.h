@@ -98,6 +98,9 @@ class MainF : public QMainWindow {
 
   ProgramState& state_;
   Messages& messages_;
+  // Made before anything large is drawn: without a session bus, making the menu bar starts the
+  // bus's launcher as a child process, and every page written before that is copied after it.
+  QMenuBar* const bar_;
   std::unique_ptr<PicDraw> draw_;
   std::unique_ptr<TableView> view_;
   std::unique_ptr<ReadingSteps> steps_;

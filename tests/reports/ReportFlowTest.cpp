@@ -82,6 +82,27 @@ int Pictures(QTextDocument& document) {
 
 }  // namespace
 
+TEST_F(ReportFlowTest, TheTextsOfOneReadingGiveTheSameReportAsEveryText) {
+  // The question asks category 1, position 3 its own 14: both must be read.
+  question.QuestionCategories = QStringLiteral("1");
+  app.database->AddText(40, 1, QStringLiteral("Four of Cups, category 1."));
+  app.database->AddText(3, 14, QStringLiteral("Priestess, category 14."));
+  ScriptedMessages quiet;
+  DatabaseInterpretations every(app.path(), deck.Cards, quiet);
+  DatabaseInterpretations own(app.path(), deck.Cards, quiet, reading, question.QuestionCategories);
+  const ReportTitle title{QStringLiteral("Ann"), QStringLiteral("Q"), reading.SpreadName, kWhen};
+  const QString report =
+      BuildRtfReport(ReportParts{reading, question, deck.Cards, own}, title, RtfReportKind::File, nullptr);
+  EXPECT_EQ(report, BuildRtfReport(ReportParts{reading, question, deck.Cards, every}, title, RtfReportKind::File, nullptr));
+  for (const char* text : {"Priestess focus.", "Four of Cups, category 14."}) {
+    EXPECT_TRUE(report.contains(QString::fromLatin1(text))) << text;
+  }
+  EXPECT_FALSE(report.contains(QStringLiteral("Priestess, category 14.")));  // not asked at its position
+  QString error;
+  EXPECT_EQ(own.Text(40, 14, error), QStringLiteral("Four of Cups, category 14."));
+  EXPECT_EQ(own.Text(40, 2, error), QString());  // a category no position asks is not read
+}
+
 TEST_F(ReportFlowTest, NothingIsWrittenWithoutADealtCard) {
   reading = Positions(3);
   Report_RTF_File(Context(), dialogs, messages);
