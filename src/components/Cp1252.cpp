@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -85,8 +86,16 @@ std::optional<QByteArray> ReadBinaryFile(const QString& path, qint64 maxBytes, b
   QFile file;
   if (!OpenRegularFile(file, path, why)) return std::nullopt;
   if (maxBytes < 0) return file.readAll();
-  // One byte past the limit tells a file that is too long, whatever size the system claims.
-  QByteArray bytes = file.read(maxBytes + 1);
+  // One byte past the limit tells a file that is too long, whatever size the system claims. Read
+  // in pieces: asking for the limit at once sets aside that much memory for every small file.
+  constexpr qint64 kPieceBytes = 64 * 1024;
+  QByteArray bytes;
+  bytes.reserve(std::min(std::max<qint64>(file.size(), 0), maxBytes) + 1);
+  while (bytes.size() <= maxBytes) {
+    const QByteArray piece = file.read(std::min(kPieceBytes, maxBytes + 1 - bytes.size()));
+    if (piece.isEmpty()) break;
+    bytes += piece;
+  }
   if (bytes.size() > maxBytes) {
     if (tooLarge) *tooLarge = true;
     if (why) *why = QStringLiteral("is larger than %1 bytes").arg(maxBytes);
