@@ -6,8 +6,13 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <climits>
 
 namespace {
+
+// Enough of a file's start for the size of any picture the program ships or makes; a JPEG with
+// more before its frame header (a large camera thumbnail) is left to Qt.
+constexpr qint64 kHeaderBytes = 64 * 1024;
 
 bool Acceptable(QSize size) {
   return size.isValid() && !size.isEmpty() && qint64{size.width()} * size.height() <= kMaxPicturePixels;
@@ -52,7 +57,46 @@ QImage ReadPictureData(const QByteArray& data, const char* format, QString* erro
   return ReadFrom(reader, error);
 }
 
+std::optional<HeaderSize> PictureHeaderSize(const QByteArray& data) {
+  const auto byte = [&data](qsizetype at) { return static_cast<unsigned char>(data[at]); };
+  const auto word = [&byte](qsizetype at) { return (byte(at) << 8) | byte(at + 1); };
+  if (data.startsWith("\x89PNG\r\n\x1A\n")) {
+    // The first chunk is the 13-byte header: width and height, four bytes each.
+    if (data.size() < 24 || data.mid(8, 8) != QByteArray("\0\0\0\x0DIHDR", 8)) return std::nullopt;
+    const quint32 width = (quint32{byte(16)} << 24) | (quint32{byte(17)} << 16) | word(18);
+    const quint32 height = (quint32{byte(20)} << 24) | (quint32{byte(21)} << 16) | word(22);
+    if (width > INT_MAX || height > INT_MAX) return HeaderSize{"png", QSize()};
+    return HeaderSize{"png", QSize(static_cast<int>(width), static_cast<int>(height))};
+  }
+  if (!data.startsWith("\xFF\xD8")) return std::nullopt;
+  // JPEG: segments up to the frame header, which states the size.
+  qsizetype at = 2;
+  while (at < data.size()) {
+    if (byte(at) != 0xFF) return std::nullopt;
+    while (at < data.size() && byte(at) == 0xFF) ++at;  // fill bytes
+    if (at >= data.size()) return std::nullopt;
+    const int marker = byte(at++);
+    if (marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
+    if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // image data before any frame header
+    if (at + 2 > data.size()) return std::nullopt;
+    const int length = word(at);
+    if (length < 2) return std::nullopt;
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      // Length, precision, height, width.
+      if (length < 7 || at + 7 > data.size()) return std::nullopt;
+      return HeaderSize{"jpeg", QSize(word(at + 5), word(at + 3))};
+    }
+    at += length;
+  }
+  return std::nullopt;
+}
+
 QSize ClaimedPictureDataSize(const QByteArray& data, const char* format) {
+  const QByteArray named = QByteArray(format).toLower();
+  if (const auto header = PictureHeaderSize(data); header && (named == header->format || (named == "jpg" && header->format == "jpeg"))) {
+    return Acceptable(header->size) ? header->size : QSize();
+  }
   QBuffer buffer;
   buffer.setData(data);
   buffer.open(QIODevice::ReadOnly);
@@ -63,6 +107,11 @@ QSize ClaimedPictureDataSize(const QByteArray& data, const char* format) {
 QSize ClaimedPictureSize(const QString& path) {
   QFile file;
   if (!OpenRegularFile(file, path)) return {};
+  // Read from the header itself where it can be: asking Qt loads every picture format it has.
+  if (const auto header = PictureHeaderSize(file.read(kHeaderBytes))) {
+    return Acceptable(header->size) ? header->size : QSize();
+  }
+  if (!file.seek(0)) return {};
   const QSize claimed = QImageReader(&file).size();
   return Acceptable(claimed) ? claimed : QSize();
 }

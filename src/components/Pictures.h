@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 // Every picture file the program reads goes through here, so that a file whose header claims
 // an absurd size (a few bytes claiming 12,000 x 12,000) is refused before anything is decoded or
@@ -18,6 +19,14 @@ inline constexpr qint64 kMaxPicturePixels = 30'000'000;
 QImage ReadPicture(const QString& path, QString* error = nullptr);
 // The same for picture data held in memory (`format` as Qt names it, e.g. "png").
 QImage ReadPictureData(const QByteArray& data, const char* format, QString* error = nullptr);
+// The format ("jpeg" or "png") and size that a JPEG's frame header or a PNG's image header
+// states, read from the bytes themselves; nothing when the data is neither, or its header is cut
+// short or malformed before the size.
+struct HeaderSize {
+  QByteArray format;
+  QSize size;  // invalid: more than a picture can hold
+};
+std::optional<HeaderSize> PictureHeaderSize(const QByteArray& data);
 // The size picture data claims in its header, without decoding; invalid as below.
 QSize ClaimedPictureDataSize(const QByteArray& data, const char* format);
 // The size the file's header claims, without decoding; an invalid size when the file cannot be

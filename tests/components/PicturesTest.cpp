@@ -4,6 +4,9 @@
 #include "support/TempApp.h"
 
 #include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <optional>
 #include <gtest/gtest.h>
 
 TEST(Pictures, APictureClaimingMoreThanTheLimitIsRefusedBeforeDecoding) {
@@ -42,4 +45,84 @@ TEST(Pictures, APictureClaimingMoreThanTheLimitIsRefusedBeforeDecoding) {
     EXPECT_EQ(ReadPictureData(c.bytes, "PNG").size(), c.read) << c.name;
   }
   EXPECT_TRUE(ReadPicture(app.file("missing.png")).isNull());
+}
+
+namespace {
+
+QByteArray Encoded(const QImage& picture, const char* format, bool progressive = false) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  writer.setProgressiveScanWrite(progressive);
+  writer.write(picture);
+  return bytes;
+}
+
+}  // namespace
+
+TEST(Pictures, TheHeaderTellsTheSizeOfJpegAndPngWithoutAReader) {
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::darkRed);
+  const QByteArray jpeg = Encoded(picture, "JPG");
+  const QByteArray png = Encoded(picture, "PNG");
+  QByteArray filled = jpeg;
+  filled.insert(2, QByteArray("\xFF\xFF", 2));  // fill bytes before the first marker
+  QByteArray wide = png;
+  wide[16] = static_cast<char>(0x80);  // a width past 2^31
+  QByteArray notHeader = png;
+  notHeader.replace(12, 4, "IDAT");
+  QByteArray shortSegment = jpeg;
+  shortSegment[4] = 0;
+  shortSegment[5] = 1;  // a segment length under its own two bytes
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    std::optional<QSize> size;
+    QByteArray format;
+  } cases[] = {
+      {"baseline JPEG", jpeg, QSize(40, 30), "jpeg"},
+      {"progressive JPEG", Encoded(picture, "JPG", true), QSize(40, 30), "jpeg"},
+      {"PNG", png, QSize(40, 30), "png"},
+      {"claimed JPEG size", JpegClaiming(6000, 5000), QSize(6000, 5000), "jpeg"},
+      {"fill bytes", filled, QSize(40, 30), "jpeg"},
+      {"PNG too wide", wide, QSize(), "png"},
+      {"PNG without its header first", notHeader, std::nullopt, {}},
+      {"JPEG segment too short", shortSegment, std::nullopt, {}},
+      {"JPEG ended before a frame", QByteArray("\xFF\xD8\xFF\xD9", 4), std::nullopt, {}},
+      {"JPEG data before a frame", QByteArray("\xFF\xD8\xFF\xDA\x00\x02", 6), std::nullopt, {}},
+      {"text", "plain text", std::nullopt, {}},
+      {"nothing", QByteArray(), std::nullopt, {}},
+  };
+  for (const auto& c : cases) {
+    const auto header = PictureHeaderSize(c.bytes);
+    ASSERT_EQ(header.has_value(), c.size.has_value()) << c.name;
+    if (!header) continue;
+    EXPECT_EQ(header->size, *c.size) << c.name;
+    EXPECT_EQ(header->format, c.format) << c.name;
+  }
+  // Cut anywhere, a header gives its true size or none, never another.
+  for (const QByteArray& whole : {jpeg, png}) {
+    for (qsizetype cut = 0; cut < whole.size(); ++cut) {
+      const auto header = PictureHeaderSize(whole.left(cut));
+      if (header) {
+        EXPECT_EQ(header->size, QSize(40, 30)) << cut;
+      }
+    }
+  }
+}
+
+TEST(Pictures, AHeaderThatDisagreesWithTheNamedFormatIsLeftToTheReader) {
+  QImage picture(12, 9, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  const QByteArray png = Encoded(picture, "PNG");
+  EXPECT_EQ(ClaimedPictureDataSize(png, "png"), QSize(12, 9));
+  EXPECT_EQ(ClaimedPictureDataSize(JpegClaiming(300, 200), "jpg"), QSize(300, 200));
+  EXPECT_EQ(ClaimedPictureDataSize(JpegClaiming(12000, 12000), "jpeg"), QSize());  // over the limit
+  // Named JPEG but holding a PNG: Qt's reader decides, as before.
+  QByteArray copy = png;
+  QBuffer buffer(&copy);
+  buffer.open(QIODevice::ReadOnly);
+  const QSize byReader = QImageReader(&buffer, "jpeg").size();
+  EXPECT_EQ(ClaimedPictureDataSize(png, "jpeg"), byReader.isValid() ? byReader : QSize());
 }
