@@ -12,7 +12,7 @@ packages=(
   unrtf python3-html5lib poppler-utils libreoffice-writer-nogui chromium
   cups printer-driver-cups-pdf
   desktop-file-utils appstream qt6-svg-dev dpkg-dev
-  ccache libtomlplusplus-dev libarchive-dev imagemagick
+  ccache libtomlplusplus-dev libarchive-dev libfontconfig-dev imagemagick
   clang libclang-rt-14-dev
   locales
   hunspell hunspell-en-gb

@@ -4,6 +4,7 @@
 #include "components/ProgramFolders.h"
 #include "mail/MailLog.h"
 #include "shell/BatchProgram.h"
+#include "shell/FontConfigWarmUp.h"
 #include "shell/ImportDeckCommand.h"
 #include "shell/JournalProgram.h"
 #include "shell/MainF.h"
@@ -35,6 +36,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
+  // Outlives the application: the toolkit asks for the font configuration even as it closes.
+  const FontConfigWarmUp fonts;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Keswin Tarot"));
   // Lets a desktop match the window to the installed menu entry and its icon.

@@ -1,4 +1,5 @@
 #include "components/Messages.h"
+#include "shell/FontConfigWarmUp.h"
 #include "shell/MainF.h"
 #include "shell/ProgramState.h"
 #include "shell/Startup.h"
@@ -7,6 +8,8 @@
 #include "support/TempApp.h"
 #include "support/TestDatabase.h"
 
+#include <QFontDatabase>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 class StartupTest : public ::testing::Test {
@@ -82,4 +85,16 @@ TEST_F(StartupTest, ExitAndTheCloseBoxEachWriteTheSettingsOnce) {
     EXPECT_FALSE(app.exists("Tarot.ini")) << viaExit;
     EXPECT_TRUE(window.IsShutDown());
   }
+}
+
+TEST(FontConfigWarmUp, TheToolkitAskingForFontsMeanwhileGetsAWorkingSet) {
+  QStringList families;
+  {
+    const FontConfigWarmUp warmUp;
+    families = QFontDatabase::families();  // Qt loads the configuration while the warm-up does
+  }
+  EXPECT_FALSE(families.isEmpty());
+  FcFontSet* fonts = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
+  ASSERT_NE(fonts, nullptr);
+  EXPECT_GT(fonts->nfont, 0);
 }
