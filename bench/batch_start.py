@@ -5,9 +5,11 @@
 1. A batch RTF run against a Qt application that starts and quits at once, both on the offscreen
    platform with no display. The batch run works on a copy of the build's program folder: the
    shipped database and decks, spread 1 (ten positions), Output 1.
-2. The interactive start to the first painted main window against an empty Qt main window, both
-   on a private Xvfb display, ended by bench/FirstPaintQuit.cpp (preloaded) once painted.
-3. The resident memory 2 s after start of the same two (the preloaded library reads it).
+2. The interactive start to the first painted main window against an empty Qt main window and
+   against one with a menu bar and a line of text (bench/TextQtWindow.cpp: the toolkit's floor
+   for a window that shows text), all on a private Xvfb display, ended by
+   bench/FirstPaintQuit.cpp (preloaded) once painted.
+3. The resident memory 2 s after start of the same (the preloaded library reads it).
 
 Each pair runs in turn (A, B, A, B, ...) after one warm-up each, RUNS times (10 by default); it
 prints the medians of each and the median of the pairwise ratios.
@@ -108,14 +110,18 @@ def main():
             window_floor = [os.path.join(build, "bench", "bench_empty_window")]
             a, b = timed_pairs([program], window_floor, shown, runs)
             report("interactive", a, "empty win", b)
+            text_floor = [os.path.join(build, "bench", "bench_text_window")]
+            a, b = timed_pairs([program], text_floor, shown, runs)
+            report("interactive", a, "text win", b)
             rss_file = os.path.join(app, "rss.txt")
             later = dict(shown, BENCH_QUIT_AFTER_MS="2000", BENCH_RSS_FILE=rss_file)
             memory_runs = max(3, runs // 4)
             ours = resident([program], later, memory_runs, rss_file)
-            floor = resident(window_floor, later, memory_runs, rss_file)
-            print("resident 2 s after start: program %.1f MB, empty window %.1f MB, ratio %.2f (medians of %d runs)" % (
-                statistics.median(ours) / 1024, statistics.median(floor) / 1024,
-                statistics.median(ours) / statistics.median(floor), memory_runs))
+            for name, floor_command in (("empty window", window_floor), ("text window", text_floor)):
+                floor = resident(floor_command, later, memory_runs, rss_file)
+                print("resident 2 s after start: program %.1f MB, %s %.1f MB, ratio %.2f (medians of %d runs)" % (
+                    statistics.median(ours) / 1024, name, statistics.median(floor) / 1024,
+                    statistics.median(ours) / statistics.median(floor), memory_runs))
         finally:
             server.kill()
 

@@ -6,6 +6,10 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
 #include <climits>
 
 namespace {
@@ -35,9 +39,7 @@ QImage ReadFrom(QImageReader& reader, QString* error) {
   return picture;
 }
 
-}  // namespace
-
-QImage ReadPicture(const QString& path, QString* error) {
+QImage ReadPictureFile(const QString& path, QString* error) {
   // Only a regular file: a pipe in a picture's place would hold the program.
   QFile file;
   QString why;
@@ -47,6 +49,54 @@ QImage ReadPicture(const QString& path, QString* error) {
   }
   QImageReader reader(&file);
   return ReadFrom(reader, error);
+}
+
+// The prefetch under way, if any; its pictures are handed out once each.
+std::mutex prefetchMutex;
+std::map<QString, PicturePrefetch::Read>* prefetched = nullptr;
+
+}  // namespace
+
+PicturePrefetch::PicturePrefetch(const QStringList& paths) {
+  std::vector<std::promise<std::pair<QImage, QString>>> promises(static_cast<size_t>(paths.size()));
+  {
+    const std::lock_guard lock(prefetchMutex);
+    prefetched = &pictures_;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+      pictures_[paths[i]] = promises[static_cast<size_t>(i)].get_future();
+    }
+  }
+  // One thread reads them in the order given, the order they are asked for.
+  thread_ = std::thread([paths, promises = std::move(promises)]() mutable {
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+      QString error;
+      QImage picture = ReadPictureFile(paths[i], &error);
+      promises[static_cast<size_t>(i)].set_value({std::move(picture), error});
+    }
+  });
+}
+
+PicturePrefetch::~PicturePrefetch() {
+  thread_.join();
+  const std::lock_guard lock(prefetchMutex);
+  prefetched = nullptr;
+}
+
+QImage ReadPicture(const QString& path, QString* error) {
+  std::future<std::pair<QImage, QString>> picture;
+  {
+    const std::lock_guard lock(prefetchMutex);
+    if (prefetched) {
+      if (const auto found = prefetched->find(path); found != prefetched->end()) {
+        picture = std::move(found->second);
+        prefetched->erase(found);
+      }
+    }
+  }
+  if (!picture.valid()) return ReadPictureFile(path, error);
+  auto [image, why] = picture.get();
+  if (image.isNull() && error) *error = why;
+  return image;
 }
 
 QImage ReadPictureData(const QByteArray& data, const char* format, QString* error) {

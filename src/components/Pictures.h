@@ -4,6 +4,11 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <future>
+#include <map>
+#include <thread>
+#include <utility>
 #include <optional>
 
 // Every picture file the program reads goes through here, so that a file whose header claims
@@ -13,6 +18,26 @@
 // The most pixels a picture may have: a large photograph as a table top still fits
 // (about 6,300 x 4,700), and its decoded form stays within Qt's own allocation limit.
 inline constexpr qint64 kMaxPicturePixels = 30'000'000;
+
+// Reads these picture files on a second thread from now on, in the order given; ReadPicture of
+// one of these paths (exactly as given) then takes the picture read there, once, instead of
+// reading the file itself. The start of the program reads the pictures of its first paint so
+// while the main thread builds the window. Waits for the thread when destroyed; what was not
+// taken by then is forgotten.
+class PicturePrefetch {
+ public:
+  explicit PicturePrefetch(const QStringList& paths);
+  ~PicturePrefetch();
+  PicturePrefetch(const PicturePrefetch&) = delete;
+  PicturePrefetch& operator=(const PicturePrefetch&) = delete;
+
+  // A picture being read, and why it could not be read.
+  using Read = std::future<std::pair<QImage, QString>>;
+
+ private:
+  std::map<QString, Read> pictures_;
+  std::thread thread_;
+};
 
 // The picture, or a null image with `error` (when given) saying why; the path is resolved without
 // regard to letter case.

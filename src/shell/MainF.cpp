@@ -60,11 +60,27 @@ const ButtonPlace kButtons[10] = {
     {"Category", "Select Question Category", {46, 447}}, {"Test", "", {48, 234}},
 };
 
-QImage LoadArt(const ProgramState& state, const char* name) {
-  return ReadPicture(state.AppPath + QStringLiteral("/art/") + QString::fromLatin1(name));
+QString ArtPath(const QString& appPath, const char* name) {
+  return appPath + QStringLiteral("/art/") + QString::fromLatin1(name);
 }
 
+QImage LoadArt(const ProgramState& state, const char* name) { return ReadPicture(ArtPath(state.AppPath, name)); }
+
+// The window's own pictures, in the order the window reads them.
+constexpr const char* kIconPicture = "Icon.png";
+constexpr const char* kBackgroundPicture = "Background.jpg";
+constexpr const char* kButtonsPicture = "Buttons.png";
+constexpr const char* kCategoryButtonPicture = "CategoryButton.png";
+
 }  // namespace
+
+QStringList MainF::WindowPictures(const QString& appPath) {
+  QStringList paths;
+  for (const char* name : {kIconPicture, kBackgroundPicture, kButtonsPicture, kCategoryButtonPicture}) {
+    paths << ArtPath(appPath, name);
+  }
+  return paths;
+}
 
 MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
     : QMainWindow(parent),
@@ -78,7 +94,7 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
       keys_(state.reading) {
   setWindowTitle(QStringLiteral("Keswin Tarot"));
   setObjectName(QStringLiteral("MainF"));
-  const QImage icon = LoadArt(state_, "Icon.png");
+  const QImage icon = LoadArt(state_, kIconPicture);
   if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
   menus_.Build(bar_, this);
@@ -130,7 +146,7 @@ void MainF::BuildPanels() {
   elasMain_->setAutoFillBackground(true);
   setCentralWidget(elasMain_);
 
-  picBkgd_ = new StillPicture(LoadArt(state_, "Background.jpg"), kBackgroundSize, elasMain_);
+  picBkgd_ = new StillPicture(LoadArt(state_, kBackgroundPicture), kBackgroundSize, elasMain_);
   picBkgd_->setObjectName(QStringLiteral("picBkgd"));
 
   picTable_ = new PictureBox(&view_->table, picBkgd_);
@@ -165,8 +181,8 @@ void MainF::BuildPanels() {
     surface->installEventFilter(this);
   }
 
-  const QImage strip = LoadArt(state_, "Buttons.png");
-  const QImage categoryStrip = LoadArt(state_, "CategoryButton.png");
+  const QImage strip = LoadArt(state_, kButtonsPicture);
+  const QImage categoryStrip = LoadArt(state_, kCategoryButtonPicture);
   for (int i = 0; i < 10; ++i) {
     QImage normal, down;
     if (i < 8) {

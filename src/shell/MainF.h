@@ -48,6 +48,8 @@ class MainF : public QMainWindow {
   // Brings the window to the front in its normal state, or the modal window open above it
   // (a second copy of the program asks for this).
   void RaiseRestored();
+  // The files of the window's own pictures (background, buttons, icon), in the order it reads them.
+  static QStringList WindowPictures(const QString& appPath);
 
   // The viewer's notes on the cards.
   CardNotesHooks viewerNotes;

@@ -1,6 +1,7 @@
 #include "batch/BatchCommand.h"
 #include "components/Messages.h"
 #include "components/Paths.h"
+#include "components/Pictures.h"
 #include "components/ProgramFolders.h"
 #include "mail/MailLog.h"
 #include "shell/BatchProgram.h"
@@ -66,6 +67,8 @@ int main(int argc, char* argv[]) {
 
   state->MailLogOn = MailDebugRequested(arguments);
 
+  // Decoded on a second thread while the window is built.
+  const PicturePrefetch windowPictures(MainF::WindowPictures(state->AppPath));
   WidgetMessages messages;
   MainF window(*state, messages);
   messages.SetParent(&window);

@@ -126,3 +126,31 @@ TEST(Pictures, AHeaderThatDisagreesWithTheNamedFormatIsLeftToTheReader) {
   const QSize byReader = QImageReader(&buffer, "jpeg").size();
   EXPECT_EQ(ClaimedPictureDataSize(png, "jpeg"), byReader.isValid() ? byReader : QSize());
 }
+
+TEST(PicturePrefetch, APrefetchedPictureIsTakenOnceAndTheRestAreReadAsBefore) {
+  TempApp app;
+  const auto picture = [](QColor color) {
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+  };
+  app.write("red.png", Encoded(picture(Qt::red), "PNG"));
+  app.write("blue.png", Encoded(picture(Qt::blue), "PNG"));
+  app.write("broken.png", "\x89PNG\r\n\x1A\n and nothing else");
+  QString directError;
+  EXPECT_TRUE(ReadPicture(app.file("broken.png"), &directError).isNull());
+  {
+    const PicturePrefetch prefetch({app.file("red.png"), app.file("broken.png"), app.file("gone.png")});
+    EXPECT_EQ(ReadPicture(app.file("red.png")).pixelColor(0, 0), QColor(Qt::red));
+    // Taken once: a second read reads the file as it is now.
+    app.write("red.png", Encoded(picture(Qt::green), "PNG"));
+    EXPECT_EQ(ReadPicture(app.file("red.png")).pixelColor(0, 0), QColor(Qt::green));
+    QString error;
+    EXPECT_TRUE(ReadPicture(app.file("broken.png"), &error).isNull());
+    EXPECT_EQ(error, directError);  // the same reason as a read of its own
+    EXPECT_EQ(ReadPicture(app.file("blue.png")).pixelColor(0, 0), QColor(Qt::blue));  // not prefetched
+    // gone.png is never asked for: forgotten when the prefetch ends.
+  }
+  app.write("gone.png", Encoded(picture(Qt::yellow), "PNG"));
+  EXPECT_EQ(ReadPicture(app.file("gone.png")).pixelColor(0, 0), QColor(Qt::yellow));
+}
