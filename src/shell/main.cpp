@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <memory>
 
 int main(int argc, char* argv[]) {
@@ -37,9 +38,10 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  // Outlives the application: the toolkit asks for the font configuration even as it closes.
-  const FontConfigWarmUp fonts;
+  // Made before the application: the toolkit asks for the font configuration even as it closes.
+  FontConfigWarmUp fonts;
   QApplication app(argc, argv);
+  const auto fontsDone = qScopeGuard([&fonts] { fonts.Wait(); });
   QApplication::setApplicationName(QStringLiteral("Keswin Tarot"));
   // Lets a desktop match the window to the installed menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.keswintarot.KeswinTarot"));
@@ -67,6 +69,7 @@ int main(int argc, char* argv[]) {
 
   state->MailLogOn = MailDebugRequested(arguments);
 
+  fonts.LoadFontDatabase();
   // Decoded on a second thread while the window is built.
   const PicturePrefetch windowPictures(MainF::WindowPictures(state->AppPath));
   WidgetMessages messages;

@@ -90,11 +90,23 @@ TEST_F(StartupTest, ExitAndTheCloseBoxEachWriteTheSettingsOnce) {
 TEST(FontConfigWarmUp, TheToolkitAskingForFontsMeanwhileGetsAWorkingSet) {
   QStringList families;
   {
-    const FontConfigWarmUp warmUp;
-    families = QFontDatabase::families();  // Qt loads the configuration while the warm-up does
+    FontConfigWarmUp warmUp;
+    warmUp.LoadFontDatabase();
+    families = QFontDatabase::families();  // Qt reads the list while the warm-up does
+    warmUp.Wait();
+    EXPECT_EQ(QFontDatabase::families(), families);
   }
   EXPECT_FALSE(families.isEmpty());
   FcFontSet* fonts = FcConfigGetFonts(FcConfigGetCurrent(), FcSetSystem);
   ASSERT_NE(fonts, nullptr);
   EXPECT_GT(fonts->nfont, 0);
+}
+
+TEST(FontConfigWarmUp, ARunThatNeverAsksForTheFontListEndsWithoutWaitingForIt) {
+  // A batch run: the warm-up is told nothing more and ends with the program.
+  { const FontConfigWarmUp warmUp; }
+  FontConfigWarmUp waited;
+  waited.Wait();
+  waited.Wait();  // twice is harmless
+  waited.LoadFontDatabase();  // too late: nothing happens
 }
