@@ -6,11 +6,11 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <climits>
 #include <map>
 #include <mutex>
 #include <utility>
 #include <vector>
-#include <climits>
 
 namespace {
 

@@ -22,8 +22,8 @@ inline constexpr qint64 kMaxPicturePixels = 30'000'000;
 // Reads these picture files on a second thread from now on, in the order given; ReadPicture of
 // one of these paths (exactly as given) then takes the picture read there, once, instead of
 // reading the file itself. The start of the program reads the pictures of its first paint so
-// while the main thread builds the window. Waits for the thread when destroyed; what was not
-// taken by then is forgotten.
+// while the main thread builds the window. One prefetch at a time. Waits for the thread when
+// destroyed; what was not taken by then is forgotten.
 class PicturePrefetch {
  public:
   explicit PicturePrefetch(const QStringList& paths);
