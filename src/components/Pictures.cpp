@@ -83,7 +83,7 @@ PicturePrefetch::~PicturePrefetch() {
 }
 
 QImage ReadPicture(const QString& path, QString* error) {
-  std::future<std::pair<QImage, QString>> picture;
+  PicturePrefetch::Read picture;
   {
     const std::lock_guard lock(prefetchMutex);
     if (prefetched) {

@@ -1,11 +1,11 @@
 #include "reports/ReportPictures.h"
 
 #include "cards/CardCatalogue.h"
+#include "components/Cp1252.h"
 #include "components/Paths.h"
 #include "components/Pictures.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFont>
 #include <QPainter>
 #include <algorithm>
@@ -71,13 +71,11 @@ EncodedPicture SmallPictureForRtf(const QString& deckPath, const CardNameTables&
                                   QStringList& missing) {
   if (card >= 0) {
     // An upright card's own file goes in as it is: no decoding, no loss.
-    const QString path = ResolvePath(deckPath + Card_Flnm(card, 0));
-    const QSize size = ClaimedPictureSize(path);
-    QFile file(path);
-    if (size.isValid() && file.size() <= kMaxSmallFileBytes && file.open(QIODevice::ReadOnly)) {
-      EncodedPicture picture{file.readAll(), {}, size};
-      picture.format = PictureFormatOf(picture.data);
-      if (!picture.format.isEmpty()) return picture;
+    // Read once: its header gives the size.
+    if (const auto data = ReadBinaryFile(deckPath + Card_Flnm(card, 0), kMaxSmallFileBytes)) {
+      const QByteArray format = PictureFormatOf(*data);
+      const QSize size = format.isEmpty() ? QSize() : ClaimedPictureDataSize(*data, format);
+      if (size.isValid()) return EncodedPicture{*data, format, size};
     }
   }
   const QImage image = ReportSmallPictureAsLaid(deckPath, cards, card, missing);
