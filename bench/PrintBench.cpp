@@ -61,6 +61,8 @@ BENCHMARK(PrintedReportToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The printer comes from the build's print part.
+  if (qEnvironmentVariableIsEmpty("KESWIN_PARTS_DIR")) qputenv("KESWIN_PARTS_DIR", KESWIN_PARTS_DIR);
   QApplication app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   benchmark::Initialize(&argc, argv);

@@ -10,9 +10,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QPromise>
 #include <QTemporaryDir>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QThreadPool>
+#include <atomic>
 
 namespace {
 
@@ -77,6 +78,30 @@ QSize SharpBox(const DeckPictureSizes& sizes) {
   return box;
 }
 
+// Each card's pictures on the global thread pool; the future holds one result per card, in order,
+// and counts finished cards as its progress. A cancelled future skips the cards not yet begun.
+QFuture<QString> WriteOnThreadPool(const std::vector<DeckWriter::Job>& jobs) {
+  struct Shared {
+    QPromise<QString> promise;
+    std::atomic<int> finished{0};
+  };
+  const auto shared = std::make_shared<Shared>();
+  QFuture<QString> future = shared->promise.future();
+  const int total = static_cast<int>(jobs.size());
+  shared->promise.start();
+  shared->promise.setProgressRange(0, total);
+  if (total == 0) shared->promise.finish();
+  for (int index = 0; index < total; ++index) {
+    QThreadPool::globalInstance()->start([shared, job = jobs[static_cast<size_t>(index)], index, total] {
+      if (!shared->promise.isCanceled()) shared->promise.addResult(WriteCardPictures(job), index);
+      const int finished = ++shared->finished;
+      shared->promise.setProgressValue(finished);
+      if (finished == total) shared->promise.finish();
+    });
+  }
+  return future;
+}
+
 }  // namespace
 
 QString SharpPictureName(int card) {
@@ -121,16 +146,19 @@ QString WriteCardPictures(const DeckWriter::Job& job) {
     return SavePictures(job.card, job.target, back, Fit(back.size(), sizes.large), Fit(back.size(), sizes.small), false);
   }
   if (job.scalable) {
-    QSvgRenderer renderer(job.source);
-    if (!renderer.isValid()) return QStringLiteral("%1 is not a readable SVG picture.").arg(shown);
-    QSizeF natural = renderer.viewBoxF().size();
-    if (natural.isEmpty()) natural = renderer.defaultSize();
-    if (natural.isEmpty()) natural = QSizeF(sizes.large);
-    const QSize sharpSize = Fit(natural.toSize().expandedTo(QSize(1, 1)), SharpBox(sizes));
+    // Drawn by Qt's SVG picture reader, so Qt SVG is loaded only when a deck of SVG cards is imported.
+    QImageReader reader(job.source, "svg");
+    QSize natural = reader.size();
+    if (!reader.canRead()) return QStringLiteral("%1 is not a readable SVG picture.").arg(shown);
+    if (natural.isEmpty()) natural = sizes.large;
+    const QSize sharpSize = Fit(natural, SharpBox(sizes));
+    reader.setScaledSize(sharpSize);
+    const QImage drawn = reader.read();
+    if (drawn.isNull()) return QStringLiteral("%1 is not a readable SVG picture.").arg(shown);
     QImage sharp(sharpSize, QImage::Format_ARGB32_Premultiplied);
     sharp.fill(Qt::white);
     QPainter painter(&sharp);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(sharpSize)));
+    painter.drawImage(QRect(QPoint(0, 0), sharpSize), drawn);
     painter.end();
     return SavePictures(job.card, job.target, sharp, Fit(sharpSize, sizes.large), Fit(sharpSize, sizes.small), true);
   }
@@ -183,7 +211,7 @@ QString DeckWriter::Start() {
   staging.setAutoRemove(false);
   staging_ = staging.path();
   for (Job& job : jobs_) job.target = staging_;
-  future_ = QtConcurrent::mapped(jobs_, WriteCardPictures);
+  future_ = WriteOnThreadPool(jobs_);
   return {};
 }
 

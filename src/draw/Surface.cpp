@@ -1,9 +1,10 @@
 #include "draw/Surface.h"
 
 #include "draw/Colors.h"
+#include "draw/Printer.h"
 
 #include <QFontMetricsF>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 Qt::PenStyle ToPenStyle(int drawStyle) {
   switch (drawStyle) {
@@ -183,9 +184,9 @@ void ImageSurface::Changed() {
   if (onChanged) onChanged();
 }
 
-PrinterSurface::PrinterSurface(QPrinter& printer) : printer_(printer), painter_(std::make_unique<QPainter>()) {}
+PrinterSurface::PrinterSurface(Printer& printer) : printer_(printer), painter_(std::make_unique<QPainter>()) {}
 
-bool PrinterSurface::Begin() { return painter_->isActive() || painter_->begin(&printer_); }
+bool PrinterSurface::Begin() { return painter_->isActive() || painter_->begin(&printer_.Device()); }
 
 PrinterSurface::~PrinterSurface() {
   if (painter_->isActive()) painter_->end();
@@ -193,16 +194,16 @@ PrinterSurface::~PrinterSurface() {
 
 bool PrinterSurface::IsActive() const { return painter_->isActive(); }
 
-bool PrinterSurface::NewPage() { return printer_.newPage(); }
+bool PrinterSurface::NewPage() { return printer_.Device().newPage(); }
 
 void PrinterSurface::EndDoc() {
   if (painter_->isActive()) painter_->end();
 }
 
-double PrinterSurface::ScaleWidth() { return printer_.pageLayout().paintRectPixels(printer_.resolution()).width(); }
-double PrinterSurface::ScaleHeight() { return printer_.pageLayout().paintRectPixels(printer_.resolution()).height(); }
-double PrinterSurface::TwipsPerPixelX() { return 1440.0 / printer_.resolution(); }
-double PrinterSurface::TwipsPerPixelY() { return 1440.0 / printer_.resolution(); }
+double PrinterSurface::ScaleWidth() { return printer_.Device().pageLayout().paintRectPixels(printer_.Resolution()).width(); }
+double PrinterSurface::ScaleHeight() { return printer_.Device().pageLayout().paintRectPixels(printer_.Resolution()).height(); }
+double PrinterSurface::TwipsPerPixelX() { return 1440.0 / printer_.Resolution(); }
+double PrinterSurface::TwipsPerPixelY() { return 1440.0 / printer_.Resolution(); }
 
 void PrinterSurface::Paint(const std::function<void(QPainter&)>& work) {
   if (!painter_->isActive()) return;
@@ -211,4 +212,4 @@ void PrinterSurface::Paint(const std::function<void(QPainter&)>& work) {
   painter_->restore();
 }
 
-QPaintDevice* PrinterSurface::MeasuringDevice() { return &printer_; }
+QPaintDevice* PrinterSurface::MeasuringDevice() { return &printer_.Device(); }

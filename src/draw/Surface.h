@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-class QPrinter;
+class Printer;
 
 // Line styles of a surface: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none, 6 solid.
 Qt::PenStyle ToPenStyle(int drawStyle);
@@ -128,9 +128,9 @@ QSize PixelSize(QSize size, double ratio);
 // measures, so the page's metrics can be known without printing anything.
 class PrinterSurface : public PainterSurface {
  public:
-  explicit PrinterSurface(QPrinter& printer);
+  explicit PrinterSurface(Printer& printer);
   ~PrinterSurface() override;
-  QPrinter& printer() { return printer_; }
+  Printer& printer() { return printer_; }
   // Starts the document; false when the printer refuses it.
   bool Begin();
   bool IsActive() const;
@@ -149,7 +149,7 @@ class PrinterSurface : public PainterSurface {
   QPaintDevice* MeasuringDevice() override;
 
  private:
-  QPrinter& printer_;
+  Printer& printer_;
   std::unique_ptr<QPainter> painter_;
 };
 

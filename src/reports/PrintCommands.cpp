@@ -3,6 +3,7 @@
 #include "cards/CurrentDeck.h"
 #include "components/Messages.h"
 #include "interp/QuestionState.h"
+#include "draw/Printer.h"
 #include "reading/Reading.h"
 #include "reading/ReadingLayout.h"
 #include "reports/PrintedReport.h"
@@ -12,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QPrinter>
 #include <algorithm>
 
 namespace {
@@ -31,7 +31,7 @@ class NoTexts : public InterpretationSource {
 
 }  // namespace
 
-bool ChoosePrinter(QPrinter& printer, PrinterChooser& chooser, Messages& messages, const QString& title,
+bool ChoosePrinter(Printer& printer, PrinterChooser& chooser, Messages& messages, const QString& title,
                    const QString& proposedPdf) {
   if (chooser.HasPrinters()) return chooser.AskPrinter(printer, title);
   if (messages.Show(QString::fromLatin1(kNoPrinter), title, MessageButtons::YesNo, MessageIcon::Question) !=
@@ -56,13 +56,16 @@ void Report_Printer(const PrintCommandParts& parts, ReportDialogs& dialogs, Prin
   QString question = context.question.Question;
   if (!dialogs.AskReading(QStringLiteral("Report to Printer"), name, question)) return;
   QCoreApplication::processEvents();
-  QPrinter printer(QPrinter::HighResolution);
-  if (!ChoosePrinter(printer, chooser, messages, QStringLiteral("Print Report"), ProposedPdfFile(context.folders.output))) return;
+  const std::unique_ptr<Printer> printer = PrinterOrMessage(messages, QStringLiteral("Print Report"));
+  if (!printer ||
+      !ChoosePrinter(*printer, chooser, messages, QStringLiteral("Print Report"), ProposedPdfFile(context.folders.output))) {
+    return;
+  }
   WaitPointer wait;
   DatabaseInterpretations texts(context.folders.databaseFolder, context.deck.Cards, messages);
   const ReportParts report{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
   const PrintSources sources{report, context.deck.DeckPath, parts.geometry};
-  PrintReport(printer, parts.draw, sources, name, question, messages);
+  PrintReport(*printer, parts.draw, sources, name, question, messages);
 }
 
 void Layout_Printer(const PrintCommandParts& parts, ReportDialogs& dialogs, PrinterChooser& chooser,
@@ -82,8 +85,8 @@ void Layout_Printer(const PrintCommandParts& parts, ReportDialogs& dialogs, Prin
   parts.printName = name;
   parts.printQuestion = question;
   QCoreApplication::processEvents();
-  QPrinter printer(QPrinter::HighResolution);
-  if (!ChoosePrinter(printer, chooser, messages, QStringLiteral("Print Reading Layout"),
+  const std::unique_ptr<Printer> printer = PrinterOrMessage(messages, QStringLiteral("Print Reading Layout"));
+  if (!printer || !ChoosePrinter(*printer, chooser, messages, QStringLiteral("Print Reading Layout"),
                      ProposedPdfFile(context.folders.output))) {
     return;
   }
@@ -91,7 +94,7 @@ void Layout_Printer(const PrintCommandParts& parts, ReportDialogs& dialogs, Prin
   NoTexts texts;
   const ReportParts report{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
   const PrintSources sources{report, context.deck.DeckPath, parts.geometry};
-  PrintLayout(printer, parts.draw, sources, name, question, messages);
+  PrintLayout(*printer, parts.draw, sources, name, question, messages);
 }
 
 void Report_PDF_File(const PrintCommandParts& parts, ReportDialogs& dialogs, PrinterChooser& chooser,
@@ -122,8 +125,8 @@ void Report_PDF_File(const PrintCommandParts& parts, ReportDialogs& dialogs, Pri
 
 void Printer_Test(const PrintCommandParts& parts, PrinterChooser& chooser, Messages& messages) {
   const ReportContext& context = parts.report;
-  QPrinter printer(QPrinter::HighResolution);
-  if (!ChoosePrinter(printer, chooser, messages, QStringLiteral("Printer Test Sheet"),
+  const std::unique_ptr<Printer> printer = PrinterOrMessage(messages, QStringLiteral("Printer Test Sheet"));
+  if (!printer || !ChoosePrinter(*printer, chooser, messages, QStringLiteral("Printer Test Sheet"),
                      context.folders.output + QStringLiteral("/TestSheet.pdf"))) {
     return;
   }
@@ -131,15 +134,16 @@ void Printer_Test(const PrintCommandParts& parts, PrinterChooser& chooser, Messa
   NoTexts texts;
   const ReportParts report{context.reading, context.question, context.deck.Cards, texts, context.reversedMeanings};
   const PrintSources sources{report, context.deck.DeckPath, parts.geometry};
-  PrintTestSheet(printer, parts.draw, sources, messages);
+  PrintTestSheet(*printer, parts.draw, sources, messages);
 }
 
 void Printer_Sizes(const PrintCommandParts& parts, PrinterChooser& chooser, Messages& messages) {
   const ReportContext& context = parts.report;
-  QPrinter printer(QPrinter::HighResolution);
+  const std::unique_ptr<Printer> printer = PrinterOrMessage(messages, QStringLiteral("Printer Sizes"));
+  if (!printer) return;
   QString note;
   if (!chooser.HasPrinters()) {
-    SetUpPdfPrinter(printer, QString());
+    SetUpPdfPrinter(*printer, QString());
     note = QStringLiteral("No printer is installed; these are the sizes of a PDF file.\r\n");
   }
   NoTexts texts;
@@ -148,7 +152,7 @@ void Printer_Sizes(const PrintCommandParts& parts, PrinterChooser& chooser, Mess
   double width = 0, height = 0;
   PageMetrics metrics;
   {
-    PrintJob job(printer, parts.draw, sources, messages, QStringLiteral("Printer Sizes"));
+    PrintJob job(*printer, parts.draw, sources, messages, QStringLiteral("Printer Sizes"));
     job.Prtr_Sizes();
     metrics = job.metrics;
     width = job.PageWidth();

@@ -4,7 +4,7 @@
 
 class Messages;
 class PicDraw;
-class QPrinter;
+class Printer;
 struct TableGeometry;
 
 // The system's print dialog and the file dialog for a PDF file: windows in the program,
@@ -15,7 +15,7 @@ class PrinterChooser {
   // Whether the desktop knows any printer.
   virtual bool HasPrinters() = 0;
   // The print dialog on `printer`; false when cancelled.
-  virtual bool AskPrinter(QPrinter& printer, const QString& title) = 0;
+  virtual bool AskPrinter(Printer& printer, const QString& title) = 0;
   // The save dialog for a PDF file starting at `path`; false when cancelled.
   virtual bool AskPdfFile(QString& path, const QString& title) = 0;
 };
@@ -26,7 +26,7 @@ inline constexpr char kNoPrinter[] =
 // Sets `printer` up for a print command: the print dialog, or, when no printer is installed, a
 // message that offers a PDF file (proposed at `proposedPdf`) instead. False when nothing is to
 // be printed.
-bool ChoosePrinter(QPrinter& printer, PrinterChooser& chooser, Messages& messages, const QString& title,
+bool ChoosePrinter(Printer& printer, PrinterChooser& chooser, Messages& messages, const QString& title,
                    const QString& proposedPdf);
 
 // What the print commands read, and the name and question the printed layout keeps.

@@ -7,6 +7,7 @@
 #include "components/NumberText.h"
 #include "components/Paths.h"
 #include "draw/PicDraw.h"
+#include "draw/Printer.h"
 #include "draw/Surface.h"
 #include "interp/CategoryList.h"
 #include "interp/Composer.h"
@@ -21,9 +22,8 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPagedPaintDevice>
 #include <QTransform>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -64,8 +64,8 @@ QString Fitted(PicDraw& draw, const QString& text, int width, bool more = false)
   return text.left(low).trimmed() + ellipsis;
 }
 
-QString PrinterPlace(const QPrinter& printer) {
-  return printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+QString PrinterPlace(const Printer& printer) {
+  return printer.OutputFileName().isEmpty() ? printer.PrinterName() : printer.OutputFileName();
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ QImage JobPictures::Large(int card, QString& error) {
   return pictures_[card] = picture;
 }
 
-PrintJob::PrintJob(QPrinter& printer, PicDraw& draw, const PrintSources& sources, Messages& messages,
+PrintJob::PrintJob(Printer& printer, PicDraw& draw, const PrintSources& sources, Messages& messages,
                    const QString& title)
     : printer_(printer),
       draw_(draw),
@@ -110,7 +110,7 @@ PrintJob::PrintJob(QPrinter& printer, PicDraw& draw, const PrintSources& sources
 
 PrintJob::~PrintJob() {
   if (surface_->IsActive() && !ended_) {
-    printer_.abort();
+    printer_.Abort();
     surface_->EndDoc();
   }
   // The screen surface comes back whatever happened to the job.
@@ -124,8 +124,8 @@ bool PrintJob::Begin() {
   failed_ = true;
   draw_.DrawTarget = kNowhere;
   QString reason;
-  if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()) {
-    QFile probe(printer_.outputFileName());
+  if (printer_.IsPdf() && !printer_.OutputFileName().isEmpty()) {
+    QFile probe(printer_.OutputFileName());
     if (!probe.open(QIODevice::WriteOnly)) reason = QStringLiteral(": ") + probe.errorString();
   }
   messages_.Show(QStringLiteral("The pages could not be printed on %1%2.").arg(PrinterPlace(printer_), reason), title_,
@@ -137,7 +137,7 @@ double PrintJob::PageWidth() const { return surface_->ScaleWidth(); }
 double PrintJob::PageHeight() const { return surface_->ScaleHeight(); }
 
 bool PrintJob::Check() {
-  if (!failed_ && printer_.printerState() == QPrinter::Error) failed_ = true;
+  if (!failed_ && printer_.Failed()) failed_ = true;
   if (failed_) draw_.DrawTarget = kNowhere;
   return !failed_;
 }
@@ -156,7 +156,7 @@ bool PrintJob::EndDoc() {
     Check();
   }
   if (failed_) {
-    printer_.abort();
+    printer_.Abort();
     surface_->EndDoc();
     messages_.Show(QStringLiteral("The printer %1 failed; the print job has been cancelled.").arg(PrinterPlace(printer_)),
                    title_, MessageButtons::Ok, MessageIcon::Critical);
@@ -405,9 +405,8 @@ void PrintJob::Printer_Test() {
   draw_.pBox(10, 10, width - 11, height - 11);
 
   int x = 20, y = 20;
-  const QPrinterInfo info(printer_);
-  const QString device = printer_.outputFileName().isEmpty() ? printer_.printerName() : printer_.outputFileName();
-  const QString driver = printer_.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("PDF file") : info.makeAndModel();
+  const QString device = PrinterPlace(printer_);
+  const QString driver = printer_.IsPdf() ? QStringLiteral("PDF file") : printer_.MakeAndModel();
   const auto number = [](double value) { return QString::number(value, 'g', 15); };
   for (const QString& line : {
            QStringLiteral("Printer: ") + device + QStringLiteral(" Driver: ") + driver,
@@ -459,7 +458,7 @@ void PrintJob::Printer_Test() {
   }
 }
 
-bool PrintLayout(QPrinter& printer, PicDraw& draw, const PrintSources& sources, const QString& name,
+bool PrintLayout(Printer& printer, PicDraw& draw, const PrintSources& sources, const QString& name,
                  const QString& question, Messages& messages) {
   PrintJob job(printer, draw, sources, messages, QStringLiteral("Print Reading Layout"));
   if (!job.Begin()) return false;
@@ -470,7 +469,7 @@ bool PrintLayout(QPrinter& printer, PicDraw& draw, const PrintSources& sources, 
   return job.EndDoc();
 }
 
-bool PrintReport(QPrinter& printer, PicDraw& draw, const PrintSources& sources, const QString& name,
+bool PrintReport(Printer& printer, PicDraw& draw, const PrintSources& sources, const QString& name,
                  const QString& question, Messages& messages) {
   PrintJob job(printer, draw, sources, messages, QStringLiteral("Print Report"));
   if (!job.Begin()) return false;
@@ -485,7 +484,7 @@ bool PrintReport(QPrinter& printer, PicDraw& draw, const PrintSources& sources, 
   return job.EndDoc();
 }
 
-bool PrintBatchReport(QPrinter& printer, PicDraw& draw, const PrintSources& sources, const QString& name,
+bool PrintBatchReport(Printer& printer, PicDraw& draw, const PrintSources& sources, const QString& name,
                       const QString& question, Messages& messages) {
   PrintJob job(printer, draw, sources, messages, QStringLiteral("Tarot"));
   if (!job.Begin()) return false;
@@ -502,19 +501,20 @@ bool PrintBatchReport(QPrinter& printer, PicDraw& draw, const PrintSources& sour
 
 bool PrintReportToPdf(const QString& file, PicDraw& draw, const PrintSources& sources, const QString& name,
                       const QString& question, Messages& messages) {
-  QPrinter printer(QPrinter::HighResolution);
-  SetUpPdfPrinter(printer, file);
-  return PrintReport(printer, draw, sources, name, question, messages);
+  const std::unique_ptr<Printer> printer = PrinterOrMessage(messages, QStringLiteral("Print Report"));
+  if (!printer) return false;
+  SetUpPdfPrinter(*printer, file);
+  return PrintReport(*printer, draw, sources, name, question, messages);
 }
 
-bool PrintTestSheet(QPrinter& printer, PicDraw& draw, const PrintSources& sources, Messages& messages) {
+bool PrintTestSheet(Printer& printer, PicDraw& draw, const PrintSources& sources, Messages& messages) {
   PrintJob job(printer, draw, sources, messages, QStringLiteral("Printer Test Sheet"));
   if (!job.Begin()) return false;
   job.Printer_Test();
   return job.EndDoc();
 }
 
-PageMetrics MeasurePrinter(QPrinter& printer, PicDraw& draw, const PrintSources& sources, Messages& messages) {
+PageMetrics MeasurePrinter(Printer& printer, PicDraw& draw, const PrintSources& sources, Messages& messages) {
   PrintJob job(printer, draw, sources, messages, QStringLiteral("Printer Sizes"));
   job.Prtr_Sizes();
   return job.metrics;
@@ -531,10 +531,16 @@ QPageSize::PageSizeId LocalePaper(const QLocale& locale) {
   return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
 }
 
-void SetUpPdfPrinter(QPrinter& printer, const QString& file) {
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(file);
-  printer.setResolution(600);
+std::unique_ptr<Printer> PrinterOrMessage(Messages& messages, const QString& title) {
+  QString error;
+  std::unique_ptr<Printer> printer = MakePrinter(&error);
+  if (!printer) messages.Show(QStringLiteral("Nothing can be printed: %1").arg(error), title, MessageButtons::Ok, MessageIcon::Critical);
+  return printer;
+}
+
+void SetUpPdfPrinter(Printer& printer, const QString& file) {
+  printer.SetPdfOutput(file);
+  printer.SetResolution(600);
   const QPageSize paper(LocalePaper(QLocale()));
-  printer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Point));
+  printer.Device().setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(18, 18, 18, 18), QPageLayout::Point));
 }

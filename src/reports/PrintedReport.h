@@ -14,7 +14,7 @@
 class Messages;
 class PicDraw;
 class PrinterSurface;
-class QPrinter;
+class Printer;
 class Surface;
 struct ReportParts;
 struct TableGeometry;
@@ -53,7 +53,7 @@ class JobPictures {
 // ends the drawing at the next page: the job is cancelled and the failure reported once.
 class PrintJob {
  public:
-  PrintJob(QPrinter& printer, PicDraw& draw, const PrintSources& sources, Messages& messages, const QString& title);
+  PrintJob(Printer& printer, PicDraw& draw, const PrintSources& sources, Messages& messages, const QString& title);
   ~PrintJob();
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
@@ -96,7 +96,7 @@ class PrintJob {
   QImage ReportPicture(int card);
   bool Check();
 
-  QPrinter& printer_;
+  Printer& printer_;
   PicDraw& draw_;
   const PrintSources& sources_;
   Messages& messages_;
@@ -115,23 +115,27 @@ class PrintJob {
 // The printed reading without any dialog. The layout page alone, or the layout page followed by
 // the numbered report pages. False when nothing (or not everything) was printed; every failure
 // has been reported.
-bool PrintLayout(QPrinter& printer, PicDraw& draw, const PrintSources& sources, const QString& name,
+bool PrintLayout(Printer& printer, PicDraw& draw, const PrintSources& sources, const QString& name,
                  const QString& question, Messages& messages);
-bool PrintReport(QPrinter& printer, PicDraw& draw, const PrintSources& sources, const QString& name,
+bool PrintReport(Printer& printer, PicDraw& draw, const PrintSources& sources, const QString& name,
                  const QString& question, Messages& messages);
 // The printed report of a batch run: the layout page carries the batch header.
-bool PrintBatchReport(QPrinter& printer, PicDraw& draw, const PrintSources& sources, const QString& name,
+bool PrintBatchReport(Printer& printer, PicDraw& draw, const PrintSources& sources, const QString& name,
                       const QString& question, Messages& messages);
 // The same report as a PDF file on the locale's paper.
 bool PrintReportToPdf(const QString& file, PicDraw& draw, const PrintSources& sources, const QString& name,
                       const QString& question, Messages& messages);
 // The printer test sheet.
-bool PrintTestSheet(QPrinter& printer, PicDraw& draw, const PrintSources& sources, Messages& messages);
+bool PrintTestSheet(Printer& printer, PicDraw& draw, const PrintSources& sources, Messages& messages);
 // The page metrics of the printer for the reading's spread, without printing anything.
-PageMetrics MeasurePrinter(QPrinter& printer, PicDraw& draw, const PrintSources& sources, Messages& messages);
+PageMetrics MeasurePrinter(Printer& printer, PicDraw& draw, const PrintSources& sources, Messages& messages);
+
+// A printer for the print commands; null when printing is not available, which has been shown
+// under `title`.
+std::unique_ptr<Printer> PrinterOrMessage(Messages& messages, const QString& title);
 
 // The locale's paper: Letter where the US customary units are used, A4 elsewhere.
 QPageSize::PageSizeId LocalePaper(const QLocale& locale);
 // Sets a printer up to write a PDF file on the locale's paper (Letter where inches are used,
 // A4 elsewhere) with a quarter-inch margin, as a desktop printer has.
-void SetUpPdfPrinter(QPrinter& printer, const QString& file);
+void SetUpPdfPrinter(Printer& printer, const QString& file);

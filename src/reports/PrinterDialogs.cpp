@@ -1,19 +1,16 @@
 #include "reports/PrinterDialogs.h"
 
+#include "draw/Printer.h"
 #include "reports/FileDialog.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
+bool WidgetPrinterChooser::HasPrinters() {
+  const PrintPart* part = LoadPrintPart();
+  return part && !part->PrinterNames().isEmpty();
+}
 
-bool WidgetPrinterChooser::HasPrinters() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
-
-bool WidgetPrinterChooser::AskPrinter(QPrinter& printer, const QString& title) {
-  QPrintDialog dialog(&printer, parent_);
-  dialog.setWindowTitle(title);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  return dialog.exec() == QDialog::Accepted;
+bool WidgetPrinterChooser::AskPrinter(Printer& printer, const QString& title) {
+  const PrintPart* part = LoadPrintPart();
+  return part && part->AskPrinter(printer, parent_, title);
 }
 
 bool WidgetPrinterChooser::AskPdfFile(QString& path, const QString& title) {

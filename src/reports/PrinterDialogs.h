@@ -10,7 +10,7 @@ class WidgetPrinterChooser : public PrinterChooser {
  public:
   explicit WidgetPrinterChooser(QWidget* parent) : parent_(parent) {}
   bool HasPrinters() override;
-  bool AskPrinter(QPrinter& printer, const QString& title) override;
+  bool AskPrinter(Printer& printer, const QString& title) override;
   bool AskPdfFile(QString& path, const QString& title) override;
 
  private:

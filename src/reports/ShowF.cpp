@@ -8,11 +8,13 @@
 #include "components/WindowPlacement.h"
 #include "components/Ini.h"
 #include "components/ScreenScale.h"
+#include "draw/Printer.h"
 #include "interp/QuestionState.h"
 #include "reading/Reading.h"
 #include "reading/ReadingLayout.h"
 #include "reports/FileDialog.h"
 #include "reports/PrintCommands.h"
+#include "reports/PrintedReport.h"
 #include "reports/PrinterDialogs.h"
 #include "reports/ReportCommands.h"
 #include "reports/ReportFiles.h"
@@ -25,7 +27,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBlockFormat>
@@ -181,20 +183,23 @@ bool ShowF::LoadFrom(const QString& path) {
 }
 
 void ShowF::Print() {
-  QPrinter printer(QPrinter::HighResolution);
+  const std::unique_ptr<Printer> printer = PrinterOrMessage(messages_, QStringLiteral("Print Report"));
   WidgetPrinterChooser chooser(this);
-  if (!ChoosePrinter(printer, chooser, messages_, QStringLiteral("Print Report"), ProposedPdfFile(outputFolder_))) return;
-  PrintOn(printer);
+  if (!printer || !ChoosePrinter(*printer, chooser, messages_, QStringLiteral("Print Report"), ProposedPdfFile(outputFolder_))) {
+    return;
+  }
+  PrintOn(*printer);
 }
 
-bool ShowF::PrintOn(QPrinter& printer) {
+bool ShowF::PrintOn(Printer& printer) {
+  QPagedPaintDevice& device = printer.Device();
   // Nothing selected, so the whole text prints.
   QTextCursor cursor = rtfText_->textCursor();
   cursor.clearSelection();
   rtfText_->setTextCursor(cursor);
   if (page.marginLeft > 0 || page.marginTop > 0 || page.marginRight > 0 || page.marginBottom > 0) {
     // The report's own margins, in twips (20 to the point).
-    printer.setPageMargins(QMarginsF(page.marginLeft / 20.0, page.marginTop / 20.0, page.marginRight / 20.0,
+    device.setPageMargins(QMarginsF(page.marginLeft / 20.0, page.marginTop / 20.0, page.marginRight / 20.0,
                                      page.marginBottom / 20.0),
                            QPageLayout::Point);
   }
@@ -206,25 +211,25 @@ bool ShowF::PrintOn(QPrinter& printer) {
     copy->setDocumentMargin(0);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    copy->setPageSize(QSizeF(printer.width() * dpi / printer.logicalDpiX(), printer.height() * dpi / printer.logicalDpiY()));
+    copy->setPageSize(QSizeF(device.width() * dpi / device.logicalDpiX(), device.height() * dpi / device.logicalDpiY()));
     QPainter painter;
-    if (painter.begin(&printer)) {
-      const QSizeF scale(printer.logicalDpiX() / dpi, printer.logicalDpiY() / dpi);
+    if (painter.begin(&device)) {
+      const QSizeF scale(device.logicalDpiX() / dpi, device.logicalDpiY() / dpi);
       // The pages the print dialog asked for, all by default.
       int first = 0, last = copy->pageCount() - 1;
-      if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = printer.fromPage() - 1;
-        last = std::min(last, printer.toPage() > 0 ? printer.toPage() - 1 : last);
+      if (const auto [from, to] = printer.PageRange(); from > 0) {
+        first = from - 1;
+        last = std::min(last, to > 0 ? to - 1 : last);
       }
       for (int page = first; page <= last; ++page) {
-        if (page > first) printer.newPage();
+        if (page > first) device.newPage();
         PrintDocumentPage(*copy, page, painter, scale);
       }
       painter.end();
     }
   }
-  if (printer.printerState() != QPrinter::Error) return true;
-  const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  if (!printer.Failed()) return true;
+  const QString where = printer.OutputFileName().isEmpty() ? printer.PrinterName() : printer.OutputFileName();
   messages_.Show(QStringLiteral("The report could not be printed on %1.").arg(where), QStringLiteral("Print Report"),
                  MessageButtons::Ok, MessageIcon::Critical);
   return false;

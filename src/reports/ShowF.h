@@ -10,7 +10,7 @@
 class Messages;
 class QFrame;
 class QPainter;
-class QPrinter;
+class Printer;
 class QTextDocument;
 class QPushButton;
 class QTextEdit;
@@ -51,7 +51,7 @@ class ShowF : public QDialog {
   bool SaveTo(const QString& path);
   bool LoadFrom(const QString& path);
   // Prints the whole text, whatever is selected, on a printer the caller has set up.
-  bool PrintOn(QPrinter& printer);
+  bool PrintOn(Printer& printer);
 
   // The file the Save and Load dialogs propose.
   QString ProposedFile() const;

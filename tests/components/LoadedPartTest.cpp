@@ -1,26 +1,12 @@
 #include "components/LoadedPart.h"
 #include "deckimport/DeckArchive.h"
+#include "draw/Printer.h"
 #include "mail/MailSender.h"
 #include "reading/SoundEngine.h"
+#include "support/PartsFolder.h"
 #include "support/TempApp.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Points the part loader at another folder for one test.
-class PartsFolder {
- public:
-  explicit PartsFolder(const QString& folder) : old_(qgetenv("KESWIN_PARTS_DIR")) {
-    qputenv("KESWIN_PARTS_DIR", folder.toLocal8Bit());
-  }
-  ~PartsFolder() { qputenv("KESWIN_PARTS_DIR", old_); }
-
- private:
-  QByteArray old_;
-};
-
-}  // namespace
 
 TEST(LoadedPart, EachPartOfTheBuildLoadsOnceAndMakesItsObjects) {
   QString error;
@@ -37,6 +23,13 @@ TEST(LoadedPart, EachPartOfTheBuildLoadsOnceAndMakesItsObjects) {
   EXPECT_TRUE(notAnArchive.error.contains(QStringLiteral("missing.zip"))) << notAnArchive.error.toStdString();
 
   EXPECT_NE(LoadPart<SmtpPart>(QStringLiteral("smtp"), &error), nullptr) << error.toStdString();
+
+  const std::unique_ptr<Printer> printer = MakePrinter(&error);
+  ASSERT_NE(printer, nullptr) << error.toStdString();
+  printer->SetPdfOutput(app.file("page.pdf"));
+  EXPECT_TRUE(printer->IsPdf());
+  EXPECT_EQ(printer->OutputFileName(), app.file("page.pdf"));
+  EXPECT_EQ(printer->PageRange(), (QPair<int, int>(0, 0)));
 }
 
 TEST(LoadedPart, AMissingOrDamagedPartIsToldNotLoaded) {

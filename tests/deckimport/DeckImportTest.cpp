@@ -6,6 +6,7 @@
 #include "components/Messages.h"
 #include "deckimport/DeckExport.h"
 #include "deckimport/DeckImport.h"
+#include "deckimport/DeckWriter.h"
 #include "deckimport/UserDecks.h"
 #include "support/QtPrint.h"
 
@@ -339,16 +340,55 @@ TEST_F(DeckImportTest, AnIncompleteDeckIsFinishedThroughTheMapping) {
   ExpectReadableDeck(QStringLiteral("Scans"));
 }
 
-TEST_F(DeckImportTest, CancellingLeavesNothingBehind) {
+TEST_F(DeckImportTest, ScalablePicturesLieOnWhiteInTheirProportionsAndDamagedOnesAreNamed) {
+  const QDir folder(Work(QStringLiteral("svg")));
+  folder.mkpath(QStringLiteral("out"));
+  const auto write = [&folder](const char* name, const QByteArray& bytes) {
+    QFile file(folder.filePath(QString::fromLatin1(name)));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return file.fileName();
+  };
+  // Half its width is left transparent; no width or height, only a view box of 1 by 2.
+  const QString drawn = write("drawn.svg",
+                              "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 200'>"
+                              "<rect width='50' height='200' fill='#204080'/></svg>");
+  const QString damaged = write("damaged.svg", "<svg xmlns='http://www.w3.org/2000/svg'><rect width=");
+  const QString target = folder.filePath(QStringLiteral("out"));
+  ASSERT_EQ(WriteCardPictures({1, drawn, target, true, {}}), QString());
+  const QImage sharp(QDir(target).filePath(SharpPictureName(1)));
+  ASSERT_FALSE(sharp.isNull());
+  EXPECT_NEAR(sharp.width() * 2, sharp.height(), 2);
+  EXPECT_EQ(sharp.height(), 975);
+  EXPECT_LT(qBlue(sharp.pixel(sharp.width() / 4, sharp.height() / 2)), 160);
+  EXPECT_GT(qGray(sharp.pixel(sharp.width() * 3 / 4, sharp.height() / 2)), 245);
+
+  const QString told = WriteCardPictures({2, damaged, target, true, {}});
+  EXPECT_EQ(told, QStringLiteral("damaged.svg is not a readable SVG picture.")) << told;
+}
+
+TEST_F(DeckImportTest, TheProgressCountsEveryCardAndCancellingLeavesNothingBehind) {
   const QString folder = Work(QStringLiteral("deck"));
   WriteDeckFolder(folder, AllSchemes()[0].name);
   DeckSourceResult opened = OpenDeckSource(folder);
   const DeckMapping mapping(opened.source.pictures);
-  DeckWriter writer(opened.source, mapping, DescriptionFor(opened.source), QStringLiteral("Cancelled"), Decks());
-  ASSERT_EQ(writer.Start(), QString());
-  writer.Cancel();
-  EXPECT_EQ(writer.Finish().status, ImportStatus::NotWritten);
-  ExpectNothingWritten();
+  // Cancelled first, so that nothing at all is in the user's decks yet.
+  for (const bool cancelled : {true, false}) {
+    SCOPED_TRACE(cancelled ? "cancelled" : "finished");
+    const QString name = cancelled ? QStringLiteral("Cancelled") : QStringLiteral("Counted");
+    DeckWriter writer(opened.source, mapping, DescriptionFor(opened.source), name, Decks());
+    ASSERT_EQ(writer.Start(), QString());
+    if (cancelled) {
+      writer.Cancel();
+      EXPECT_EQ(writer.Finish().status, ImportStatus::NotWritten);
+      ExpectNothingWritten();
+    } else {
+      EXPECT_EQ(writer.Future().progressMaximum(), writer.Total());
+      EXPECT_EQ(writer.Finish().status, ImportStatus::Done);
+      EXPECT_EQ(writer.Future().progressValue(), writer.Total());
+      EXPECT_EQ(writer.Future().results(), QList<QString>(writer.Total()));
+    }
+  }
 }
 
 TEST_F(DeckImportTest, ImportedDecksAreRenamedAndRemoved) {

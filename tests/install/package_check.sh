@@ -13,7 +13,7 @@ fail() { echo "$1"; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
 # Linked libraries (found by dpkg-shlibdeps) and what the program loads or uses unlinked.
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6printsupport6 libqt6multimedia6 \
-               libqt6network6 libqt6sql6-sqlite fonts-liberation; do
+               libqt6network6 libqt6sql6-sqlite libqt6svg6 fonts-liberation; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
@@ -24,7 +24,8 @@ for item in ./usr/bin/keswin-tarot ./usr/share/keswin-tarot/RIdara.db ./usr/shar
             ./usr/share/doc/keswin-tarot/copyright \
             ./usr/lib/keswin-tarot/libkeswin_sound.so \
             ./usr/lib/keswin-tarot/libkeswin_smtp.so \
-            ./usr/lib/keswin-tarot/libkeswin_archive.so; do
+            ./usr/lib/keswin-tarot/libkeswin_archive.so \
+            ./usr/lib/keswin-tarot/libkeswin_print.so; do
   grep -qxF "$item" <<<"$contents" || fail "the package lacks $item"
 done
 if command -v lintian >/dev/null; then

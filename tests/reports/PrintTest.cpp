@@ -1,10 +1,11 @@
 // The printed layout page, the report pages and the test sheet, written as PDF files through
-// QPrinter and read back with poppler (pdftotext, pdfinfo, pdftoppm).
+// print part's printer and read back with poppler (pdftotext, pdfinfo, pdftoppm).
 #include "cards/CurrentDeck.h"
 #include "components/Messages.h"
 #include "components/ProgramFolders.h"
 #include "components/ScreenScale.h"
 #include "draw/PicDraw.h"
+#include "draw/Printer.h"
 #include "draw/Surface.h"
 #include "interp/Composer.h"
 #include "reading/TableGeometry.h"
@@ -13,13 +14,14 @@
 #include "reports/PrintedReport.h"
 #include "reports/ReportFixtures.h"
 #include "reports/ReportText.h"
+#include "support/PartsFolder.h"
 #include "support/QtPrint.h"
+#include "support/TempApp.h"
 #include "support/TestApp.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
 #include <QImage>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -27,6 +29,13 @@
 #include <vector>
 
 namespace {
+
+// A printer of the print part, as the commands make one, writing `file` as PDF.
+std::unique_ptr<Printer> PdfPrinter(const QString& file) {
+  std::unique_ptr<Printer> printer = MakePrinter();
+  if (printer) SetUpPdfPrinter(*printer, file);
+  return printer;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Page metrics from the printable area, against values worked out by hand from the formulas.
@@ -254,8 +263,9 @@ TEST_F(PrintTest, ReportHasTheLayoutPageThenNumberedPagesWithEveryHeading) {
     texts.texts[{card, 1}] = LongText(card, 1);
     texts.texts[{card, 2}] = LongText(card, 2);
   }
-  QPrinter printer(QPrinter::HighResolution);
-  SetUpPdfPrinter(printer, Pdf(QStringLiteral("report.pdf")));
+  const std::unique_ptr<Printer> made = PdfPrinter(Pdf(QStringLiteral("report.pdf")));
+  ASSERT_TRUE(made);
+  Printer& printer = *made;
   ASSERT_TRUE(PrintReport(printer, draw, Sources(), QStringLiteral("Ann Example"), QStringLiteral("Will it rain?"),
                           messages));
   EXPECT_TRUE(messages.shown().empty());
@@ -317,8 +327,9 @@ TEST_F(PrintTest, ShortBlocksKeepTheirPicturesHeightAndStartAboveTheFooterRoom) 
   parts.reversedMeanings = true;
   texts.reversed[4] = QStringLiteral("Upside-down meaning.");
   const QString pdf = Pdf(QStringLiteral("blocks.pdf"));
-  QPrinter printer(QPrinter::HighResolution);
-  SetUpPdfPrinter(printer, pdf);
+  const std::unique_ptr<Printer> made = PdfPrinter(pdf);
+  ASSERT_TRUE(made);
+  Printer& printer = *made;
   const PageMetrics m = MeasurePrinter(printer, draw, Sources(), messages);
   ASSERT_TRUE(PrintReport(printer, draw, Sources(), QStringLiteral("Ann"), QString(), messages));
 
@@ -335,7 +346,7 @@ TEST_F(PrintTest, ShortBlocksKeepTheirPicturesHeightAndStartAboveTheFooterRoom) 
   bool ok = false;
   const auto tops = HeadingTops(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, ok));
   ASSERT_TRUE(ok);
-  const double point = 72.0 / printer.resolution();
+  const double point = 72.0 / printer.Resolution();
   const double margin = 18;  // points
   const double block = (m.repCrdHt + m.pCharHt) * point;  // the picture and one "X"
   const double lastStart = margin + (m.repFoot - block / point) * point;
@@ -359,8 +370,9 @@ TEST_F(PrintTest, CreditsMoveToANewPageWhenFewerThanSixLinesRemain) {
   for (const int lines : {5, 6}) {
     SCOPED_TRACE(lines);
     const QString pdf = Pdf(QStringLiteral("credits%1.pdf").arg(lines));
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, pdf);
+    const std::unique_ptr<Printer> made = PdfPrinter(pdf);
+    ASSERT_TRUE(made);
+    Printer& printer = *made;
     int page = 1;
     {
       PrintJob job(printer, draw, Sources(), messages, QStringLiteral("Print Report"));
@@ -468,8 +480,9 @@ TEST_F(PrintTest, LayoutPageTextNeverOverlapsOrLeavesThePageOnA4AndLetter) {
     for (const bool batch : {false, true}) {
       SCOPED_TRACE(std::string(paper) + (batch ? " batch" : " layout"));
       const QString pdf = Pdf(QStringLiteral("crowd-%1-%2.pdf").arg(QString::fromLatin1(paper)).arg(batch));
-      QPrinter printer(QPrinter::HighResolution);
-      SetUpPdfPrinter(printer, pdf);
+      const std::unique_ptr<Printer> made = PdfPrinter(pdf);
+      ASSERT_TRUE(made);
+      Printer& printer = *made;
       PrintSources sources = Sources();
       sources.when = when;
       ASSERT_TRUE(batch ? PrintBatchReport(printer, draw, sources, name, LongQuestion(), messages)
@@ -503,8 +516,9 @@ TEST_F(PrintTest, ACrossingCardIsPrintedTurnedWithBothLabelsClear) {
   reading.Layout[1].posName = QStringLiteral("Covers You");
   reading.Layout[2].posName = QStringLiteral("Crosses You");
   const QString pdf = Pdf(QStringLiteral("cross.pdf"));
-  QPrinter printer(QPrinter::HighResolution);
-  SetUpPdfPrinter(printer, pdf);
+  const std::unique_ptr<Printer> made = PdfPrinter(pdf);
+  ASSERT_TRUE(made);
+  Printer& printer = *made;
   ASSERT_TRUE(PrintLayout(printer, draw, Sources(), QStringLiteral("Ann"), QStringLiteral("Why?"), messages));
   const PdfWords words = ReadWords(pdf);
   ASSERT_FALSE(words.pages.empty());
@@ -535,11 +549,12 @@ TEST_F(PrintTest, LongCommentsWrapInsideTheTextColumn) {
   for (int k = 1; k <= 12; ++k) comment += QStringLiteral("The comment goes on and on, word%1 after word ").arg(k);
   reading.Layout[1].Comment = comment + QStringLiteral("ENDMARK");
   const QString pdf = Pdf(QStringLiteral("comment.pdf"));
-  QPrinter printer(QPrinter::HighResolution);
-  SetUpPdfPrinter(printer, pdf);
+  const std::unique_ptr<Printer> made = PdfPrinter(pdf);
+  ASSERT_TRUE(made);
+  Printer& printer = *made;
   const PageMetrics m = MeasurePrinter(printer, draw, Sources(), messages);
   ASSERT_TRUE(PrintReport(printer, draw, Sources(), QStringLiteral("Ann"), QString(), messages));
-  const double point = 72.0 / printer.resolution();
+  const double point = 72.0 / printer.Resolution();
   const double right = 18 + m.repTxtR * point;
   const PdfWords words = ReadWords(pdf);
   bool end = false;
@@ -558,8 +573,9 @@ TEST_F(PrintTest, AReversedCardIsTurnedOnTheLayoutPageOnly) {
   reading.Layout[2].Card = -3;
   reading.Layout[2].Col = 2;
   const QString pdf = Pdf(QStringLiteral("layout.pdf"));
-  QPrinter printer(QPrinter::HighResolution);
-  SetUpPdfPrinter(printer, pdf);
+  const std::unique_ptr<Printer> made = PdfPrinter(pdf);
+  ASSERT_TRUE(made);
+  Printer& printer = *made;
   const PageMetrics m = MeasurePrinter(printer, draw, Sources(), messages);
   ASSERT_TRUE(PrintLayout(printer, draw, Sources(), QStringLiteral("Ann"), QString(), messages));
   EXPECT_EQ(PageCount(pdf), 1);
@@ -570,8 +586,8 @@ TEST_F(PrintTest, AReversedCardIsTurnedOnTheLayoutPageOnly) {
   ASSERT_TRUE(ok) << "pdftoppm failed";
   const QImage page(Pdf(QStringLiteral("layout-1.png")));
   ASSERT_FALSE(page.isNull());
-  const double scale = 60.0 / printer.resolution();
-  const double margin = 0.25 * printer.resolution();
+  const double scale = 60.0 / printer.Resolution();
+  const double margin = 0.25 * printer.Resolution();
   // The test pictures are white in their top-left quarter-height half.
   for (int i = 1; i <= 2; ++i) {
     const PrinterCardBox box = CardPos_Prtr(m, reading.Layout[static_cast<size_t>(i)].Row,
@@ -608,8 +624,9 @@ TEST_F(PrintTest, AMissingPictureIsReportedWithItsStepAndTheRestIsPrinted) {
 TEST_F(PrintTest, APrinterThatFailsIsReportedAndTheTableIsTheSurfaceAgain) {
   TenCards();
   const QString pdf = Pdf(QStringLiteral("no/such/folder/report.pdf"));
-  QPrinter printer(QPrinter::HighResolution);
-  SetUpPdfPrinter(printer, pdf);
+  const std::unique_ptr<Printer> made = PdfPrinter(pdf);
+  ASSERT_TRUE(made);
+  Printer& printer = *made;
   EXPECT_FALSE(PrintReport(printer, draw, Sources(), QStringLiteral("Ann"), QString(), messages));
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_TRUE(messages.shown()[0].text.contains(pdf)) << messages.shown()[0].text;
@@ -618,11 +635,25 @@ TEST_F(PrintTest, APrinterThatFailsIsReportedAndTheTableIsTheSurfaceAgain) {
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
+TEST_F(PrintTest, WithoutThePrintPartNothingIsPrintedAndTheReasonIsShown) {
+  TenCards();
+  const QString pdf = Pdf(QStringLiteral("report.pdf"));
+  TempApp noParts;
+  const PartsFolder folder(noParts.path());
+  EXPECT_FALSE(PrintReportToPdf(pdf, draw, Sources(), QStringLiteral("Ann"), QString(), messages));
+  ASSERT_EQ(messages.shown().size(), 1u);
+  EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("Nothing can be printed: The program's print part")))
+      << messages.shown()[0].text;
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_EQ(draw.DrawPic, &table);
+}
+
 TEST_F(PrintTest, APrinterThatFailsMidJobCancelsIt) {
   // The document starts, and its pages then find no room.
   TenCards();
-  QPrinter printer(QPrinter::HighResolution);
-  SetUpPdfPrinter(printer, QStringLiteral("/dev/full"));
+  const std::unique_ptr<Printer> made = PdfPrinter(QStringLiteral("/dev/full"));
+  ASSERT_TRUE(made);
+  Printer& printer = *made;
   EXPECT_FALSE(PrintReport(printer, draw, Sources(), QStringLiteral("Ann"), QString(), messages));
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("/dev/full failed; the print job has been cancelled")))
@@ -645,9 +676,10 @@ TEST_F(PrintTest, PdfPaperIsTheLocalesAndFinerPrintersGiveTheSamePage) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   PageMetrics at[2];
   for (int k = 0; k < 2; ++k) {
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, Pdf(QStringLiteral("unused.pdf")));
-    printer.setResolution(k == 0 ? 300 : 600);
+    const std::unique_ptr<Printer> made = PdfPrinter(Pdf(QStringLiteral("unused.pdf")));
+    ASSERT_TRUE(made);
+    Printer& printer = *made;
+    printer.SetResolution(k == 0 ? 300 : 600);
     at[k] = MeasurePrinter(printer, draw, Sources(), messages);
   }
   const auto near = [](int fine, int coarse) { return std::abs(fine - 2 * coarse) <= 2 + coarse / 100; };
@@ -663,8 +695,9 @@ TEST_F(PrintTest, PdfPaperIsTheLocalesAndFinerPrintersGiveTheSamePage) {
 
 TEST_F(PrintTest, TestSheetIsOnePageWithEveryPart) {
   const QString pdf = Pdf(QStringLiteral("sheet.pdf"));
-  QPrinter printer(QPrinter::HighResolution);
-  SetUpPdfPrinter(printer, pdf);
+  const std::unique_ptr<Printer> made = PdfPrinter(pdf);
+  ASSERT_TRUE(made);
+  Printer& printer = *made;
   ASSERT_TRUE(PrintTestSheet(printer, draw, Sources(), messages));
   EXPECT_TRUE(messages.shown().empty());
   const QStringList pages = Pages(pdf);
@@ -686,7 +719,7 @@ class ScriptedChooser : public PrinterChooser {
   QString proposedPdf;
   int printDialogs = 0;
   bool HasPrinters() override { return printers; }
-  bool AskPrinter(QPrinter&, const QString&) override {
+  bool AskPrinter(Printer&, const QString&) override {
     ++printDialogs;
     return false;
   }

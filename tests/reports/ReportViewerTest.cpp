@@ -2,6 +2,7 @@
 #include "components/Messages.h"
 #include "components/ScreenScale.h"
 #include "components/WindowPlacement.h"
+#include "draw/Printer.h"
 #include "interp/InterpStore.h"
 #include "reports/FileDialog.h"
 #include "reports/OutputF.h"
@@ -23,7 +24,7 @@
 #include <QLocale>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -169,10 +170,10 @@ TEST_F(ReportViewerTest, PrintsTheWholeTextToAPdfFileWhateverIsSelected) {
   cursor.setPosition(12, QTextCursor::KeepAnchor);
   viewer.text()->setTextCursor(cursor);
   const QString pdf = app.folder.file(QStringLiteral("report.pdf"));
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
-  ASSERT_TRUE(viewer.PrintOn(printer));
+  const std::unique_ptr<Printer> printer = MakePrinter();
+  ASSERT_TRUE(printer);
+  printer->SetPdfOutput(pdf);
+  ASSERT_TRUE(viewer.PrintOn(*printer));
   EXPECT_FALSE(viewer.text()->textCursor().hasSelection());
 
   QProcess text;
@@ -188,10 +189,9 @@ TEST_F(ReportViewerTest, PrintsTheWholeTextToAPdfFileWhateverIsSelected) {
   // Two heading lines, then one line per picture.
   EXPECT_EQ(QString::fromUtf8(images.readAllStandardOutput()).trimmed().split(u'\n').size(), 2 + 4);
 
-  QPrinter nowhere(QPrinter::HighResolution);
-  nowhere.setOutputFormat(QPrinter::PdfFormat);
-  nowhere.setOutputFileName(app.folder.file(QStringLiteral("no/such/folder/report.pdf")));
-  EXPECT_FALSE(viewer.PrintOn(nowhere));
+  const std::unique_ptr<Printer> nowhere = MakePrinter();
+  nowhere->SetPdfOutput(app.folder.file(QStringLiteral("no/such/folder/report.pdf")));
+  EXPECT_FALSE(viewer.PrintOn(*nowhere));
   ASSERT_EQ(messages.shown().size(), 1u);
   EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("no/such/folder/report.pdf")));
 }
@@ -451,11 +451,11 @@ TEST_F(ReportViewerTest, APictureMovedToTheNextPageLeavesNothingOnThePageBefore)
     cursor.insertImage(QStringLiteral("picture"));
     cursor.insertText(QStringLiteral("\nAfter"));
     const QString pdf = app.folder.file(QStringLiteral("strip%1.pdf").arg(lines));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    ASSERT_TRUE(viewer.PrintOn(printer));
+    const std::unique_ptr<Printer> printer = MakePrinter();
+    ASSERT_TRUE(printer);
+    printer->SetPdfOutput(pdf);
+    printer->Device().setPageSize(QPageSize(QPageSize::A4));
+    ASSERT_TRUE(viewer.PrintOn(*printer));
     QProcess images;
     images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
     if (!images.waitForFinished(30000) || images.exitCode() != 0) GTEST_SKIP() << "pdfimages (poppler-utils) is missing";
