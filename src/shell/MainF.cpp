@@ -123,15 +123,15 @@ MainF::MainF(ProgramState& state, Messages& messages, QWidget* parent)
   pointer_->showCardsMenu = [this](int position) { cards_->ShowMenu(position, QCursor::pos()); };
   ConnectKeys();
 
-  // The window's load: 800 x 600 with its frame at the top-left corner, menus hidden, the
-  // default tile.
+  // The window's load: 800 x 600 with its frame at the top-left corner, menus hidden. The table
+  // top (the default tile unless the settings say otherwise) is painted by FinishStartUp, which
+  // clears the table first, so it is not tiled here as well.
   move(0, 0);
   ResizeOuter(*this, QSize(800, 600));
   Menus_Off();
   state_.scale.TwipsPerPixelX = state_.scale.TwipsPerPixelY =
       static_cast<float>(1440.0 / (screen() ? screen()->logicalDotsPerInch() : 96.0));
   CenterBackground();
-  view_->TileTable(state_.AppPath + QStringLiteral("/Tiles/02.jpg"));
   // Smaller than this, the centred panel would cut off the buttons or the deck.
   setMinimumSize(786, 440);
 
@@ -207,7 +207,11 @@ void MainF::BuildPanels() {
     l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(Qt::AlignCenter);
     l->setTextFormat(Qt::PlainText);  // deck and spread names are data, never markup
-    l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    // White on the panel, nothing behind it (a label fills no background of its own). A palette,
+    // not a style sheet: the first style sheet costs the start a style of its own.
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(palette);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(9);
     font.setBold(true);

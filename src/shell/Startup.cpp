@@ -9,6 +9,9 @@
 #include "shell/Settings.h"
 #include "spreads/SpreadStore.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 void PrepareProgramState(ProgramState& state, Messages& messages, QWidget* mainWindow) {
   state.deckInPlay.ReversePercent = 28;
   state.deckInPlay.DeckSizeMode = 0;
@@ -35,4 +38,15 @@ void PrepareProgramState(ProgramState& state, Messages& messages, QWidget* mainW
   // kept even though the spread sets its own deck size for the next new reading.
   LoadSpread(state.reading, state.deckInPlay, state.geometry, state.folders.databaseFolder, messages,
              state.reading.LastSpreadId);
+}
+
+bool SessionBusKnown(const QByteArray& busAddress, const QString& runtimeFolder) {
+  if (!busAddress.isEmpty()) return true;
+  return !runtimeFolder.isEmpty() && QFileInfo::exists(runtimeFolder + QStringLiteral("/bus"));
+}
+
+void KeepMenuBarInWindowWithoutSessionBus() {
+  if (!SessionBusKnown(qgetenv("DBUS_SESSION_BUS_ADDRESS"), qEnvironmentVariable("XDG_RUNTIME_DIR"))) {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  }
 }

@@ -38,6 +38,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
+  KeepMenuBarInWindowWithoutSessionBus();
   // Made before the application: the toolkit asks for the font configuration even as it closes.
   FontConfigWarmUp fonts;
   QApplication app(argc, argv);

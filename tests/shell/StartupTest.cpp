@@ -110,3 +110,23 @@ TEST(FontConfigWarmUp, ARunThatNeverAsksForTheFontListEndsWithoutWaitingForIt) {
   waited.Wait();  // twice is harmless
   waited.LoadFontDatabase();  // too late: nothing happens
 }
+
+TEST(SessionBusKnown, AGlobalMenuIsLookedForOnlyWhereABusCanBeReached) {
+  TempApp runtime;
+  runtime.write("with/bus", "");
+  runtime.write("without/other", "");
+  const struct Case {
+    const char* address;
+    QString folder;
+    bool known;
+  } cases[] = {
+      {"unix:path=/run/user/1000/bus", QString(), true},
+      {"", runtime.file("with"), true},
+      {"", runtime.file("without"), false},
+      {"", runtime.file("missing"), false},
+      {"", QString(), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SessionBusKnown(QByteArray(c.address), c.folder), c.known) << c.address << " " << c.folder.toStdString();
+  }
+}
