@@ -10,6 +10,7 @@
 #include "shell/JournalProgram.h"
 #include "shell/MainF.h"
 #include "shell/ProgramState.h"
+#include "shell/SessionBusWarmUp.h"
 #include "shell/SingleInstance.h"
 #include "shell/Startup.h"
 
@@ -70,6 +71,7 @@ int main(int argc, char* argv[]) {
 
   state->MailLogOn = MailDebugRequested(arguments);
 
+  const SessionBusWarmUp bus;
   fonts.LoadFontDatabase();
   // Decoded on a second thread while the window is built.
   const PicturePrefetch windowPictures(MainF::WindowPictures(state->AppPath));
