@@ -2,8 +2,8 @@
 
 #include "cards/CurrentDeck.h"
 #include "components/Messages.h"
-#include "interp/QuestionState.h"
 #include "draw/Printer.h"
+#include "interp/QuestionState.h"
 #include "reading/Reading.h"
 #include "reading/ReadingLayout.h"
 #include "reports/PrintedReport.h"

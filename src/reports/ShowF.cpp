@@ -200,8 +200,8 @@ bool ShowF::PrintOn(Printer& printer) {
   if (page.marginLeft > 0 || page.marginTop > 0 || page.marginRight > 0 || page.marginBottom > 0) {
     // The report's own margins, in twips (20 to the point).
     device.setPageMargins(QMarginsF(page.marginLeft / 20.0, page.marginTop / 20.0, page.marginRight / 20.0,
-                                     page.marginBottom / 20.0),
-                           QPageLayout::Point);
+                                    page.marginBottom / 20.0),
+                          QPageLayout::Point);
   }
   {
     WaitPointer wait;
