@@ -149,7 +149,6 @@ QString WriteCardPictures(const DeckWriter::Job& job) {
     // Drawn by Qt's SVG picture reader, so Qt SVG is loaded only when a deck of SVG cards is imported.
     QImageReader reader(job.source, "svg");
     QSize natural = reader.size();
-    if (!reader.canRead()) return QStringLiteral("%1 is not a readable SVG picture.").arg(shown);
     if (natural.isEmpty()) natural = sizes.large;
     const QSize sharpSize = Fit(natural, SharpBox(sizes));
     reader.setScaledSize(sharpSize);

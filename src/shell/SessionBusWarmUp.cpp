@@ -6,8 +6,4 @@
 // to ask for from any thread; asking here only makes it sooner.
 SessionBusWarmUp::SessionBusWarmUp() : thread_([] { QDBusConnection::sessionBus(); }) {}
 
-SessionBusWarmUp::~SessionBusWarmUp() { Wait(); }
-
-void SessionBusWarmUp::Wait() {
-  if (thread_.joinable()) thread_.join();
-}
+SessionBusWarmUp::~SessionBusWarmUp() { thread_.join(); }

@@ -9,14 +9,12 @@
 // window's start finds the connection made (or known to fail).
 class SessionBusWarmUp {
  public:
-  // Needs the application object.
+  // Needs the application object; the destructor waits for the attempt to end, so the object
+  // goes before the application does.
   SessionBusWarmUp();
   ~SessionBusWarmUp();
   SessionBusWarmUp(const SessionBusWarmUp&) = delete;
   SessionBusWarmUp& operator=(const SessionBusWarmUp&) = delete;
-
-  // Waits for the connection attempt to end; call before the application object goes.
-  void Wait();
 
  private:
   std::thread thread_;
